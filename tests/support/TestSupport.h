@@ -1,0 +1,36 @@
+// Small helpers the test executables share: temporary folders and whole-file reads and writes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace wavelog::test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it on destruction.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// The bytes of a file, exactly as stored; throws std::runtime_error when it cannot be read.
+std::string readFile(const std::filesystem::path& file);
+
+// Writes the bytes as given (no line-end translation), replacing the file.
+void writeFile(const std::filesystem::path& file, const std::string& bytes);
+
+// The folder of the project's own fixtures (tests/data).
+std::filesystem::path testDataDir();
+
+// The folder of the shared real input files; it may be absent.
+std::filesystem::path sharedDataDir();
+
+} // namespace wavelog::test
