@@ -148,4 +148,18 @@ std::string trimBlanks(std::string_view text) {
     return std::string(text.substr(first, last - first + 1));
 }
 
+std::size_t charCount(std::string_view utf8) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < utf8.size(); ++count)
+        decode(utf8, pos);
+    return count;
+}
+
+std::string leftChars(std::string_view utf8, std::size_t n) {
+    std::size_t pos = 0;
+    for (std::size_t count = 0; count < n && pos < utf8.size(); ++count)
+        decode(utf8, pos);
+    return std::string(utf8.substr(0, pos));
+}
+
 } // namespace wavelog::text

@@ -22,4 +22,10 @@ bool equalsNoCase(std::string_view a, std::string_view b);
 // Removes blanks (spaces) at both ends.
 std::string trimBlanks(std::string_view text);
 
+// Number of characters (not bytes) of UTF-8 text.
+std::size_t charCount(std::string_view utf8);
+
+// The first n characters of UTF-8 text (all of it when shorter); never splits a character.
+std::string leftChars(std::string_view utf8, std::size_t n);
+
 } // namespace wavelog::text

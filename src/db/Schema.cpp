@@ -1,0 +1,252 @@
+#include "db/Schema.h"
+
+#include <map>
+
+#include "db/DbError.h"
+#include "db/Transaction.h"
+#include "db/dBase.h"
+#include "text/TextCase.h"
+
+namespace wavelog::db {
+namespace {
+
+enum class Kind { Key, Text, Date, Long, Integer, Single, Boolean };
+
+struct Column {
+    std::string name;
+    Kind kind;
+    int size = 0;            // text columns only
+    std::string defaultValue; // SQL literal, empty for none
+};
+
+struct Table {
+    Table(std::string n, std::vector<Column> c, std::vector<std::vector<std::string>> i = {},
+          std::vector<std::string> s = {}, bool r = false)
+        : name(std::move(n)), columns(std::move(c)), indexes(std::move(i)), seedRows(std::move(s)), relations(r) {}
+
+    std::string name;
+    std::vector<Column> columns;
+    // Plain (not unique) indexes: the schema's own and those the look-ups and rankings need.
+    std::vector<std::vector<std::string>> indexes;
+    std::vector<std::string> seedRows; // values of the first text column, in key order
+    bool relations = false;
+};
+
+Column key(std::string name) { return {std::move(name), Kind::Key, 0, {}}; }
+Column text(std::string name, int size) { return {std::move(name), Kind::Text, size, {}}; }
+Column date(std::string name) { return {std::move(name), Kind::Date, 0, {}}; }
+Column longInt(std::string name, std::string def = {}) { return {std::move(name), Kind::Long, 0, std::move(def)}; }
+Column shortInt(std::string name) { return {std::move(name), Kind::Integer, 0, {}}; }
+Column single(std::string name) { return {std::move(name), Kind::Single, 0, {}}; }
+Column boolean(std::string name, std::string def = {}) { return {std::move(name), Kind::Boolean, 0, std::move(def)}; }
+
+const std::vector<Table>& tables() {
+    static const std::vector<Table> all = {
+        {"Clubs",
+         {key("ClubKey"), text("ClubCode", 6), text("ClubName", 30), text("ClubAdd1", 30), text("ClubAdd2", 30),
+          text("ClubTown", 30), text("ClubState", 2), text("ClubZip", 12), text("ClubPhone", 15),
+          text("ClubCoach", 30), text("ClubEmail", 80)},
+         {{"ClubCode"}}},
+        {"Swimmers",
+         {key("SwimmerKey"), text("Name", 30), text("Lastname", 20), text("Firstname", 15), text("Nickname", 15),
+          text("Middle", 15), text("Initials", 3), text("Address", 30), text("Town", 20), text("State", 2),
+          text("Sex", 1), longInt("Cbirth"), text("USSID", 16), text("Zip", 10), text("RegYear", 4),
+          date("Birthday"), longInt("ClubKey"), text("Phone", 15), boolean("Active", "1"),
+          longInt("RegStatus", "1")},
+         {{"Name"}, {"Lastname"}, {"USSID"}, {"Initials", "Cbirth"}, {"ClubKey"}}},
+        {"Course", {key("Coursekey"), text("courseName", 3)}, {{"courseName"}}, {"YDS", "LCM", "SCM"}},
+        {"Meets",
+         {key("MeetKey"), text("MeetName", 30), date("MeetDate"), date("EndDate"), text("Location", 50),
+          longInt("MeetTypeKey"), longInt("CourseKey")},
+         {{"MeetName", "MeetDate"}}},
+        {"Strokes",
+         {key("strokeKey"), text("strokeName", 15)},
+         {},
+         {"Free", "Back", "Breast", "Fly", "IM", "Free Relay", "Medley Relay", "Diving"}},
+        {"Relay",
+         {key("RelayKey"), longInt("EventKey"), longInt("KidKey"), longInt("LegNumber")},
+         {{"EventKey"}, {"KidKey"}}},
+        {"SwimType",
+         {key("SwimTypeKey"), text("TypeName", 15)},
+         {},
+         {"Prelim", "Final", "Timed Final", "SwimOff", "Time Trial", "Relay"}},
+        {"Events",
+         {key("EventKey"), longInt("StrokeKey"), longInt("Distance"), longInt("CourseKey"), longInt("SwimmerKey"),
+          longInt("MeetKey"), longInt("ClubKey"), single("SwimTime"), boolean("Attached"), shortInt("Age"),
+          longInt("SwimType"), longInt("SplitEventKey"), boolean("LegalSwim"), shortInt("EventNumber"),
+          shortInt("Heat"), shortInt("Lane")},
+         {{"SwimmerKey"}, {"MeetKey"}, {"StrokeKey", "Distance", "CourseKey"}, {"SplitEventKey"}},
+         {},
+         true},
+        {"MeetType",
+         {key("MeetTypeKey"), text("MeetTypeName", 75)},
+         {},
+         {"Local", "High School", "YMCA", "Regional", "Out of District"}},
+        {"Records",
+         {key("RecordKey"), longInt("recordTypeKey"), longInt("Minage"), longInt("Maxage"), longInt("StrokeKey"),
+          longInt("Dist"), longInt("CourseKey"), single("SwimTime"), date("swimDate"), text("Location", 50),
+          longInt("SwimmerKey"), longInt("R1"), longInt("R2"), longInt("R3"), longInt("R4")}},
+        {"RecordType", {key("RecordTypekey"), text("RecordTypeName", 50)}, {}, {"State", "Resident"}},
+        {"RegisterStatus",
+         {key("RegisterKey"), text("RegStatusType", 15)},
+         {},
+         {"Registered", "Retired", "Unmatched", "Deleted"}},
+        {"MeetEvents",
+         {key("MeetEventKey"), longInt("MeetKey"), longInt("EventNumber"), shortInt("Distance"), text("Sex", 1),
+          shortInt("StrokeKey"), shortInt("Minage"), shortInt("Maxage"), boolean("isSenior"), shortInt("courseKey")},
+         {{"MeetKey"}, {"EventNumber"}}},
+        {"Version", {key("vkey"), text("Vernum", 10)}, {}, {"1.2"}},
+        {"tmpStrokeTime",
+         {key("tskey"), longInt("eventKey"), longInt("swimmerKey"), single("SwimTime")},
+         {{"eventKey"}, {"swimmerKey"}}},
+        {"tmpMinTime", {key("tmkey"), longInt("swimmerKey"), single("minOfSwimTime")}},
+    };
+    return all;
+}
+
+const Table& findTable(std::string_view name) {
+    for (const auto& table : tables())
+        if (text::equalsNoCase(table.name, name))
+            return table;
+    throw DbError("no table of the results database is named " + std::string(name));
+}
+
+std::string columnSql(const Column& c) {
+    const std::string& n = c.name;
+    std::string sql = n + " ";
+    switch (c.kind) {
+    case Kind::Key:
+        return sql + "INTEGER PRIMARY KEY AUTOINCREMENT";
+    case Kind::Text:
+        sql += "TEXT COLLATE NOCASE CHECK (length(" + n + ") <= " + std::to_string(c.size) + ")";
+        break;
+    case Kind::Date:
+        sql += "DATE CHECK (" + n + " IS NULL OR " + n + " GLOB '[0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]')";
+        break;
+    case Kind::Long:
+        sql += "INTEGER CHECK (" + n + " IS NULL OR " + n + " BETWEEN -2147483648 AND 2147483647)";
+        break;
+    case Kind::Integer:
+        sql += "INTEGER CHECK (" + n + " IS NULL OR " + n + " BETWEEN -32768 AND 32767)";
+        break;
+    case Kind::Single:
+        sql += "REAL CHECK (" + n + " IS NULL OR typeof(" + n + ") = 'real')";
+        break;
+    case Kind::Boolean:
+        sql += "INTEGER CHECK (" + n + " IS NULL OR " + n + " IN (0, 1))";
+        break;
+    }
+    if (!c.defaultValue.empty())
+        sql += " DEFAULT " + c.defaultValue;
+    return sql;
+}
+
+const char* kRelationsSql = ",\n  CONSTRAINT meet_event FOREIGN KEY (MeetKey) REFERENCES Meets (MeetKey),"
+                            "\n  CONSTRAINT Swimmer_event FOREIGN KEY (SwimmerKey) REFERENCES Swimmers (SwimmerKey)";
+
+std::string createTableSql(const Table& table, const std::string& name, bool withRelations) {
+    std::string sql = "CREATE TABLE " + name + " (";
+    for (std::size_t i = 0; i < table.columns.size(); ++i)
+        sql += (i ? ",\n  " : "\n  ") + columnSql(table.columns[i]);
+    if (withRelations)
+        sql += kRelationsSql;
+    return sql + "\n)";
+}
+
+std::string indexName(const Table& table, const std::vector<std::string>& columns) {
+    std::string name = table.name;
+    for (const auto& c : columns)
+        name += "_" + c;
+    return name;
+}
+
+std::string createIndexesSql(const Table& table) {
+    std::string sql;
+    for (const auto& columns : table.indexes) {
+        sql += "CREATE INDEX " + indexName(table, columns) + " ON " + table.name + " (";
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            sql += (i ? ", " : "") + columns[i];
+        sql += ");\n";
+    }
+    return sql;
+}
+
+void seed(dBase& db, const Table& table) {
+    if (table.seedRows.empty())
+        return;
+    const std::string sql = "INSERT INTO " + table.name + " (" + table.columns[1].name + ") VALUES (?1)";
+    for (const auto& value : table.seedRows)
+        db.execute(sql, value);
+}
+
+} // namespace
+
+const std::vector<std::string>& Schema::tableOrder() {
+    static const std::vector<std::string> order = {"Clubs",   "Swimmers", "Course",     "Meets",
+                                                   "Strokes", "Relay",    "SwimType",   "Events",
+                                                   "MeetType", "Records", "RecordType", "RegisterStatus",
+                                                   "MeetEvents", "Version"};
+    return order;
+}
+
+void Schema::createTable(dBase& db, std::string_view name) {
+    const Table& table = findTable(name);
+    Transaction transaction(db);
+    db.Execute(createTableSql(table, table.name, table.relations) + ";\n" + createIndexesSql(table));
+    seed(db, table);
+    transaction.commit();
+}
+
+void Schema::createAll(dBase& db) {
+    Transaction transaction(db);
+    for (const auto& name : tableOrder())
+        createTable(db, name);
+    transaction.commit();
+}
+
+void Schema::createWorkTables(dBase& db) {
+    for (const char* name : {"tmpStrokeTime", "tmpMinTime"})
+        if (!db.tableExists(name))
+            createTable(db, name);
+}
+
+bool Schema::hasRelation(dBase& db, std::string_view parentTable) {
+    auto rows = db.openRecord("SELECT \"table\" FROM pragma_foreign_key_list('Events')");
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        if (text::equalsNoCase(rows.text("table"), parentTable))
+            return true;
+    return false;
+}
+
+void Schema::createRelations(dBase& db) {
+    if (hasRelation(db, "Meets") && hasRelation(db, "Swimmers"))
+        return;
+    // SQLite holds a table's relations in its definition, so Events is built anew with them and
+    // its rows copied across; inside one transaction, so a refusal leaves the old table in place.
+    const Table& events = findTable("Events");
+    std::string columns;
+    for (const auto& c : events.columns) {
+        if (!db.columnExists("Events", c.name))
+            continue;
+        columns += (columns.empty() ? "" : ", ") + c.name;
+    }
+    Transaction transaction(db);
+    db.Execute(createTableSql(events, "Events_relations", true));
+    try {
+        db.Execute("INSERT INTO Events_relations (" + columns + ") SELECT " + columns + " FROM Events");
+    } catch (const DbError& e) {
+        throw DbError("the relations cannot be made: some swims name a meet or a swimmer that does not exist (" +
+                      std::string(e.what()) + ")");
+    }
+    db.Execute("DROP TABLE Events; ALTER TABLE Events_relations RENAME TO Events;\n" + createIndexesSql(events));
+    transaction.commit();
+}
+
+int Schema::textSize(std::string_view tableName, std::string_view column) {
+    for (const auto& c : findTable(tableName).columns)
+        if (text::equalsNoCase(c.name, column))
+            return c.kind == Kind::Text ? c.size : 0;
+    return 0;
+}
+
+} // namespace wavelog::db

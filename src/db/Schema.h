@@ -1,0 +1,39 @@
+// The tables of the results database: columns, sizes, defaults, indexes, relations and seed rows,
+// in one place. Text longer than its column is refused by the table itself.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wavelog::db {
+
+class dBase;
+
+class Schema {
+public:
+    // The fourteen tables in the order a new database builds them.
+    static const std::vector<std::string>& tableOrder();
+
+    // Builds one table (its columns, indexes and seed rows); throws DbError when it exists.
+    static void createTable(dBase& db, std::string_view table);
+
+    // Builds every table of a new database, relations included, and the version row, as one change.
+    static void createAll(dBase& db);
+
+    // The two work tables of the rankings, when missing.
+    static void createWorkTables(dBase& db);
+
+    // Makes the relations meet_event and Swimmer_event of Events in a database that lacks them;
+    // a relation that exists stays as it is. Throws DbError, changing nothing, when stored swims
+    // name meets or swimmers that do not exist.
+    static void createRelations(dBase& db);
+
+    // True when Events holds the relation to that table ("Meets" or "Swimmers").
+    static bool hasRelation(dBase& db, std::string_view parentTable);
+
+    // The size of a text column, or 0 when the column is not text.
+    static int textSize(std::string_view table, std::string_view column);
+};
+
+} // namespace wavelog::db

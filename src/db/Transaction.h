@@ -1,0 +1,41 @@
+// A transaction that rolls back unless committed: every import and bulk change runs in one.
+#pragma once
+
+#include "db/dBase.h"
+
+namespace wavelog::db {
+
+class Transaction {
+public:
+    explicit Transaction(dBase& db) : m_db(db) {
+        m_db.BeginTrans();
+        m_active = true;
+    }
+    ~Transaction() {
+        if (m_active) {
+            try {
+                m_db.RollBack();
+            } catch (...) {
+                // A destructor must not throw; the outer transaction still rolls back on its own.
+            }
+        }
+    }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void commit() {
+        m_db.Commit();
+        m_active = false;
+    }
+    void rollback() {
+        m_active = false;
+        m_db.RollBack();
+    }
+    bool active() const { return m_active; }
+
+private:
+    dBase& m_db;
+    bool m_active = false;
+};
+
+} // namespace wavelog::db
