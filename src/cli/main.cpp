@@ -1,11 +1,34 @@
-// wavelog-cli: the command-line tool over the Wavelog core.
+// wavelog-cli: every job of Wavelog from the command line, over the same core as the desktop program.
 #include <CLI/CLI.hpp>
 
+#include <exception>
+#include <iostream>
+
+#include "cli/CliContext.h"
+#include "cli/CommandRegistry.h"
+
 int main(int argc, char** argv) {
-    CLI::App app{"Wavelog: a swimming district's results database"};
+    using namespace wavelog::cli;
+
+    CLI::App app{"Wavelog: a swimming district's results database", "wavelog-cli"};
     app.require_subcommand(0, 1);
-    CLI11_PARSE(app, argc, argv);
-    if (argc == 1)
+    app.fallthrough();
+    CliContext context;
+    app.add_option("--db", context.dbOption,
+                   "Results database file (default: the one named by wavelog.ini beside the program)");
+
+    for (const auto& setup : CommandRegistry::all())
+        setup(app, context);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    } catch (const std::exception& e) {
+        std::cerr << "error: " << e.what() << "\n";
+        return 1;
+    }
+    if (app.get_subcommands().empty())
         std::cout << app.help();
     return 0;
 }

@@ -1,0 +1,32 @@
+// What every subcommand of wavelog-cli shares: the global options and the results database.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "db/dBase.h"
+
+namespace wavelog::cli {
+
+// A failure that ends a command; main prints it as one line "error: ..." and exits non-zero.
+class CliError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class CliContext {
+public:
+    // --db PATH; empty means the database that the settings name.
+    std::string dbOption;
+
+    // The results database file this run works on: --db, or Path + Filename + ".mdb" of wavelog.ini.
+    std::string databaseFile() const;
+
+    // Opens that database (once); throws CliError naming the file when it is missing or not ours.
+    db::dBase& database();
+
+private:
+    db::dBase m_db;
+};
+
+} // namespace wavelog::cli
