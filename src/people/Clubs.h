@@ -1,0 +1,56 @@
+// The clubs of the district: the walk over all clubs in code order that fills the club lists, the
+// look-up of a club's key and name by its code, and the mixed-case conversion of club texts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "db/RecordSet.h"
+#include "db/Value.h"
+
+namespace wavelog::db {
+class dBase;
+}
+
+namespace wavelog::people {
+
+class Clubs {
+public:
+    // The session must outlive this object.
+    explicit Clubs(db::dBase& db);
+
+    // The walk: openClubs; then while !EndFile(), read the code with NextClub (or Initials, then
+    // NextClub). Clubs come in ClubCode order, clubs sharing a code in the order they were added.
+    void openClubs();
+    // True when the walk is past the last club; the walk is then closed and needs a new openClubs.
+    // Also true when no walk is open.
+    bool EndFile();
+    // The current club's code; then moves to the next club. Throws db::DbError when no club is current.
+    std::string NextClub();
+    // The current club's code, without moving. Throws db::DbError when no club is current.
+    std::string Initials() const;
+
+    // Every club code in the walk's order, for callers that want a plain list.
+    std::vector<std::string> codes();
+
+    // The key of the club whose code equals the code given, compared without regard to letter case
+    // and with every blank counting (callers trim codes from fixed-width fields). 0 when no club has
+    // it; the club added first when several share it.
+    db::Key findKey(std::string_view code);
+    // The ClubName of the club findKey would give; empty when there is none or it has no name.
+    std::string getName(std::string_view code);
+
+    // Rewrites ClubName, ClubAdd1 and ClubTown of every club that are stored in capitals into mixed
+    // case (convert_words), as one transaction; missing texts become empty. Other columns stay.
+    void mixedConvert();
+
+    static std::string convert_words(std::string_view text);
+
+private:
+    db::dBase& m_db;
+    std::optional<db::RecordSet> m_walk;
+};
+
+} // namespace wavelog::people

@@ -1,0 +1,211 @@
+#include "people/Swimmers.h"
+
+#include "db/Schema.h"
+#include "db/Transaction.h"
+#include "db/dBase.h"
+#include "people/NameCase.h"
+#include "text/TextCase.h"
+
+namespace wavelog::people {
+namespace {
+
+// Every comparison below is on a column that carries the case-free collation itself, so each one is
+// answered from an index (Lastname, USSID, Initials+Cbirth, ClubCode, Name, the keys). Rows that tie
+// come in SwimmerKey order, so of two equal candidates the one stored first is taken.
+constexpr const char* kByUssIdSql = "SELECT SwimmerKey, Lastname, Firstname, ClubKey, Initials, Cbirth, Birthday "
+                                    "FROM Swimmers WHERE USSID = ?1 ORDER BY SwimmerKey";
+constexpr const char* kByInitialsSql = "SELECT SwimmerKey, Lastname, Firstname, ClubKey, Initials, Cbirth, Birthday "
+                                       "FROM Swimmers WHERE Initials = ?1 AND Cbirth = ?2 ORDER BY SwimmerKey";
+constexpr const char* kByLastnameAndClubSql =
+    "SELECT s.SwimmerKey, s.Lastname, s.Nickname, s.Firstname, s.ClubKey, s.Initials, s.Cbirth, s.Birthday, "
+    "c.ClubCode FROM Swimmers s JOIN Clubs c ON c.ClubKey = s.ClubKey "
+    "WHERE s.Lastname = ?1 AND c.ClubCode = ?2 ORDER BY s.SwimmerKey";
+constexpr const char* kByLastnameSql = "SELECT SwimmerKey, Firstname, Lastname, Nickname, Cbirth, Birthday, ClubKey "
+                                       "FROM Swimmers WHERE Lastname = ?1 ORDER BY SwimmerKey";
+
+constexpr const char* kClubColumnsSql =
+    "SELECT s.SwimmerKey, s.Lastname, s.Nickname, s.Firstname, s.Name, s.ClubKey, s.Initials, s.Cbirth, "
+    "s.Birthday, c.ClubCode FROM Swimmers s JOIN Clubs c ON c.ClubKey = s.ClubKey ";
+constexpr const char* kNameColumnsSql =
+    "SELECT s.SwimmerKey, s.Lastname, s.Firstname, s.Nickname, s.Name, s.Birthday, c.ClubCode "
+    "FROM Swimmers s JOIN Clubs c ON c.ClubKey = s.ClubKey ";
+
+// The highest character there is: every text that begins with a prefix sorts below the prefix
+// followed by it, so "begins with" becomes a range the Lastname index answers.
+constexpr const char* kLastCharacter = "\xF4\x8F\xBF\xBF";
+
+bool holdsNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+
+std::string trimEnd(std::string_view text) {
+    const auto last = text.find_last_not_of(' ');
+    return std::string(last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1));
+}
+
+// A swimmer's name as the last-name look-ups compare it: trimmed and in capitals; a name holding a
+// NUL character (a NUL-filled field) becomes blanks, which no stored name equals.
+std::string lookupName(std::string_view name, std::string_view blanks) {
+    std::string prepared = text::toUpper(text::trimBlanks(name));
+    return holdsNul(prepared) ? std::string(blanks) : prepared;
+}
+
+bool moveToFirst(db::RecordSet& rows, auto matches) {
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        if (matches(rows))
+            return true;
+    return false;
+}
+
+} // namespace
+
+Swimmers::Swimmers(db::dBase& db) : m_db(db), m_clubs(db) {}
+
+db::RecordSet Swimmers::findSwimmer(const std::string& last, const std::string& first, const std::string& clubCode,
+                                    std::string& initials, long birthCode, const std::string& ussId, bool& found) {
+    found = false;
+    db::RecordSet rows = findByUSS(initials, birthCode, ussId);
+    if (!rows.empty()) {
+        found = true;
+        return rows;
+    }
+    rows = findByLastnameAndClub(text::trimBlanks(last), text::trimBlanks(clubCode));
+    if (rows.empty())
+        rows = findByLastname(last);
+    if (rows.empty())
+        return rows;
+    if (rows.count() == 1) {
+        // One candidate is taken only from the import's own club (the code as given, untrimmed) and
+        // with the same first name: a namesake in another club is a different swimmer.
+        found = text::equalsNoCase(text::trimBlanks(rows.text("Firstname")), text::trimBlanks(first)) &&
+                rows.integer("ClubKey") == m_clubs.findKey(clubCode);
+        return rows;
+    }
+    found = choose(rows, first);
+    return rows;
+}
+
+// Several swimmers share the last name: the first one whose first name, then preferred name, then
+// first name shortened from the end down to three characters matches. Leaves the rows past their
+// end when none does.
+bool Swimmers::choose(db::RecordSet& rows, const std::string& first) {
+    const std::string wanted = text::toUpper(text::trimBlanks(first));
+    if (moveToFirst(rows, [&](const db::RecordSet& r) { return text::equalsNoCase(r.text("Firstname"), wanted); }))
+        return true;
+    // An import without a first name would otherwise take whichever namesake has no preferred name.
+    if (!wanted.empty() &&
+        moveToFirst(rows, [&](const db::RecordSet& r) { return text::equalsNoCase(r.text("Nickname"), wanted); }))
+        return true;
+    const std::size_t length = text::charCount(wanted);
+    for (std::size_t prefixLength = length - 1; length > 3 && prefixLength >= 3; --prefixLength) {
+        const std::string prefix = text::leftChars(wanted, prefixLength);
+        const bool matched = moveToFirst(rows, [&](const db::RecordSet& r) {
+            const std::string name = r.text("Firstname");
+            return text::charCount(name) > prefixLength && text::equalsNoCase(text::leftChars(name, prefixLength), prefix);
+        });
+        if (matched)
+            return true;
+    }
+    rows.moveEnd();
+    return false;
+}
+
+db::RecordSet Swimmers::findByUSS(std::string& initials, long birthCode, const std::string& ussId) {
+    initials = TrimIt(initials);
+    const bool byId = !TrimIt(ussId).empty();
+    db::RecordSet rows = byId ? m_db.openRecord(kByUssIdSql, trimEnd(ussId)) : byInitials(initials, birthCode);
+    if (!rows.empty())
+        return rows;
+    const bool blanked = holdsNul(initials);
+    if (blanked)
+        initials = "   ";
+    // Without a USS ID the initials were asked already; only changed initials can find anything new.
+    if (byId || blanked)
+        rows = byInitials(initials, birthCode);
+    return rows;
+}
+
+db::RecordSet Swimmers::byInitials(const std::string& initials, long birthCode) {
+    return m_db.openRecord(kByInitialsSql, initials, birthCode);
+}
+
+db::RecordSet Swimmers::findByLastnameAndClub(std::string_view last, std::string_view clubCode) {
+    std::string name = lookupName(last, " ");
+    // Some result files write the apostrophe of O'BRIEN as a double quote.
+    if (const auto quote = name.find('"'); quote != std::string::npos)
+        name[quote] = '\'';
+    std::string code = text::trimBlanks(clubCode);
+    if (holdsNul(code))
+        code = " ";
+    return m_db.openRecord(kByLastnameAndClubSql, name, code);
+}
+
+db::RecordSet Swimmers::findByLastname(std::string_view last) {
+    return m_db.openRecord(kByLastnameSql, lookupName(last, "  "));
+}
+
+db::RecordSet Swimmers::findByClub(std::string_view clubCode) {
+    static const std::string sql = std::string(kClubColumnsSql) + "WHERE c.ClubCode = ?1 ORDER BY s.Lastname, s.SwimmerKey";
+    return m_db.openRecord(sql, clubCode);
+}
+
+db::RecordSet Swimmers::findKey(db::Key swimmerKey) {
+    static const std::string sql = std::string(kClubColumnsSql) + "WHERE s.SwimmerKey = ?1";
+    return m_db.openRecord(sql, swimmerKey);
+}
+
+db::RecordSet Swimmers::findLastNames(std::string_view last) {
+    static const std::string sql =
+        std::string(kNameColumnsSql) + "WHERE s.Lastname = ?1 ORDER BY s.Firstname, s.SwimmerKey";
+    return m_db.openRecord(sql, last);
+}
+
+db::RecordSet Swimmers::fuzzyLastNames(std::string_view beginning) {
+    static const std::string sql =
+        std::string(kNameColumnsSql) + "WHERE s.Lastname >= ?1 AND s.Lastname < ?2 ORDER BY s.Lastname, s.SwimmerKey";
+    return m_db.openRecord(sql, beginning, std::string(beginning) + kLastCharacter);
+}
+
+db::RecordSet Swimmers::findName(std::string_view name) {
+    static const std::string sql = std::string(kNameColumnsSql) + "WHERE s.Name = ?1 ORDER BY s.Name, s.SwimmerKey";
+    return m_db.openRecord(sql, name);
+}
+
+db::Key Swimmers::addSwimmer(std::string_view last, std::string_view first, db::Key clubKey, int regStatus) {
+    static const auto size = [](const char* column) {
+        return static_cast<std::size_t>(db::Schema::textSize("Swimmers", column));
+    };
+    const std::string lastName = text::toUpper(last);
+    const std::string firstName = text::toUpper(first);
+    m_db.execute("INSERT INTO Swimmers (Firstname, Lastname, Name, RegStatus, ClubKey) VALUES (?1, ?2, ?3, ?4, ?5)",
+                 text::leftChars(firstName, size("Firstname")), text::leftChars(lastName, size("Lastname")),
+                 text::leftChars(lastName + ", " + firstName, size("Name")), regStatus, clubKey);
+    return m_db.lastInsertKey();
+}
+
+std::string Swimmers::TrimIt(std::string_view text) {
+    std::string trimmed = text::trimBlanks(text);
+    if (!trimmed.empty() && trimmed.front() == '\0')
+        return {};
+    return trimmed;
+}
+
+void Swimmers::makeMixedCase() {
+    db::Transaction transaction(m_db);
+    auto rows = m_db.openRecord(
+        "SELECT SwimmerKey, Firstname, Address, Middle, Nickname, Town, Lastname FROM Swimmers ORDER BY SwimmerKey");
+    for (; !rows.eof(); rows.moveNext())
+        m_db.execute("UPDATE Swimmers SET Firstname = ?1, Address = ?2, Middle = ?3, Nickname = ?4, Town = ?5, "
+                     "Lastname = ?6 WHERE SwimmerKey = ?7",
+                     people::convert_firstname(rows.text("Firstname")), people::convert_firstname(rows.text("Address")),
+                     people::convert_firstname(rows.text("Middle")), people::convert_firstname(rows.text("Nickname")),
+                     people::convert_firstname(rows.text("Town")), people::convert_lastname(rows.text("Lastname")),
+                     rows.integer("SwimmerKey"));
+    transaction.commit();
+}
+
+void Swimmers::setcap(std::string& text, std::size_t position) { people::setcap(text, position); }
+
+std::string Swimmers::convert_firstname(std::string_view text) { return people::convert_firstname(text); }
+
+std::string Swimmers::convert_lastname(std::string_view text) { return people::convert_lastname(text); }
+
+} // namespace wavelog::people

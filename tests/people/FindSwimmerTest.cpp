@@ -1,0 +1,290 @@
+// How an imported swimmer is tied to a stored one: USS ID, initials with birth code, last name within
+// the club, last name alone, and the three passes over several candidates.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "PeopleFixture.h"
+#include "people/Swimmers.h"
+
+namespace wavelog::people::test {
+namespace {
+
+// Clubs A and B exist in every case, keys 1 and 2; key 99 names no club.
+constexpr db::Key A = 1, B = 2, NoClub = 99;
+
+struct Import {
+    std::string last, first, club, initials;
+    long cbirth = 0;
+    std::string ussId;
+};
+
+struct FindCase {
+    const char* name;
+    std::vector<StoredSwimmer> stored;
+    Import import;
+    int expectedRow; // index into stored; -1 when nothing is to be found
+};
+
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<FindCase> kCases = {
+    {"UssIdWinsWhateverTheName",
+     {{"SMITH", "JOHN", {}, A, "120190ABCDEF"}, {"DOE", "JANE", {}, B}},
+     {"DOE", "JANE", "B", "", 0, "120190ABCDEF"},
+     0},
+    {"UssIdWithTrailingBlanksAndSmallLetters",
+     {{"SMITH", "JOHN", {}, A, "120190ABCDEF"}},
+     {"JONES", "MARY", "B", "", 0, "120190abcdef   "},
+     0},
+    {"InitialsAndBirthCodeWithoutUssId",
+     {{"DOE", "JANE", {}, B}, {"SMITH", "JOHN", {}, A, {}, "JQS", 70490}},
+     {"OTHER", "NAME", "B", " JQS ", 70490, "   "},
+     1},
+    {"UnknownUssIdFallsBackToInitials",
+     {{"SMITH", "JOHN", {}, A, "111111AAAAAA", "JQS", 70490}},
+     {"OTHER", "NAME", "B", "JQS", 70490, "999999ZZZZZZ"},
+     0},
+    {"InitialsWithOtherBirthCodeDoNotMatch",
+     {{"SMITH", "JOHN", {}, A, {}, "JQS", 70490}},
+     {"OTHER", "NAME", "A", "JQS", 70491, ""},
+     -1},
+    {"NulInInitialsSearchesBlankInitials",
+     {{"SMITH", "JOHN", {}, A, {}, "   ", 70490}},
+     {"OTHER", "NAME", "B", std::string("J\0\0", 3), 70490, ""},
+     0},
+    {"UnknownUssIdFallsBackToNameAndClub",
+     {{"SMITH", "JOHN", {}, A, "111111AAAAAA"}},
+     {"SMITH", "JOHN", "A", "", 0, "999999ZZZZZZ"},
+     0},
+    {"SingleCandidateInTheClub",
+     {{"SMITH", "JOHN", {}, B}, {"SMITH", "JOHN", {}, A}},
+     {"SMITH", "JOHN", "A", "", 0, ""},
+     1},
+    {"TrailingBlanksAndMixedCase",
+     {{"SMITH", "JOHN", {}, A}},
+     {"  Smith ", "John  ", "a", "", 0, ""},
+     0},
+    {"SingleCandidateWithOtherFirstNameNotTaken",
+     {{"SMITH", "JOHN", {}, A}},
+     {"SMITH", "JOHNNY", "A", "", 0, ""},
+     -1},
+    {"SingleCandidateInAnotherClubNotTaken",
+     {{"SMITH", "JOHN", {}, B}},
+     {"SMITH", "JOHN", "A", "", 0, ""},
+     -1},
+    {"ClubCodeIsLookedUpUntrimmed",
+     {{"SMITH", "JOHN", {}, A}},
+     {"SMITH", "JOHN", "A ", "", 0, ""},
+     -1},
+    {"TwoCandidatesInOtherClubs",
+     {{"SMITH", "MARY", {}, B}, {"SMITH", "JOHN", {}, B}},
+     {"SMITH", "JOHN", "A", "", 0, ""},
+     1},
+    {"SwimmerOfAnUnknownClubIsACandidateByName",
+     {{"SMITH", "MARY", {}, B}, {"SMITH", "JOHN", {}, NoClub}},
+     {"SMITH", "JOHN", "A", "", 0, ""},
+     1},
+    {"Pass1FirstName",
+     {{"SMITH", "JONATHAN", {}, A}, {"SMITH", "JOHN", {}, A}},
+     {"SMITH", "john", "A", "", 0, ""},
+     1},
+    {"Pass1BeforePass2",
+     {{"SMITH", "ROBERT", "JOHN", A}, {"SMITH", "JOHN", {}, A}},
+     {"SMITH", "JOHN", "A", "", 0, ""},
+     1},
+    {"Pass2PreferredName",
+     {{"SMITH", "JOHN", {}, A}, {"SMITH", "ELIZABETH", "BETH", A}},
+     {"SMITH", "Beth", "A", "", 0, ""},
+     1},
+    {"Pass3ShortenedFirstName",
+     {{"SMITH", "JOHN", {}, A}, {"SMITH", "JONATHAN", {}, A}},
+     {"SMITH", "JONNY", "A", "", 0, ""},
+     1},
+    {"Pass3TriesTheLongestPrefixFirst",
+     {{"SMITH", "CHRISTINE", {}, A}, {"SMITH", "CHRISTOPHER", {}, A}},
+     {"SMITH", "CHRISTOPH", "A", "", 0, ""},
+     1},
+    {"Pass3NeedsALongerStoredName",
+     {{"SMITH", "JON", {}, A}, {"SMITH", "MARY", {}, A}},
+     {"SMITH", "JONA", "A", "", 0, ""},
+     -1},
+    {"Pass3StopsAtThreeCharacters",
+     {{"SMITH", "JOHN", {}, A}, {"SMITH", "JONATHAN", {}, A}},
+     {"SMITH", "JON", "A", "", 0, ""},
+     -1},
+    {"NoFirstNameTakesNoNamesake",
+     {{"SMITH", "JOHN", {}, A}, {"SMITH", "MARY", {}, A}},
+     {"SMITH", "", "A", "", 0, ""},
+     -1},
+    {"DoubleQuoteForApostrophe",
+     {{"O'BRIEN", "PAT", {}, A}},
+     {"O\"BRIEN", "PAT", "A", "", 0, ""},
+     0},
+    {"NulInLastNameFindsNobody",
+     {{"SMITH", "JOHN", {}, A}},
+     {std::string("SMITH\0\0", 7), "JOHN", "A", "", 0, ""},
+     -1},
+    {"NulInClubCodeLooksOnlyAtTheLastName",
+     {{"SMITH", "JOHN", {}, A}, {"SMITH", "MARY", {}, B}},
+     {"SMITH", "JOHN", std::string("A\0", 2), "", 0, ""},
+     0},
+    {"UnknownLastName",
+     {{"SMITH", "JOHN", {}, A}},
+     {"JONES", "JOHN", "A", "", 0, ""},
+     -1},
+};
+
+class FindSwimmerTest : public PeopleTest, public ::testing::WithParamInterface<FindCase> {};
+
+TEST_P(FindSwimmerTest, TiesTheImportToTheRightSwimmer) {
+    const FindCase& c = GetParam();
+    ASSERT_EQ(addClub("A"), A);
+    ASSERT_EQ(addClub("B"), B);
+    std::vector<db::Key> keys;
+    for (const auto& s : c.stored)
+        keys.push_back(store(s));
+
+    Swimmers swimmers(m_db);
+    std::string initials = c.import.initials;
+    bool found = true;
+    db::RecordSet rows =
+        swimmers.findSwimmer(c.import.last, c.import.first, c.import.club, initials, c.import.cbirth, c.import.ussId, found);
+
+    if (c.expectedRow < 0) {
+        EXPECT_FALSE(found);
+        // Past the end after the passes; a single rejected candidate is left current.
+        if (rows.count() > 1) {
+            EXPECT_TRUE(rows.eof());
+        }
+        return;
+    }
+    ASSERT_TRUE(found);
+    ASSERT_FALSE(rows.eof());
+    EXPECT_EQ(rows.integer("SwimmerKey"), keys[static_cast<std::size_t>(c.expectedRow)]);
+    // The importers read these from whichever look-up answered.
+    EXPECT_TRUE(rows.hasColumn("Birthday"));
+    EXPECT_EQ(rows.integer("ClubKey"), c.stored[static_cast<std::size_t>(c.expectedRow)].clubKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FindSwimmerTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using FindByUssTest = PeopleTest;
+
+TEST_F(FindByUssTest, HandsBackTheInitialsAsSearched) {
+    Swimmers swimmers(m_db);
+    struct {
+        std::string in, ussId, out;
+    } cases[] = {
+        {" JQS ", "", "JQS"},
+        {std::string("J\0\0", 3), "", "   "},
+        {std::string("J\0\0", 3), "999999ZZZZZZ", "   "},
+        {std::string("\0\0\0", 3), "", ""},
+        {"  ", "", ""},
+    };
+    for (const auto& c : cases) {
+        std::string initials = c.in;
+        swimmers.findByUSS(initials, 70490, c.ussId);
+        EXPECT_EQ(initials, c.out) << "initials of size " << c.in.size() << ", USS ID " << c.ussId;
+    }
+}
+
+TEST_F(FindByUssTest, AnswersFromTheUssIdBeforeTheInitials) {
+    const db::Key byInitials = store({"DOE", "JANE", {}, 0, {}, "JQS", 70490});
+    const db::Key byId = store({"SMITH", "JOHN", {}, 0, "120190ABCDEF"});
+    Swimmers swimmers(m_db);
+    std::string initials = "JQS";
+    auto rows = swimmers.findByUSS(initials, 70490, "120190ABCDEF");
+    ASSERT_EQ(rows.count(), 1u);
+    EXPECT_EQ(rows.integer("SwimmerKey"), byId);
+    rows = swimmers.findByUSS(initials, 70490, "");
+    ASSERT_EQ(rows.count(), 1u);
+    EXPECT_EQ(rows.integer("SwimmerKey"), byInitials);
+}
+
+// Collects the text of every statement the connection runs, to check how each one is answered.
+class StatementLog {
+public:
+    explicit StatementLog(db::dBase& db) : m_db(db) {
+        sqlite3_trace_v2(db.handle(), SQLITE_TRACE_STMT, &StatementLog::onStatement, this);
+    }
+    ~StatementLog() { sqlite3_trace_v2(m_db.handle(), 0, nullptr, nullptr); }
+    const std::vector<std::string>& statements() const { return m_statements; }
+    void clear() { m_statements.clear(); }
+
+private:
+    static int onStatement(unsigned, void* self, void* statement, void*) {
+        static_cast<StatementLog*>(self)->m_statements.emplace_back(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
+        return 0;
+    }
+    db::dBase& m_db;
+    std::vector<std::string> m_statements;
+};
+
+// The steps of the plan that read a whole table instead of searching an index.
+std::vector<std::string> tableScans(db::dBase& db, const std::string& sql) {
+    std::vector<std::string> scans;
+    auto plan = db.openRecord("EXPLAIN QUERY PLAN " + sql);
+    for (; !plan.eof(); plan.moveNext())
+        if (plan.text("detail").rfind("SCAN", 0) == 0)
+            scans.push_back(plan.text("detail"));
+    return scans;
+}
+
+class QueryPlanTest : public PeopleTest {
+protected:
+    void SetUp() override {
+        const db::Key a = addClub("A");
+        addClub("B");
+        store({"SMITH", "JOHN", {}, a});
+        store({"SMITH", "JONATHAN", {}, a});
+        store({"DOE", "JANE", {}, a});
+    }
+};
+
+TEST_F(QueryPlanTest, FindSwimmerSearchesIndexesWithAtMostFourQueries) {
+    Swimmers swimmers(m_db);
+    StatementLog log(m_db);
+    const Import imports[] = {
+        {"SMITH", "JOHN", "A", "", 0, "120190ABCDEF"}, // USS ID, then initials, then names
+        {"SMITH", "JONNY", "B", "JQS", 70490, ""},     // initials, then last name alone
+        {"SMITH", "JOHN", "A", "", 0, ""},
+        {"DOE", "JANE", "A", "", 0, ""},               // one candidate: its club is looked up
+        {"JONES", "MARY", "A", "", 0, ""},
+    };
+    std::vector<std::string> all;
+    for (const auto& i : imports) {
+        log.clear();
+        std::string initials = i.initials;
+        bool found = false;
+        swimmers.findSwimmer(i.last, i.first, i.club, initials, i.cbirth, i.ussId, found);
+        EXPECT_LE(log.statements().size(), 4u) << i.last << ", " << i.first;
+        all.insert(all.end(), log.statements().begin(), log.statements().end());
+    }
+    EXPECT_GE(all.size(), 4u);
+    for (const auto& sql : all)
+        EXPECT_EQ(tableScans(m_db, sql), std::vector<std::string>{}) << sql;
+}
+
+TEST_F(QueryPlanTest, ListingLookUpsSearchIndexes) {
+    Swimmers swimmers(m_db);
+    StatementLog log(m_db);
+    swimmers.findByClub("A");
+    swimmers.findKey(1);
+    swimmers.findLastNames("SMITH");
+    swimmers.fuzzyLastNames("SM");
+    swimmers.findName("SMITH, JOHN");
+    swimmers.clubs().findKey("A");
+    swimmers.clubs().getName("A");
+    const auto statements = log.statements();
+    ASSERT_EQ(statements.size(), 7u);
+    for (const auto& sql : statements)
+        EXPECT_EQ(tableScans(m_db, sql), std::vector<std::string>{}) << sql;
+}
+
+} // namespace
+} // namespace wavelog::people::test
