@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace wavelog::test {
@@ -49,5 +50,34 @@ void writeFile(const std::filesystem::path& file, const std::string& bytes) {
 std::filesystem::path testDataDir() { return WAVELOG_TEST_DATA; }
 
 std::filesystem::path sharedDataDir() { return WAVELOG_SHARED_DATA; }
+
+namespace {
+
+std::string shellQuote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        if (c == '\'')
+            quoted += "'\\''";
+        else
+            quoted += c;
+    }
+    return quoted + "'";
+}
+
+} // namespace
+
+CliResult runCli(const std::vector<std::string>& args, const std::filesystem::path& workDir) {
+    TempDir capture;
+    std::string command = "cd " + shellQuote(workDir.string()) + " && " + shellQuote(WAVELOG_CLI_PATH);
+    for (const auto& arg : args)
+        command += " " + shellQuote(arg);
+    command += " </dev/null >" + shellQuote((capture / "out").string()) + " 2>" + shellQuote((capture / "err").string());
+    const int raw = std::system(command.c_str());
+    CliResult result;
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    result.out = readFile(capture / "out");
+    result.err = readFile(capture / "err");
+    return result;
+}
 
 } // namespace wavelog::test

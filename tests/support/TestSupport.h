@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace wavelog::test {
 
@@ -32,5 +33,16 @@ std::filesystem::path testDataDir();
 
 // The folder of the shared real input files; it may be absent.
 std::filesystem::path sharedDataDir();
+
+// What one run of the command-line tool gave.
+struct CliResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the built wavelog-cli with the arguments in the given working folder, standard input
+// empty (not a terminal), and collects its exit status and output.
+CliResult runCli(const std::vector<std::string>& args, const std::filesystem::path& workDir);
 
 } // namespace wavelog::test
