@@ -1,0 +1,63 @@
+// The fastest times by age group: ranks the swims of the results database inside the database,
+// through the two work tables and four statements that every ranking, printed list, top-times page
+// and zone entry shares.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "db/RecordSet.h"
+#include "db/Value.h"
+#include "reports/RankingQuery.h"
+
+namespace wavelog::db {
+class dBase;
+}
+
+namespace wavelog::reports {
+
+class FastestTimes {
+public:
+    // Makes the work tables tmpStrokeTime and tmpMinTime when the database lacks them. They stay in
+    // the database and are emptied, never dropped, before each individual ranking.
+    explicit FastestTimes(db::dBase& db);
+
+    // The rows a ranking shows: for an individual stroke the top 25 without birthdays (columns
+    // Swimmerkey, Firstname, Lastname, ClubCode, MinOfSwimTime, Distance, strokeName, MeetName,
+    // MeetDate); for a relay stroke every leg row of rankRelays.
+    db::RecordSet Find(const RankingQuery& query);
+
+    // The individual ranking: the 25 fastest best times, plus every further row tied with the 25th,
+    // so more than 25 rows may come back. One row per swim that equals a swimmer's best time, so a
+    // swimmer with the same best at two meets is listed twice. Columns: Swimmerkey, Firstname,
+    // Lastname, Birthday, ClubCode, MinOfSwimTime, Distance, strokeName, MeetName, MeetDate. Times
+    // are packed; the no-time codes (10000 and up) pass and rank behind every real time.
+    db::RecordSet rankIndividual(const RankingQuery& query);
+
+    // The relay ranking: one row per leg whose swimmer is of the sex and age asked for, fastest relay
+    // first, the legs of one relay together in leg order. Columns: StrokeKey, Distance, ClubCode,
+    // Clubname, strokeName, SwimTime, KidKey, Age, MeetName, MeetDate, Firstname, Lastname, Sex,
+    // CourseKey.
+    db::RecordSet rankRelays(const RankingQuery& query);
+
+    // The course key the meet-event rankings use (1 YDS, 2 LCM, 3 SCM); opening a meet sets it.
+    void setCourseKey(db::Key courseKey) { m_courseKey = courseKey; }
+    db::Key courseKey() const { return m_courseKey; }
+
+    // The ranking of one event of a meet: the stroke key from the stroke text, the course key held
+    // here, and a maximum age of 25 (the meet files' open group) widened to 100. Relay strokes give
+    // rankRelays' rows, the others rankIndividual's.
+    db::RecordSet get_event_times(const std::string& sex, int minAge, int maxAge, int distance,
+                                  std::string_view strokeText);
+
+    // How many places a ranking lists before ties.
+    static constexpr int topPlaces = 25;
+
+private:
+    void fillWorkTables(const RankingQuery& query);
+
+    db::dBase& m_db;
+    db::Key m_courseKey = 1;
+};
+
+} // namespace wavelog::reports

@@ -1,0 +1,86 @@
+#include "reports/RankingStatements.h"
+
+namespace wavelog::reports::statements {
+
+// The four ranking statements. Their parameters are numbered alike: ?1 sex, ?2 distance,
+// ?3 course key, ?4 minimum age, ?5 maximum age, ?6 stroke key. Conditions name Events' own stroke,
+// distance and course columns so that the Events(StrokeKey, Distance, CourseKey) index drives the
+// search.
+
+// Candidate swims. Only the lower bound of 0 limits the time: the no-time, disqualified and scratch
+// codes pass and sort behind real times. The age is taken at each swim's own meet.
+const char* const qTmpStroke1 =
+    "INSERT INTO tmpStrokeTime (eventKey, swimmerKey, SwimTime) "
+    "SELECT DISTINCT Events.EventKey, Events.SwimmerKey, Events.SwimTime "
+    "FROM Events "
+    "JOIN Swimmers ON Swimmers.SwimmerKey = Events.SwimmerKey "
+    "JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey "
+    "JOIN Meets ON Meets.MeetKey = Events.MeetKey "
+    "JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey "
+    "WHERE Events.StrokeKey = ?6 AND Events.Distance = ?2 AND Events.CourseKey = ?3 AND Events.SwimTime > 0 "
+    "AND Swimmers.Sex = ?1 AND yy_age(Swimmers.Birthday, Meets.MeetDate) BETWEEN ?4 AND ?5 "
+    "ORDER BY Events.SwimTime";
+
+// Best candidate time per swimmer.
+const char* const qMinTime =
+    "INSERT INTO tmpMinTime (swimmerKey, minOfSwimTime) "
+    "SELECT Events.SwimmerKey, min(Events.SwimTime) "
+    "FROM tmpStrokeTime JOIN Events ON Events.EventKey = tmpStrokeTime.eventKey "
+    "GROUP BY Events.SwimmerKey";
+
+// The places: every swim equal to a swimmer's best, the swimmer's present club. rank() gives tied
+// rows the same place, so "place <= 25" keeps the first 25 rows and every row tied with the 25th.
+// Each swimmer yields at least one row (the candidates passed the same joins), so no row slower
+// than the 25th best swimmer can place; that bound spares sorting the whole field for "Senior".
+// ?1 is the number of places. Equal times have no order of their own; names and dates make the
+// lists repeatable.
+const char* const qTop25 =
+    "SELECT Swimmerkey, Firstname, Lastname, Birthday, ClubCode, MinOfSwimTime, Distance, strokeName, "
+    "MeetName, MeetDate FROM ("
+    " SELECT Swimmers.SwimmerKey AS Swimmerkey, Swimmers.Firstname AS Firstname, Swimmers.Lastname AS Lastname,"
+    " Swimmers.Birthday AS Birthday, Clubs.ClubCode AS ClubCode, tmpMinTime.minOfSwimTime AS MinOfSwimTime,"
+    " Events.Distance AS Distance, Strokes.strokeName AS strokeName, Meets.MeetName AS MeetName,"
+    " Meets.MeetDate AS MeetDate, rank() OVER (ORDER BY tmpMinTime.minOfSwimTime) AS place"
+    " FROM tmpMinTime"
+    " JOIN Swimmers ON Swimmers.SwimmerKey = tmpMinTime.swimmerKey"
+    " JOIN tmpStrokeTime ON tmpStrokeTime.swimmerKey = tmpMinTime.swimmerKey"
+    "  AND tmpStrokeTime.SwimTime = tmpMinTime.minOfSwimTime"
+    " JOIN Events ON Events.EventKey = tmpStrokeTime.eventKey AND Events.SwimmerKey = tmpStrokeTime.swimmerKey"
+    " JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
+    " JOIN Meets ON Meets.MeetKey = Events.MeetKey"
+    " JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
+    " WHERE tmpMinTime.minOfSwimTime <= coalesce((SELECT m.minOfSwimTime FROM tmpMinTime AS m"
+    "  ORDER BY m.minOfSwimTime LIMIT 1 OFFSET ?1 - 1), tmpMinTime.minOfSwimTime)"
+    ") WHERE place <= ?1 "
+    "ORDER BY MinOfSwimTime, Lastname, Firstname, Swimmerkey, MeetDate";
+
+// Relay legs. The club is the relay team's; legs of other ages or sex drop out. Ordering by the
+// relay swim and leg keeps each relay's legs together even when two relays share a time.
+const char* const qRelays =
+    "SELECT Events.StrokeKey AS StrokeKey, Events.Distance AS Distance, Clubs.ClubCode AS ClubCode,"
+    " Clubs.ClubName AS Clubname, Strokes.strokeName AS strokeName, Events.SwimTime AS SwimTime,"
+    " Relay.KidKey AS KidKey, yy_age(Swimmers.Birthday, Meets.MeetDate) AS Age, Meets.MeetName AS MeetName,"
+    " Meets.MeetDate AS MeetDate, Swimmers.Firstname AS Firstname, Swimmers.Lastname AS Lastname,"
+    " Swimmers.Sex AS Sex, Events.CourseKey AS CourseKey "
+    "FROM Events "
+    "JOIN Clubs ON Clubs.ClubKey = Events.ClubKey "
+    "JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey "
+    "JOIN Relay ON Relay.EventKey = Events.EventKey "
+    "JOIN Swimmers ON Swimmers.SwimmerKey = Relay.KidKey "
+    "JOIN Meets ON Meets.MeetKey = Events.MeetKey "
+    "WHERE Events.StrokeKey = ?6 AND Events.Distance = ?2 AND Events.CourseKey = ?3"
+    " AND Events.SwimTime > 0 AND Events.SwimTime < 10000"
+    " AND yy_age(Swimmers.Birthday, Meets.MeetDate) BETWEEN ?4 AND ?5 AND Swimmers.Sex = ?1 "
+    "ORDER BY Events.SwimTime, Events.EventKey, Relay.LegNumber, Relay.RelayKey";
+
+// The grid shows the places without birthdays.
+const std::string& qGrid() {
+    static const std::string sql =
+        std::string("SELECT Swimmerkey, Firstname, Lastname, ClubCode, MinOfSwimTime, Distance, strokeName, "
+                    "MeetName, MeetDate FROM (") +
+        qTop25 + ") ORDER BY MinOfSwimTime, Lastname, Firstname, Swimmerkey, MeetDate";
+    return sql;
+}
+
+
+} // namespace wavelog::reports::statements

@@ -1,0 +1,21 @@
+// The four statements the rankings run, held in code with numbered parameters: ?1 sex code,
+// ?2 distance, ?3 course key, ?4 minimum age, ?5 maximum age, ?6 stroke key (qTop25 takes only the
+// number of places as ?1).
+#pragma once
+
+#include <string>
+
+namespace wavelog::reports::statements {
+
+// Fills tmpStrokeTime with the candidate swims.
+extern const char* const qTmpStroke1;
+// Fills tmpMinTime with each candidate swimmer's best time.
+extern const char* const qMinTime;
+// The places from the two work tables, birthdays included.
+extern const char* const qTop25;
+// The places without birthdays, as the ranking grid shows them.
+const std::string& qGrid();
+// The relay legs.
+extern const char* const qRelays;
+
+} // namespace wavelog::reports::statements

@@ -1,0 +1,49 @@
+// A text file the reports write: lines in Windows-1252 with CR LF ends, items laid out at
+// character columns, numbers in the print style of the files other programs read back.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace wavelog::reports {
+
+// " 12 " (a blank or "-" in the sign place, the digits, one trailing blank): how key files and team
+// files write numbers.
+std::string printNumber(long number);
+// A 32-bit float value in the same style, with up to seven significant digits and no zero before
+// the point: " 105.32 ", " .5 ", " 0 ".
+std::string printSingle(double value);
+
+class ReportFile {
+public:
+    enum class Mode { Replace, Append };
+
+    // Creates (or, in Append mode, extends) the file; throws std::runtime_error naming it when it
+    // cannot be opened.
+    explicit ReportFile(const std::filesystem::path& path, Mode mode = Mode::Replace);
+
+    // UTF-8 text, written in Windows-1252 (characters it lacks become '?').
+    void write(std::string_view text);
+    void writeLine(std::string_view text = {}) {
+        write(text);
+        endLine();
+    }
+    void endLine();
+    // Pads with blanks so the next character stands in column n (from 1); when the line already
+    // reaches past column n, ends it and pads the new line with n - 1 blanks.
+    void atColumn(int column);
+
+    // Flushes and closes; throws std::runtime_error naming the file when the writing failed.
+    void close();
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+    std::ofstream m_out;
+    int m_column = 1; // column of the next character
+};
+
+} // namespace wavelog::reports
