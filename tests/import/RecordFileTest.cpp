@@ -40,8 +40,14 @@ protected:
                         .lsc = "KV",
                         .ussId = "123456789ABCDE"};
         one = folder.addAthlete(ann);
-        two = folder.addAthlete(
-            {.first = "BOB", .last = "JONES", .sex = "M", .birth = 900101, .initials = "BJ", .club = "XYZ"});
+        two = folder.addAthlete({.first = "BOB",
+                                 .last = "JONES",
+                                 .sex = "M",
+                                 .birth = 900101,
+                                 .initials = "BJ",
+                                 .club = "XYZ",
+                                 .lsc = "",
+                                 .ussId = ""});
         for (int i = 0; i < 4; ++i)
             folder.addEntry(two, {.event = 2, .prelim = 30.5f});
         folder.addEntry(one, {.event = 1, .prelim = 65.32f, .finals = 64.10f},
