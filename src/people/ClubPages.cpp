@@ -1,0 +1,178 @@
+#include "people/ClubPages.h"
+
+#include "db/Dates.h"
+#include "db/dBase.h"
+#include "text/Cp1252.h"
+#include "text/TextCase.h"
+
+#include <array>
+#include <cctype>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace wavelog::people {
+namespace {
+
+constexpr const char* kClubsSql = "SELECT ClubKey, ClubCode, ClubName, ClubAdd1, ClubTown, ClubZip, ClubPhone, "
+                                  "ClubEmail FROM Clubs ORDER BY ClubCode, ClubKey";
+// A swimmer belongs to every club that carries the page's code, as the code is what the page shows.
+constexpr const char* kMembersSql =
+    "SELECT s.Firstname, s.Lastname, s.Sex, s.Birthday, s.Initials, s.USSID FROM Swimmers s "
+    "JOIN Clubs c ON c.ClubKey = s.ClubKey WHERE c.ClubCode = ?1 AND s.Sex IS NOT NULL AND s.Sex <> '' "
+    "ORDER BY s.Lastname, s.SwimmerKey";
+
+db::Date today() {
+    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    const std::chrono::year_month_day ymd{days};
+    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day()))};
+}
+
+std::string formatDate(const db::Date& date) {
+    if (!date.valid())
+        return {};
+    db::Dates dates;
+    dates.setDDate(date);
+    return dates.formatDate();
+}
+
+// One page: lines converted to Windows-1252 and ended by CR LF.
+class Page {
+public:
+    explicit Page(const std::filesystem::path& file) : m_file(file.string()), m_out(file, std::ios::binary) {
+        if (!m_out)
+            throw std::runtime_error(m_file + ": cannot be written");
+    }
+    void line(const std::string& utf8) { m_out << text::utf8ToCp1252(utf8) << "\r\n"; }
+    void close() {
+        m_out.close();
+        if (!m_out)
+            throw std::runtime_error(m_file + ": cannot be written");
+    }
+
+private:
+    std::string m_file;
+    std::ofstream m_out;
+};
+
+bool plainName(std::string_view code) {
+    static const std::array<std::string_view, 4> devices = {"CON", "PRN", "AUX", "NUL"};
+    if (code.empty())
+        return false;
+    for (const char c : code)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-')
+            return false;
+    const std::string upper = text::toUpper(code);
+    for (const auto device : devices)
+        if (upper == device)
+            return false;
+    // COM1..COM9 and LPT1..LPT9 are devices on Windows as well.
+    return !(upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
+             std::isdigit(static_cast<unsigned char>(upper[3])));
+}
+
+} // namespace
+
+ClubPages::ClubPages(db::dBase& db) : m_db(db), m_today(today()) {}
+
+std::string ClubPages::escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string ClubPages::pageName(std::string_view code, db::Key clubKey) {
+    if (plainName(code))
+        return std::string(code) + ".htm";
+    std::string safe;
+    for (const char c : code)
+        safe += std::isalnum(static_cast<unsigned char>(c)) || c == '-' ? c : '_';
+    return safe + "_" + std::to_string(clubKey) + ".htm";
+}
+
+std::string ClubPages::mailCell(std::string_view email) {
+    std::string mail(email);
+    const auto open = mail.find('<');
+    const auto close = mail.find('>');
+    if (open != std::string::npos)
+        mail[open] = ' ';
+    if (close != std::string::npos)
+        mail[close] = ' ';
+    // A '>' before the '<' encloses no address; the text stays plain.
+    if (open == std::string::npos || close == std::string::npos || close < open)
+        return escape(mail);
+    const std::string address = escape(text::trimBlanks(mail.substr(open + 1, close - open - 1)));
+    return escape(mail.substr(0, open)) + "<a href=mailto:\"" + address + "\">" + address + "</a>" +
+           escape(mail.substr(close + 1));
+}
+
+int ClubPages::makeFiles(const std::string& listFile) {
+    const std::filesystem::path list(listFile);
+    const std::filesystem::path folder = list.parent_path();
+    const std::string date = formatDate(m_today);
+    auto clubs = m_db.openRecord(kClubsSql);
+
+    Page page(list);
+    page.line("<HTML><HEADER><TITLE>List of Clubs</title></header>");
+    page.line("<body>");
+    page.line("<h2>For a listing of that club's swimmers, click on the club name</h2>");
+    page.line("<table border=1>");
+    for (clubs.moveFirst(); !clubs.eof(); clubs.moveNext()) {
+        const std::string code = escape(clubs.text("ClubCode"));
+        const std::string href =
+            escape(pageName(clubs.text("ClubCode"), static_cast<db::Key>(clubs.integer("ClubKey"))));
+        page.line("<tr>");
+        page.line("<td><A href=\"" + href + "\">" + code + "</a></td><td>" + escape(clubs.text("ClubName")) +
+                  "</td><td>" + escape(clubs.text("ClubAdd1")) + "</td><td>" + escape(clubs.text("ClubTown")) +
+                  "</td><td>" + escape(clubs.text("ClubZip")) + "</td><td>" + escape(clubs.text("ClubPhone")) +
+                  "</td><td>" + mailCell(clubs.text("ClubEmail")) + "</td></tr>");
+    }
+    page.line("</table><B><I> Tarn Wavelog 1.0</i><b><br>" + date);
+    page.line("</body></html>");
+    page.close();
+
+    int written = 0;
+    for (clubs.moveFirst(); !clubs.eof(); clubs.moveNext()) {
+        const std::string rawCode = clubs.text("ClubCode");
+        const std::string code = escape(rawCode);
+        Page club(folder / pageName(rawCode, static_cast<db::Key>(clubs.integer("ClubKey"))));
+        club.line("<html><Header><title>" + code + " - List of club members</title>");
+        club.line("<body><h2>List of club members --" + code + "</h2>");
+        club.line("<hr>");
+        club.line("<table>");
+        for (auto s = m_db.openRecord(kMembersSql, rawCode); !s.eof(); s.moveNext())
+            club.line("<tr><td>" + escape(s.text("Firstname")) + " " + escape(s.text("Lastname")) + "</td><td>" +
+                      escape(s.text("Sex")) + "</td><td>" + formatDate(s.date("Birthday")) + "<td>" +
+                      escape(s.text("USSID")) + "</td></tr>");
+        club.line("</table><hr><B><i>Tarn Wavelog 1.0<br>" + date + "</I></b></body></html>");
+        club.close();
+        ++written;
+    }
+    return written;
+}
+
+} // namespace wavelog::people

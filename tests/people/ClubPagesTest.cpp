@@ -1,0 +1,104 @@
+#include "people/ClubPages.h"
+
+#include "people/PeopleFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace wavelog::people::test {
+namespace {
+
+using wavelog::test::readFile;
+using wavelog::test::testDataDir;
+
+class ClubPagesTest : public PeopleTest {
+protected:
+    db::Key club(const std::string& code, const std::string& name, const std::string& email) {
+        m_db.execute("INSERT INTO Clubs (ClubCode, ClubName, ClubAdd1, ClubTown, ClubZip, ClubPhone, ClubEmail) "
+                     "VALUES (?1, ?2, '1 Pool Rd', 'Springfield', '12345', '555-0100', ?3)",
+                     code, name, email);
+        return m_db.lastInsertKey();
+    }
+    void member(db::Key clubKey, const std::string& last, const std::string& first, std::optional<std::string> sex,
+                std::optional<std::string> birthday) {
+        m_db.execute("INSERT INTO Swimmers (Lastname, Firstname, Sex, Birthday, USSID, ClubKey) "
+                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                     last, first, sex, birthday, "ID" + last, clubKey);
+    }
+    std::filesystem::path out(const std::string& name) { return m_dir / "site" / name; }
+
+    ClubPages m_pages{m_db};
+};
+
+TEST_F(ClubPagesTest, PagesMatchTheExpectedFiles) {
+    const auto abc = club("ABC", "Alpha & Beta Swim Club", "Coach Bob <bob@abc.org> evenings");
+    member(abc, "ZED", "Zoë", "F", "1990-07-04");
+    member(abc, "ADAMS", "Al", "M", std::nullopt); // no birth date: empty cell
+    member(abc, "MILLER", "Mo", "M", "2001-12-31");
+    member(abc, "NOSEX", "Imported", std::nullopt, std::nullopt); // added by an import: not listed
+    club("EV/1", "<b>Evil</b> \"Club\"", "a<b");
+    club("ZZ", "Empty Club", "plain@zz.org");
+
+    std::filesystem::create_directory(m_dir / "site");
+    m_pages.setToday({2024, 3, 5});
+    EXPECT_EQ(m_pages.makeFiles(out("clubs.htm").string()), 3);
+
+    const auto expected = testDataDir() / "expected" / "clubpages";
+    for (const auto* name : {"clubs.htm", "ABC.htm", "EV_1_2.htm", "ZZ.htm"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(std::filesystem::exists(out(name)));
+        EXPECT_EQ(readFile(out(name)), readFile(expected / name));
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir / "site"), {}), 4);
+}
+
+TEST_F(ClubPagesTest, EmptyClubsTableGivesTheListPageOnly) {
+    std::filesystem::create_directory(m_dir / "site");
+    m_pages.setToday({2024, 3, 5});
+    EXPECT_EQ(m_pages.makeFiles(out("list.htm").string()), 0);
+    EXPECT_EQ(readFile(out("list.htm")),
+              "<HTML><HEADER><TITLE>List of Clubs</title></header>\r\n<body>\r\n"
+              "<h2>For a listing of that club's swimmers, click on the club name</h2>\r\n<table border=1>\r\n"
+              "</table><B><I> Tarn Wavelog 1.0</i><b><br>03-05-2024\r\n</body></html>\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir / "site"), {}), 1);
+}
+
+TEST_F(ClubPagesTest, UnwritableFolderIsReported) {
+    EXPECT_THROW(m_pages.makeFiles(out("clubs.htm").string()), std::runtime_error); // no such folder
+}
+
+TEST(ClubPageNames, CodesNeverLeaveTheFolder) {
+    struct Case {
+        const char* code;
+        const char* page;
+    };
+    for (const auto& c : {Case{"ABC", "ABC.htm"}, Case{"ab-1", "ab-1.htm"}, Case{"../x", "___x_7.htm"},
+                          Case{"C:\\x", "C__x_7.htm"}, Case{"/etc", "_etc_7.htm"}, Case{"", "_7.htm"},
+                          Case{"CON", "CON_7.htm"}, Case{"lpt1", "lpt1_7.htm"}, Case{"A_B", "A_B_7.htm"}}) {
+        EXPECT_EQ(ClubPages::pageName(c.code, 7), c.page) << c.code;
+    }
+}
+
+TEST(ClubPageMail, AddressInAngleBracketsBecomesALink) {
+    struct Case {
+        const char* email;
+        const char* cell;
+    };
+    for (const auto& c : {
+             Case{"Coach Bob <bob@abc.org> evenings",
+                  "Coach Bob <a href=mailto:\"bob@abc.org\">bob@abc.org</a> evenings"},
+             Case{"<x@y.org>", "<a href=mailto:\"x@y.org\">x@y.org</a>"},
+             Case{"plain@zz.org", "plain@zz.org"},
+             Case{"a<b", "a b"},
+             Case{"a>b<c", "a b c"},
+             Case{"", ""},
+             Case{"Tom & Jerry <\"q\"@x.org>",
+                  "Tom &amp; Jerry <a href=mailto:\"&quot;q&quot;@x.org\">&quot;q&quot;@x.org</a>"},
+         }) {
+        EXPECT_EQ(ClubPages::mailCell(c.email), c.cell) << c.email;
+    }
+}
+
+} // namespace
+} // namespace wavelog::people::test
