@@ -143,7 +143,7 @@ void MeetRecordFiles::openRecordFiles(const std::string& meetFile) {
 
     m_entryRecords = static_cast<int>(m_entryBytes.size() / rc5::entryLength);
     if (m_entryBytes.size() % rc5::entryLength != 0)
-        m_problems.push_back(entriesName + ": cut short inside record " + std::to_string(m_entryRecords + 1));
+        damage(entriesName + ": cut short inside record " + std::to_string(m_entryRecords + 1));
     const std::size_t eMax = m_entryBytes.size() / rc5::entryLength + 50;
     m_entries.assign(eMax + 1, std::nullopt);
     m_entryStamp.assign(eMax + 1, 0);
@@ -154,7 +154,7 @@ void MeetRecordFiles::openRecordFiles(const std::string& meetFile) {
 void MeetRecordFiles::loadAthletes(const std::string& name, const std::string& bytes, const std::string& extensions) {
     const std::size_t count = bytes.size() / rc5::athleteLength;
     if (bytes.size() % rc5::athleteLength != 0)
-        m_problems.push_back(name + ": cut short inside record " + std::to_string(count + 1));
+        damage(name + ": cut short inside record " + std::to_string(count + 1));
     m_athletes.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view r = std::string_view(bytes).substr(i * rc5::athleteLength, rc5::athleteLength);
@@ -181,14 +181,14 @@ void MeetRecordFiles::loadEntryChain(AthleteRecord& athlete, int athleteNumber, 
     while (number > 0) {
         const auto at = static_cast<std::size_t>(number);
         if (at >= m_entries.size() || number > m_entryRecords) {
-            m_problems.push_back(recordName(athletesName, athleteNumber) + ": entry link " + std::to_string(number) +
-                                 " points past the end of " + entriesName);
+            damage(recordName(athletesName, athleteNumber) + ": entry link " + std::to_string(number) +
+                   " points past the end of " + entriesName);
             return;
         }
         // A chain that comes back to an entry it passed would never end: it ends at the repeat.
         if (m_entryStamp[at] == athleteNumber) {
-            m_problems.push_back(recordName(athletesName, athleteNumber) + ": the entry chain loops back to record " +
-                                 std::to_string(number));
+            damage(recordName(athletesName, athleteNumber) + ": the entry chain loops back to record " +
+                   std::to_string(number));
             return;
         }
         m_entryStamp[at] = athleteNumber;
@@ -197,6 +197,11 @@ void MeetRecordFiles::loadEntryChain(AthleteRecord& athlete, int athleteNumber, 
         athlete.entries.push_back(number);
         number = entry.nextEntry;
     }
+}
+
+void MeetRecordFiles::damage(std::string problem) {
+    m_problems.push_back(std::move(problem));
+    ++m_damaged;
 }
 
 std::string MeetRecordFiles::athleteName(int number) const {
@@ -227,8 +232,12 @@ SplitChain MeetRecordFiles::splits(const EntryRecord& entry, int swimKind) const
         const std::string_view r =
             std::string_view(m_splitBytes)
                 .substr(static_cast<std::size_t>(number - 1) * rc5::splitLength, rc5::splitLength);
-        if (int16At(r, 4) == swimKind && list.times.size() < rc5::maxSplits)
-            list.times.push_back(floatAt(r, 0));
+        if (int16At(r, 4) == swimKind) {
+            if (list.times.size() < rc5::maxSplits)
+                list.times.push_back(floatAt(r, 0));
+            else
+                list.cut = true;
+        }
         number = int16At(r, 6);
     }
     return list;

@@ -68,6 +68,8 @@ using LineUp = std::array<int, 4>;
 struct SplitChain {
     std::vector<float> times;
     bool damaged = false;
+    // More than rc5::maxSplits times of the swim kind: the rest were passed over.
+    bool cut = false;
 };
 
 class MeetRecordFiles {
@@ -111,9 +113,13 @@ public:
     bool missingEntries() const { return m_missingEntries; }
     // What was stepped over while loading, one sentence each with the file and record.
     const std::vector<std::string>& problems() const { return m_problems; }
+    // How many of those are damage (a record cut short, a chain that loops or points past its
+    // file), as opposed to files that are missing.
+    int damaged() const { return m_damaged; }
 
 private:
     void loadAthletes(const std::string& prefix, const std::string& athletes, const std::string& extensions);
+    void damage(std::string problem);
     void loadEntryChain(AthleteRecord& athlete, int athleteNumber, const std::string& entriesName);
 
     std::vector<AthleteRecord> m_athletes;
@@ -128,6 +134,7 @@ private:
     mutable std::uint32_t m_splitWalk = 0;
     bool m_copied = false;
     bool m_missingEntries = false;
+    int m_damaged = 0;
     std::vector<std::string> m_problems;
 };
 

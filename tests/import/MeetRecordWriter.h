@@ -33,14 +33,14 @@ inline void putText(std::string& bytes, std::size_t offset, std::size_t width, c
 }
 
 struct TestAthlete {
-    std::string first;
-    std::string last;
+    std::string first = {};
+    std::string last = {};
     std::string sex = "F";
     float birth = 19900512;
-    std::string initials;
+    std::string initials = {};
     std::string club = "ABC";
-    std::string lsc;
-    std::string ussId;
+    std::string lsc = {};
+    std::string ussId = {};
     int firstEntry = 0; // set by MeetFolder::addEntry
 };
 

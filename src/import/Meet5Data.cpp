@@ -1,0 +1,473 @@
+#include "import/Meet5Data.h"
+
+#include "db/Codes.h"
+#include "db/Dates.h"
+#include "db/DbError.h"
+#include "db/Schema.h"
+#include "db/dBase.h"
+#include "import/ClubAliasSession.h"
+#include "import/ImportError.h"
+#include "import/ImportInteraction.h"
+#include "import/MatchingSession.h"
+#include "import/Meet.h"
+#include "import/MeetSplitTable.h"
+#include "import/UnmatchedEntry.h"
+#include "reports/AgeGroup.h"
+#include "text/TextCase.h"
+
+#include <cmath>
+#include <set>
+
+namespace wavelog::import {
+namespace {
+
+constexpr const char* notSameSex = "Swimmers are not of same sex";
+
+// A fixed-width field without its padding. Fields of some files are NUL-filled: a field that
+// begins with NUL is empty, and NULs after the text are padding like blanks.
+std::string fieldText(std::string_view field) {
+    std::string text = people::Swimmers::TrimIt(field);
+    text = text.substr(0, text.find('\0'));
+    return text::trimBlanks(text);
+}
+
+long long hundredths(double packed) {
+    return std::llround(packed * 100.0);
+}
+
+std::size_t columnSize(const char* column) {
+    return static_cast<std::size_t>(db::Schema::textSize("Swimmers", column));
+}
+
+// A reader's sentence "FILE: reason" as the reason alone, for an ImportError that names the file.
+std::string reasonOf(const std::string& problem, const std::string& file) {
+    if (problem.starts_with(file + ": "))
+        return problem.substr(file.size() + 2);
+    return problem;
+}
+
+} // namespace
+
+Meet5Data::Meet5Data(db::dBase& db)
+    : m_db(db), m_swimmers(db), m_clubs(m_swimmers.clubs()), m_meets(db), m_events(db), m_relay(db) {}
+
+void Meet5Data::setMeetname(std::string_view name) {
+    m_options.meetName = text::trimBlanks(name);
+}
+
+void Meet5Data::setLocation(std::string_view location) {
+    m_options.location = text::trimBlanks(location);
+}
+
+bool Meet5Data::setDate(std::string_view dateText) {
+    const auto date = Meet::readDateText(dateText);
+    if (date)
+        m_options.meetDate = *date;
+    return date.has_value();
+}
+
+void Meet5Data::setCourse(std::string_view courseName) {
+    m_options.courseKey = db::course(m_db).findKey(courseName);
+}
+
+void Meet5Data::setOptions(const ImportOptions& options) {
+    m_options = options;
+    setMeetname(options.meetName);
+    setLocation(options.location);
+}
+
+std::optional<MeetFileHeading> Meet5Data::read_meet(const std::string& path) {
+    const bool ok = m_description.read(path);
+    m_problems = m_description.problems();
+    if (!ok)
+        return std::nullopt;
+    return m_description.heading();
+}
+
+ImportSummary Meet5Data::Import(const std::string& path, bool addUnmatched, ImportInteraction& interaction) {
+    m_interaction = &interaction;
+    m_summary = {};
+    m_aliases = {};
+    m_unmatched.clear();
+    m_teamSwimmers.clear();
+    m_meetKey = 0;
+    m_options.addUnmatched = addUnmatched;
+    checkBeforeStoring(path);
+    clubPass();
+    if (!findOrAddMeet())
+        return m_summary;
+    athleteLoop(addUnmatched);
+    matchUnmatched();
+    interaction.progress("Import completed", 1.0);
+    return m_summary;
+}
+
+void Meet5Data::checkBeforeStoring(const std::string& path) {
+    m_path = path;
+    if (!read_meet(path))
+        throw ImportError(m_description.path(), 0, reasonOf(m_problems.front(), m_description.path()));
+    if (!m_options.meetDate.valid())
+        throw ImportError(m_description.path(), 0, "the meet has no date; give the meet date");
+    if (m_options.courseKey == 0)
+        throw ImportError(m_description.path(), 0, "the meet has no course; give YDS, LCM or SCM");
+    try {
+        m_records.openRecordFiles(m_description.path());
+    } catch (const RecordFileError& e) {
+        throw ImportError(m_description.path(), 0, e.what());
+    }
+    m_problems.insert(m_problems.end(), m_records.problems().begin(), m_records.problems().end());
+    if (m_records.damaged() > 0)
+        m_summary.passOver(meetPassOver::recordFileDamage, m_records.damaged());
+    m_athleteSwimmer.assign(static_cast<std::size_t>(m_records.numAthletes()) + 1, 0);
+}
+
+void Meet5Data::clubPass() {
+    std::vector<std::string> unknown;
+    std::set<std::string> seen;
+    for (int n = 1; n <= m_records.numAthletes(); ++n) {
+        const AthleteRecord& a = m_records.athlete(n);
+        const std::string lsc = fieldText(a.lsc);
+        if (!lsc.empty() && lsc != m_options.lsc)
+            continue;
+        const std::string code = fieldText(a.clubCode);
+        if (seen.insert(code).second && m_clubs.findKey(code) == 0)
+            unknown.push_back(code);
+    }
+    if (unknown.empty())
+        return;
+    ClubAliasSession session(std::move(unknown), m_clubs.codes());
+    m_interaction->chooseClubAliases(session);
+    session.begin(false);
+    m_aliases = session.aliases();
+}
+
+bool Meet5Data::findOrAddMeet() {
+    bool isNew = false;
+    m_meetKey = m_meets.findKey(m_options.meetName, m_options.location, m_options.meetDate, m_options.courseKey, isNew,
+                                m_options.meetTypeKey);
+    m_summary.meetKey = m_meetKey;
+    m_summary.meetIsNew = isNew;
+    if (!isNew && !m_interaction->continueDuplicateMeet()) {
+        m_summary.stoppedAtDuplicate = true;
+        return false;
+    }
+    return true;
+}
+
+void Meet5Data::athleteLoop(bool addUnmatched) {
+    const int count = m_records.numAthletes();
+    for (int n = 1; n <= count; ++n) {
+        m_interaction->progress(m_records.athleteName(n), static_cast<double>(n) / count);
+        try {
+            handleAthlete(n, addUnmatched);
+        } catch (const db::DbError& e) {
+            throw ImportError(where(n), 0, e.what());
+        }
+    }
+}
+
+std::optional<Meet5Data::Club> Meet5Data::resolveClub(const AthleteRecord& athlete) {
+    Club club{fieldText(athlete.clubCode), 0};
+    club.key = m_clubs.findKey(club.code);
+    if (club.key == 0) {
+        club.code = m_aliases.lookup(club.code);
+        if (club.code != AliasTable::none)
+            club.key = m_clubs.findKey(club.code);
+    }
+    if (club.code == AliasTable::none || club.key == 0)
+        return std::nullopt;
+    return club;
+}
+
+bool Meet5Data::isRelayTeam(const AthleteRecord& athlete) const {
+    const EntryRecord* first = m_records.entry(athlete.firstEntry);
+    const MeetEventRow* event = first ? m_description.event(first->eventPosition) : nullptr;
+    return event && db::stroke::isRelay(event->strokeKey);
+}
+
+long Meet5Data::birthCodeOf(const AthleteRecord& athlete) const {
+    db::Dates dates;
+    dates.setSDate(athlete.birthDate);
+    return db::birthCode(dates.getDate());
+}
+
+void Meet5Data::handleAthlete(int n, bool addUnmatched) {
+    const AthleteRecord& a = m_records.athlete(n);
+    const auto club = resolveClub(a);
+    if (!club) {
+        m_summary.passOver(passOver::clubNotKnown);
+        return;
+    }
+    if (isRelayTeam(a)) {
+        handleRelayTeam(n, *club);
+        return;
+    }
+    std::string initials = a.initials;
+    bool found = false;
+    const db::RecordSet row =
+        m_swimmers.findSwimmer(a.lastName, a.firstName, club->code, initials, birthCodeOf(a), a.ussId, found);
+    db::Key swimmerKey = 0;
+    db::Date birthday;
+    if (found) {
+        swimmerKey = static_cast<db::Key>(row.integer("SwimmerKey"));
+        if (!row.isNull("Birthday"))
+            birthday = row.date("Birthday");
+    } else {
+        const std::string first = fieldText(a.firstName);
+        const std::string last = fieldText(a.lastName);
+        // Relay teams whose first entry is not a relay, and records without a real name, are not swimmers.
+        const std::string upperFirst = text::toUpper(first);
+        if (upperFirst == fieldText(a.clubCode) || upperFirst == "RELAY" || text::charCount(last) < 2) {
+            m_summary.passOver(meetPassOver::notASwimmer);
+            return;
+        }
+        if (!addUnmatched) {
+            m_unmatched.push_back(UnmatchedEntry::meetFileEntry(n, first, last, club->code));
+            return;
+        }
+        swimmerKey = m_swimmers.addSwimmer(last, first, club->key, db::RegStatus::Registered);
+        ++m_summary.swimmersAddedRegistered;
+    }
+    m_athleteSwimmer[static_cast<std::size_t>(n)] = swimmerKey;
+    storeSwims(n, swimmerKey, club->key, birthday);
+}
+
+void Meet5Data::storeSwims(int athleteNumber, db::Key swimmerKey, db::Key clubKey, const db::Date& birthday) {
+    const int age = birthday.valid() ? reports::AgeGroup::calcAge(birthday, m_options.meetDate) : 0;
+    for (const int number : m_records.athlete(athleteNumber).entries) {
+        const EntryRecord& entry = *m_records.entry(number);
+        const MeetEventRow* event = m_description.event(entry.eventPosition);
+        if (!event) {
+            m_summary.passOver(meetPassOver::eventNotInMeet);
+            continue;
+        }
+        const auto chosen = MeetTimeChoice::choose(m_options.choice, entry);
+        if (!chosen) {
+            m_summary.passOver(passOver::noTime);
+            continue;
+        }
+        db::SwimRow row;
+        row.strokeKey = event->strokeKey;
+        row.distance = event->distance;
+        row.courseKey = m_options.courseKey;
+        row.swimmerKey = swimmerKey;
+        row.meetKey = m_meetKey;
+        row.clubKey = clubKey;
+        row.swimTime = chosen->time;
+        row.attached = entry.isAttached();
+        row.age = age;
+        row.swimType = chosen->swimType;
+        const db::Key swimKey = m_events.add(row);
+        ++m_summary.individualSwims;
+        if (m_options.importSplits)
+            storeSplits(entry, *event, *chosen, row, swimKey);
+    }
+}
+
+void Meet5Data::storeSplits(const EntryRecord& entry, const MeetEventRow& event, const MeetChosenTime& chosen,
+                            const db::SwimRow& swim, db::Key swimKey) {
+    if (entry.firstSplit <= 0)
+        return;
+    const SplitChain chain = m_records.splits(entry, chosen.splitKind);
+    if (chain.damaged)
+        m_summary.passOver(meetPassOver::splitChainDamaged);
+    if (chain.cut)
+        m_summary.passOver(passOver::splitsBeyond70);
+    if (chain.times.empty())
+        return;
+    // Splits that do not end at the stored time belong to another swim or were mistyped.
+    if (hundredths(chain.times.back()) != hundredths(chosen.time)) {
+        m_summary.passOver(passOver::splitsNotMatching);
+        return;
+    }
+    const auto toStore =
+        MeetSplitTable::splitsFor(event.distance, event.strokeKey, static_cast<int>(chain.times.size()));
+    if (toStore.empty()) {
+        m_summary.passOver(passOver::splitsNotInTable);
+        return;
+    }
+    for (const SplitToStore& split : toStore) {
+        db::SwimRow row = swim;
+        row.swimTime = chain.times[static_cast<std::size_t>(split.position - 1)];
+        row.strokeKey = split.strokeKey;
+        row.distance = split.distance;
+        row.age = std::nullopt;
+        row.splitEventKey = swimKey;
+        m_events.add(row);
+        ++m_summary.splits;
+    }
+}
+
+void Meet5Data::handleRelayTeam(int n, const Club& club) {
+    const std::string lsc = fieldText(m_records.athlete(n).lsc);
+    if (!lsc.empty() && lsc != m_options.lsc) {
+        m_summary.passOver(meetPassOver::relayTeamOtherLsc);
+        return;
+    }
+    add_relayEvents(relayTeamSwimmer(club), n, club.key);
+}
+
+db::Key Meet5Data::relayTeamSwimmer(const Club& club) {
+    if (const auto it = m_teamSwimmers.find(club.key); it != m_teamSwimmers.end())
+        return it->second;
+    std::string team = m_clubs.getName(club.code);
+    // A club stored without a name is known by its code, so that nameless clubs do not share a row.
+    if (text::trimBlanks(team).empty())
+        team = club.code;
+    const db::RecordSet found = m_swimmers.findName(team);
+    db::Key key = 0;
+    if (!found.eof()) {
+        key = static_cast<db::Key>(found.integer("SwimmerKey"));
+    } else {
+        const std::string name = text::leftChars(team, columnSize("Name"));
+        std::string last, first;
+        if (const auto blank = team.find(' '); blank != std::string::npos) {
+            last = text::leftChars(team.substr(0, blank), columnSize("Lastname"));
+            first = text::leftChars(team.substr(blank + 1), columnSize("Firstname"));
+        }
+        m_db.execute("INSERT INTO Swimmers (Name, Lastname, Firstname, ClubKey) VALUES (?1, ?2, ?3, ?4)", name, last,
+                     first, club.key);
+        key = m_db.lastInsertKey();
+        ++m_summary.relayTeamsAdded;
+    }
+    m_teamSwimmers[club.key] = key;
+    return key;
+}
+
+void Meet5Data::add_relayEvents(db::Key teamSwimmerKey, int athleteNumber, db::Key teamClubKey) {
+    for (const int number : m_records.athlete(athleteNumber).entries) {
+        const EntryRecord& entry = *m_records.entry(number);
+        const MeetEventRow* event = m_description.event(entry.eventPosition);
+        if (!event) {
+            m_summary.passOver(meetPassOver::eventNotInMeet);
+            continue;
+        }
+        const auto chosen = MeetTimeChoice::choose(m_options.choice, entry);
+        if (!chosen) {
+            m_summary.passOver(passOver::noTime);
+            continue;
+        }
+        db::SwimRow row;
+        row.strokeKey = event->strokeKey;
+        row.distance = event->distance;
+        row.courseKey = m_options.courseKey;
+        row.swimmerKey = teamSwimmerKey;
+        row.meetKey = m_meetKey;
+        row.clubKey = teamClubKey;
+        row.swimTime = chosen->time;
+        row.attached = entry.isAttached();
+        row.swimType = chosen->swimType;
+        const db::Key relayKey = m_events.add(row);
+        ++m_summary.relaySwims;
+        if (entry.lineUp > 0)
+            storeLegs(entry, *event, *chosen, row, relayKey);
+    }
+}
+
+void Meet5Data::storeLegs(const EntryRecord& entry, const MeetEventRow& event, const MeetChosenTime& chosen,
+                          const db::SwimRow& relay, db::Key relayKey) {
+    const auto lineUp = m_records.lineUp(entry.lineUp);
+    if (!lineUp) {
+        m_summary.passOver(meetPassOver::lineUpMissing);
+        return;
+    }
+    db::Key leadOffSwimmer = 0;
+    for (int leg = 1; leg <= 4; ++leg) {
+        const int athlete = (*lineUp)[static_cast<std::size_t>(leg - 1)];
+        if (athlete == 0)
+            continue;
+        if (athlete < 0 || athlete > m_records.numAthletes()) {
+            m_summary.passOver(meetPassOver::legNamesNoAthlete);
+            continue;
+        }
+        const db::Key swimmer = legSwimmer(athlete);
+        if (swimmer == 0) {
+            m_summary.passOver(passOver::legSwimmerNotFound);
+            continue;
+        }
+        m_relay.addSwimmer(relayKey, swimmer, leg);
+        ++m_summary.relayLegs;
+        if (leg == 1)
+            leadOffSwimmer = swimmer;
+    }
+    if (leadOffSwimmer == 0)
+        return;
+    const SplitChain chain = m_records.splits(entry, chosen.splitKind);
+    if (chain.damaged)
+        m_summary.passOver(meetPassOver::splitChainDamaged);
+    const auto leadOff = MeetSplitTable::leadOffFor(event.distance, static_cast<int>(chain.times.size()));
+    if (!leadOff)
+        return;
+    const float time = chain.times[static_cast<std::size_t>(leadOff->position - 1)];
+    if (time == 0)
+        return;
+    db::SwimRow row = relay;
+    row.swimTime = time;
+    row.swimmerKey = leadOffSwimmer;
+    row.strokeKey = event.strokeKey == db::StrokeKey::MedleyRelay ? db::StrokeKey::Back : db::StrokeKey::Free;
+    row.distance = leadOff->distance;
+    row.attached = true;
+    row.splitEventKey = relayKey;
+    m_events.add(row);
+    ++m_summary.leadOffs;
+}
+
+db::Key Meet5Data::legSwimmer(int athleteNumber) {
+    db::Key& mapped = m_athleteSwimmer[static_cast<std::size_t>(athleteNumber)];
+    if (mapped != 0)
+        return mapped;
+    const AthleteRecord& a = m_records.athlete(athleteNumber);
+    std::string initials = a.initials;
+    bool found = false;
+    const db::RecordSet row =
+        m_swimmers.findSwimmer(a.lastName, a.firstName, fieldText(a.clubCode), initials, birthCodeOf(a), "", found);
+    if (found)
+        mapped = static_cast<db::Key>(row.integer("SwimmerKey"));
+    return mapped;
+}
+
+void Meet5Data::matchUnmatched() {
+    MatchingSession session = MatchingSession::forMeetFile(
+        m_db, m_unmatched, [this](db::Key swimmerKey, long athlete) { return add_swevents(swimmerKey, athlete); });
+    m_interaction->matchSwimmers(session);
+    session.close();
+    m_summary.swimmersAddedUnmatched += session.added();
+    if (session.passedOver() > 0)
+        m_summary.passOver(passOver::unmatchedNotAdded, session.passedOver());
+}
+
+bool Meet5Data::add_swevents(db::Key swimmerKey, long athleteNumber) {
+    if (athleteNumber < 1 || athleteNumber > m_records.numAthletes())
+        return false;
+    const int n = static_cast<int>(athleteNumber);
+    const AthleteRecord& a = m_records.athlete(n);
+    const db::RecordSet swimmer =
+        m_db.openRecord("SELECT Sex, Birthday FROM Swimmers WHERE SwimmerKey = ?1", swimmerKey);
+    if (swimmer.eof())
+        return false;
+    const std::string sex = text::trimBlanks(swimmer.text("Sex"));
+    if (!sex.empty() && !text::equalsNoCase(sex, fieldText(a.sex))) {
+        if (m_interaction)
+            m_interaction->message(notSameSex);
+        m_summary.passOver(meetPassOver::sexRefused);
+        return false;
+    }
+    const auto club = resolveClub(a);
+    if (!club)
+        return false;
+    const db::Date birthday = swimmer.isNull("Birthday") ? db::Date{} : swimmer.date("Birthday");
+    try {
+        m_athleteSwimmer[static_cast<std::size_t>(n)] = swimmerKey;
+        storeSwims(n, swimmerKey, club->key, birthday);
+    } catch (const db::DbError& e) {
+        throw ImportError(where(n), 0, e.what());
+    }
+    return true;
+}
+
+std::string Meet5Data::where(int athleteNumber) const {
+    return MeetRecordFiles::prefix(m_description.path()) + "swmr.rc5 record " + std::to_string(athleteNumber) + " (" +
+           m_records.athleteName(athleteNumber) + ")";
+}
+
+} // namespace wavelog::import
