@@ -1,0 +1,135 @@
+#include "import/MatchingSession.h"
+
+#include "db/Codes.h"
+#include "db/Schema.h"
+#include "db/dBase.h"
+#include "people/Clubs.h"
+#include "people/Swimmers.h"
+#include "text/TextCase.h"
+
+namespace wavelog::import {
+
+namespace {
+
+// The key's text form, a blank before it, as the matched list writes it.
+std::string keyText(db::Key key) { return (key >= 0 ? " " : "") + std::to_string(key); }
+
+} // namespace
+
+MatchingSession::MatchingSession(db::dBase& db, MatchMode mode, std::vector<std::string> entries)
+    : m_db(&db), m_mode(mode), m_entries(std::move(entries)) {}
+
+MatchingSession MatchingSession::forSdif(db::dBase& db, std::vector<std::string> entries, SetMatched setMatched) {
+    MatchingSession session(db, MatchMode::Sdif, std::move(entries));
+    session.m_setMatched = std::move(setMatched);
+    return session;
+}
+
+MatchingSession MatchingSession::forMeetFile(db::dBase& db, std::vector<std::string> entries,
+                                             AddSwEvents addSwEvents) {
+    MatchingSession session(db, MatchMode::MeetFile, std::move(entries));
+    session.m_addSwEvents = std::move(addSwEvents);
+    return session;
+}
+
+void MatchingSession::list(db::RecordSet rows) {
+    m_candidates.clear();
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        m_candidates.push_back({static_cast<db::Key>(rows.integer("SwimmerKey")),
+                                rows.text("Lastname") + ", " + rows.text("Firstname") + " " + rows.text("ClubCode")});
+}
+
+void MatchingSession::click(std::size_t entryIndex) {
+    if (entryIndex >= m_entries.size())
+        return;
+    people::Swimmers swimmers(*m_db);
+    list(swimmers.findLastNames(UnmatchedEntry::readClicked(m_entries[entryIndex], m_mode).last));
+}
+
+void MatchingSession::partial(const std::string& beginning) {
+    people::Swimmers swimmers(*m_db);
+    list(swimmers.fuzzyLastNames(beginning));
+}
+
+std::optional<std::size_t> MatchingSession::showClub(std::size_t entryIndex) {
+    if (entryIndex >= m_entries.size())
+        return std::nullopt;
+    const EntryParts parts = UnmatchedEntry::readForClub(m_entries[entryIndex], m_mode);
+    people::Swimmers swimmers(*m_db);
+    list(swimmers.findByClub(parts.club));
+    const std::string letter = text::toUpper(text::leftChars(parts.last, 1));
+    for (std::size_t i = 0; i < m_candidates.size(); ++i)
+        if (text::compareNoCase(text::leftChars(m_candidates[i].line, 1), letter) >= 0)
+            return i;
+    return std::nullopt;
+}
+
+std::string MatchingSession::assignQuestion(std::size_t entryIndex, db::Key swimmerKey) {
+    if (entryIndex >= m_entries.size())
+        return {};
+    // By key alone: a swimmer whose club is not in the Clubs table can be chosen as well.
+    const db::RecordSet row =
+        m_db->openRecord("SELECT Firstname, Lastname FROM Swimmers WHERE SwimmerKey = ?1", swimmerKey);
+    if (row.eof())
+        return {};
+    return "Store events for " + m_entries[entryIndex] + "\r" + "as " + row.text("Firstname") + " " +
+           row.text("Lastname");
+}
+
+bool MatchingSession::assign(std::size_t entryIndex, db::Key swimmerKey) {
+    if (m_closed || entryIndex >= m_entries.size())
+        return false;
+    const db::RecordSet row = m_db->openRecord("SELECT Nickname FROM Swimmers WHERE SwimmerKey = ?1", swimmerKey);
+    if (row.eof())
+        return false;
+    const std::string& entry = m_entries[entryIndex];
+    if (text::trimBlanks(row.text("Nickname")).empty()) {
+        const std::string first = text::toUpper(UnmatchedEntry::readClicked(entry, m_mode).first);
+        m_db->execute("UPDATE Swimmers SET Nickname = ?1 WHERE SwimmerKey = ?2",
+                      text::leftChars(first, static_cast<std::size_t>(db::Schema::textSize("Swimmers", "Nickname"))),
+                      swimmerKey);
+    }
+    if (m_mode == MatchMode::Sdif) {
+        m_matched.push_back(keyText(swimmerKey) + " - " + entry);
+    } else {
+        const long athlete = UnmatchedEntry::readClicked(entry, m_mode).athleteNumber;
+        if (!m_addSwEvents || !m_addSwEvents(swimmerKey, athlete))
+            return false;
+    }
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(entryIndex));
+    return true;
+}
+
+std::string MatchingSession::closeQuestion() {
+    return "Some swimmers are still unmatched.\rDo you want to skip them for now?";
+}
+
+long MatchingSession::close() {
+    if (m_closed)
+        return 0;
+    m_closed = true;
+    people::Swimmers swimmers(*m_db);
+    long added = 0;
+    for (const std::string& entry : m_entries) {
+        const EntryParts parts = UnmatchedEntry::readForClose(entry, m_mode);
+        // Relay team entries of meet files name the club as the first name; they are no swimmers.
+        if (text::equalsNoCase(parts.club, parts.first) || text::trimBlanks(parts.last).empty()) {
+            ++m_passedOver;
+            continue;
+        }
+        const db::Key key = swimmers.addSwimmer(text::trimBlanks(parts.last), parts.first,
+                                                swimmers.clubs().findKey(parts.club), db::RegStatus::Unmatched);
+        ++added;
+        ++m_added;
+        if (m_mode == MatchMode::Sdif)
+            m_matched.push_back(keyText(key) + " - " + entry);
+        else if (m_addSwEvents)
+            m_addSwEvents(key, parts.athleteNumber);
+    }
+    m_entries.clear();
+    if (m_mode == MatchMode::Sdif && m_setMatched)
+        m_setMatched(m_matched);
+    return added;
+}
+
+} // namespace wavelog::import

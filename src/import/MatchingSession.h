@@ -1,0 +1,94 @@
+// The matching of imported swimmers that no rule found, as the unmatched-swimmer dialog drives it:
+// list candidates for an entry, Assign an entry to a stored swimmer, and Close, which adds the
+// entries left as swimmers with status Unmatched. Holds no user interface: a dialog, the command
+// line or a test calls these in the order its user chooses.
+//
+// SDIF mode collects the matched list ("<key text> - <entry>") and hands it to the import at Close;
+// meet-file mode hands each assignment to the import at once.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "db/RecordSet.h"
+#include "db/Value.h"
+#include "import/UnmatchedEntry.h"
+
+namespace wavelog::db {
+class dBase;
+}
+
+namespace wavelog::import {
+
+// One line of the candidate list: "LAST, FIRST CLUB" and the swimmer it stands for.
+struct Candidate {
+    db::Key swimmerKey = 0;
+    std::string line;
+};
+
+class MatchingSession {
+public:
+    // SDIF mode: at Close the matched list goes to setMatched.
+    using SetMatched = std::function<void(const std::vector<std::string>& matchedList)>;
+    // Meet-file mode: stores an athlete's results under a swimmer; false when the import refused.
+    using AddSwEvents = std::function<bool(db::Key swimmerKey, long athleteNumber)>;
+
+    static MatchingSession forSdif(db::dBase& db, std::vector<std::string> entries, SetMatched setMatched);
+    static MatchingSession forMeetFile(db::dBase& db, std::vector<std::string> entries, AddSwEvents addSwEvents);
+
+    MatchMode mode() const { return m_mode; }
+    // Entries still unmatched, in the order handed over.
+    const std::vector<std::string>& entries() const { return m_entries; }
+    // SDIF mode: the assignments made so far ("<key text> - <entry>").
+    const std::vector<std::string>& matchedList() const { return m_matched; }
+
+    // Candidate lists. Each replaces the list shown.
+    const std::vector<Candidate>& candidates() const { return m_candidates; }
+    // The stored swimmers of the entry's last name, by first name.
+    void click(std::size_t entryIndex);
+    // Last names beginning with the text.
+    void partial(const std::string& beginning);
+    // The swimmers of the entry's club; returns the line to select: the first whose first character
+    // is not below the upper-cased first letter of the entry's last name, if any.
+    std::optional<std::size_t> showClub(std::size_t entryIndex);
+
+    // The "Change Name" question Assign asks before it stores anything; empty when the swimmer
+    // does not exist.
+    std::string assignQuestion(std::size_t entryIndex, db::Key swimmerKey);
+    // Assign after a Yes: a swimmer without a preferred name gets the entry's first name as one;
+    // SDIF mode adds the pair to the matched list, meet-file mode stores the athlete's results.
+    // A done entry leaves the list. Returns whether it was done (false for a bad index or key, or
+    // when the meet-file import refused).
+    bool assign(std::size_t entryIndex, db::Key swimmerKey);
+
+    // The question Close asks when entries are left; Close goes on only after a Yes.
+    static std::string closeQuestion();
+    // Close: every entry left is added as a swimmer with status Unmatched (an entry whose club code
+    // equals its first name is passed over) and its results are stored under it; SDIF mode then
+    // hands the matched list to the import. Returns the number of swimmers added. Runs once.
+    long close();
+    bool closed() const { return m_closed; }
+    // Swimmers Close added, and entries it passed over.
+    long added() const { return m_added; }
+    long passedOver() const { return m_passedOver; }
+
+private:
+    MatchingSession(db::dBase& db, MatchMode mode, std::vector<std::string> entries);
+    void list(db::RecordSet rows);
+
+    db::dBase* m_db;
+    MatchMode m_mode;
+    std::vector<std::string> m_entries;
+    std::vector<std::string> m_matched;
+    std::vector<Candidate> m_candidates;
+    SetMatched m_setMatched;
+    AddSwEvents m_addSwEvents;
+    bool m_closed = false;
+    long m_added = 0;
+    long m_passedOver = 0;
+};
+
+} // namespace wavelog::import

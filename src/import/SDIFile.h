@@ -1,0 +1,65 @@
+// An SDIF result file as the import dialog uses it: the meet heading read when the file is chosen,
+// and the import of its results into the results database.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "db/Date.h"
+#include "db/Value.h"
+#include "import/ImportOptions.h"
+#include "import/ImportSummary.h"
+
+namespace wavelog::db {
+class dBase;
+}
+
+namespace wavelog::import {
+
+class ImportInteraction;
+class SdifImporter;
+
+// The meet heading of the file's first B1 record.
+struct MeetHeading {
+    bool found = false; // whether the file has a B1 record
+    std::string name;
+    std::string location; // "CITY, ST"; empty when the B1 names neither
+    db::Date date;        // invalid when no B1 gave a valid date
+    db::Key courseKey = 0; // 1 YDS, 2 LCM, 3 SCM; 0 when not set
+};
+
+class SDIFile {
+public:
+    // Reads records up to the first B1 and takes the heading from it; a file without one leaves the
+    // name and location empty and the date and course as they were. Throws ImportError when the
+    // file cannot be read.
+    void readMeet(const std::string& path);
+
+    std::string Meetname() const { return m_heading.name; }
+    std::string MeetLocation() const { return m_heading.location; }
+    db::Date getDate() const { return m_heading.date; }
+    // "YDS", "LCM", "SCM", or empty text when the file gave no course.
+    std::string getMeetCourse() const;
+    const MeetHeading& heading() const { return m_heading; }
+
+    // The heading of a file, read over an earlier one (whose date and course stay when the file
+    // gives none).
+    static MeetHeading readHeading(const std::string& path, const MeetHeading& before);
+
+    // Stores the file's results in the meet that the options name (found, or added with the date
+    // read by readMeet; the file is read first when readMeet has not read it). Runs inside the
+    // caller's transaction and does not commit. Throws ImportError when the file cannot be read or
+    // a record cannot be stored (the caller rolls back).
+    ImportSummary Import(db::dBase& db, const std::string& path, const ImportOptions& options,
+                         ImportInteraction& interaction);
+
+    // Stores the deferred results of the matched list during an import (the matching calls it).
+    void setMatched(const std::vector<std::string>& matchedList);
+
+private:
+    MeetHeading m_heading;
+    std::string m_path;
+    SdifImporter* m_active = nullptr;
+};
+
+} // namespace wavelog::import

@@ -1,0 +1,467 @@
+#include "import/SdifImporter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "db/Codes.h"
+#include "db/DbError.h"
+#include "db/Schema.h"
+#include "db/dBase.h"
+#include "import/ClubAliasSession.h"
+#include "import/ImportError.h"
+#include "import/ImportInteraction.h"
+#include "import/MatchingSession.h"
+#include "import/SDIFile.h"
+#include "import/SdifClubPass.h"
+#include "import/SdifFields.h"
+#include "import/SdifReader.h"
+#include "import/SplitTable.h"
+#include "import/TimeChoice.h"
+#include "import/UnmatchedEntry.h"
+#include "reports/AgeGroup.h"
+#include "text/TextCase.h"
+
+namespace wavelog::import {
+
+namespace {
+
+ResultTime resultTime(const SdifRecord& r, sdif::Field time, sdif::Field course) {
+    return {SdifFields::parseTime(r.raw(time)), SdifFields::courseFromCode(r.at(course.column))};
+}
+
+std::optional<ChosenTime> chooseD0(ChoiceMode mode, const SdifRecord& d0) {
+    return TimeChoice::choose(mode, resultTime(d0, sdif::D0::prelimTime, sdif::D0::prelimCourse),
+                              resultTime(d0, sdif::D0::finalsTime, sdif::D0::finalsCourse));
+}
+
+long long hundredths(double packed) { return std::llround(packed * 100.0); }
+
+std::size_t columnSize(const char* column) {
+    return static_cast<std::size_t>(db::Schema::textSize("Swimmers", column));
+}
+
+} // namespace
+
+SdifImporter::SdifImporter(db::dBase& db, std::string path, const ImportOptions& options,
+                           ImportInteraction& interaction)
+    : m_db(db), m_path(std::move(path)), m_options(options), m_interaction(interaction), m_meets(db), m_events(db),
+      m_relay(db), m_swimmers(db), m_clubs(m_swimmers.clubs()) {}
+
+ImportSummary SdifImporter::run(MeetHeading& heading) {
+    if (!findOrAddMeet(heading))
+        return m_summary;
+    completeMeet(heading);
+    chooseClubAliases();
+
+    SdifReader reader(m_path);
+    if (!reader.readRecord() || !reader.current().is("A0")) {
+        m_summary.refusal = prompts::notSdif;
+        m_interaction.message(prompts::notSdif);
+    } else {
+        recordPass(reader);
+    }
+    matchUnmatched();
+    m_interaction.progress({}, 1.0);
+    return m_summary;
+}
+
+bool SdifImporter::findOrAddMeet(MeetHeading& heading) {
+    bool isNew = false;
+    m_meetKey = m_meets.findKey(m_options.meetName, m_options.location, heading.date, m_options.courseKey, isNew,
+                                m_options.meetTypeKey);
+    m_summary.meetKey = m_meetKey;
+    m_summary.meetIsNew = isNew;
+    if (!isNew && !m_interaction.continueDuplicateMeet()) {
+        m_summary.stoppedAtDuplicate = true;
+        return false;
+    }
+    return true;
+}
+
+void SdifImporter::completeMeet(MeetHeading& heading) {
+    // The texts typed serve to find or add the meet; the stored meet then carries what the file
+    // says. A file without a B1 (or with blank fields) says nothing, and the typed texts stay.
+    MeetHeading reread = heading;
+    reread.courseKey = m_options.courseKey;
+    heading = SDIFile::readHeading(m_path, reread);
+    m_meetDate = heading.date;
+    m_meetCourse = heading.courseKey;
+    if (!heading.location.empty())
+        m_meets.setLocation(text::leftChars(heading.location, 50));
+    if (!heading.name.empty())
+        m_meets.setDescription(text::leftChars(heading.name, 30));
+    m_meets.setCourse(m_meetCourse);
+}
+
+void SdifImporter::chooseClubAliases() {
+    std::vector<std::string> unknown = SdifClubPass::unknownCodes(m_path, m_options.lsc, m_clubs);
+    if (unknown.empty())
+        return;
+    ClubAliasSession session(std::move(unknown), m_clubs.codes());
+    m_interaction.chooseClubAliases(session);
+    session.begin(false);
+    m_aliases = session.aliases();
+}
+
+void SdifImporter::recordPass(SdifReader& reader) {
+    while (reader.readRecord()) {
+        try {
+            handle(reader);
+        } catch (const db::DbError& e) {
+            throw ImportError(m_path, reader.current().lineNumber(), e.what());
+        }
+    }
+}
+
+void SdifImporter::handle(SdifReader& reader) {
+    const SdifRecord& record = reader.current();
+    const std::string_view code = record.code();
+    if (code == "C1")
+        handleC1(record);
+    else if (code == "D0")
+        handleD0(reader);
+    else if (code == "E0")
+        handleE0(record);
+    else if (code == "G0")
+        handleG0(reader);
+    else if (code != "A0" && code != "B1" && code != "D3" && code != "F0")
+        m_summary.passOver(passOver::recordNotUsed);
+}
+
+void SdifImporter::handleC1(const SdifRecord& c1) {
+    m_clubCode = text::trimBlanks(SdifFields::clubFromTeamCode(c1).club);
+    m_clubKey = m_clubs.findKey(m_clubCode);
+    if (m_clubKey == 0) {
+        m_clubCode = m_aliases.lookup(m_clubCode);
+        m_clubKey = m_clubCode == AliasTable::none ? 0 : m_clubs.findKey(m_clubCode);
+        m_relayMode = false;
+        m_legCounter = 0;
+        m_relayKey = 0;
+    }
+    // A new club starts a new swimmer: two swimmers of one name in consecutive clubs are two people.
+    m_previousD0Name.clear();
+    m_lastName.reset();
+    m_found = false;
+    m_lastSwim.reset();
+}
+
+void SdifImporter::handleD0(SdifReader& reader) {
+    const SdifRecord d0 = reader.current();
+    const double fraction = reader.fraction();
+    const std::string rawName(d0.raw(sdif::D0::name));
+    if (rawName != m_previousD0Name) {
+        // A swimmer's USS ID is the D3 that directly follows the swimmer's first D0.
+        m_previousD0Name = rawName;
+        m_ussId.clear();
+        if (reader.peekRecord() && reader.current().is("D3"))
+            m_ussId = reader.current().text(sdif::D3::ussId);
+    }
+    m_lastSwim.reset();
+    m_relayMode = false;
+    m_relayKey = 0;
+    if (m_clubKey <= 0 && !m_options.ignoreClubs) {
+        m_summary.passOver(passOver::clubNotKnown);
+        return;
+    }
+    m_legCounter = 0;
+    handleSwimmer(d0, text::trimBlanks(d0.text(sdif::D0::name)), fraction);
+}
+
+bool SdifImporter::isSwimEvent(const SdifRecord& d0) const {
+    const long stroke = SdifFields::number(d0.raw(sdif::D0::stroke));
+    return stroke >= db::StrokeKey::Free && stroke <= db::StrokeKey::IM &&
+           SdifFields::number(d0.raw(sdif::D0::distance)) > 0;
+}
+
+void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, double fraction) {
+    m_interaction.progress(name, fraction);
+    const UssNumber uss = SdifFields::ussNumber(d0.text(sdif::D0::ussNumber));
+    if (m_options.requireLsc && uss.lsc != m_options.lsc) {
+        m_summary.passOver(passOver::otherLsc);
+        m_lastName = name;
+        m_found = false;
+        return;
+    }
+    // Records that cannot give a swim (diving rows, entries without results, disqualified swims)
+    // are passed over before the swimmer is looked up, so that nobody is added for them.
+    if (!isSwimEvent(d0)) {
+        m_summary.passOver(passOver::notASwim);
+        return;
+    }
+    if (!chooseD0(m_options.choice, d0)) {
+        m_summary.passOver(passOver::noTime);
+        return;
+    }
+    if (m_lastName && *m_lastName == name) {
+        if (m_found)
+            m_lastSwim = storeSwim(d0, m_swimmerKey, m_birthday, m_clubKey);
+        else
+            m_deferred.push_back({d0, name, m_clubCode});
+        return;
+    }
+    m_lastName = name;
+    m_found = false;
+    const SdifName parts = SdifFields::splitName(name, true);
+    std::string initials = uss.initials;
+    bool found = false;
+    db::RecordSet row =
+        m_swimmers.findSwimmer(parts.last, parts.first, m_clubCode, initials, uss.birthCode, m_ussId, found);
+    if (found) {
+        m_found = true;
+        m_swimmerKey = static_cast<db::Key>(row.integer("SwimmerKey"));
+        m_birthday = row.date("Birthday");
+        m_lastSwim = storeSwim(d0, m_swimmerKey, m_birthday, m_clubKey);
+        return;
+    }
+    // Without a comma the name has no parts to add or match a swimmer by.
+    if (!parts.hasComma) {
+        m_summary.passOver(passOver::nameWithoutComma);
+        m_lastName.reset();
+        return;
+    }
+    if (!m_options.addUnmatched) {
+        const std::string entry = UnmatchedEntry::sdifEntry(name, m_clubCode);
+        // One entry per swimmer and club, however often the swimmer's records come back.
+        if (std::find(m_unmatched.begin(), m_unmatched.end(), entry) == m_unmatched.end())
+            m_unmatched.push_back(entry);
+        m_deferred.push_back({d0, name, m_clubCode});
+        return;
+    }
+    m_swimmerKey = m_swimmers.addSwimmer(text::trimBlanks(parts.last), parts.first, m_clubKey, db::RegStatus::Registered);
+    ++m_summary.swimmersAddedRegistered;
+    m_found = true;
+    m_birthday = {};
+    m_lastSwim = storeSwim(d0, m_swimmerKey, m_birthday, m_clubKey);
+}
+
+std::optional<SdifImporter::StoredSwim> SdifImporter::storeSwim(const SdifRecord& d0, db::Key swimmerKey,
+                                                                const db::Date& birthday, db::Key clubKey) {
+    const auto chosen = chooseD0(m_options.choice, d0);
+    if (!chosen || !isSwimEvent(d0))
+        return std::nullopt;
+    StoredSwim swim;
+    swim.strokeKey = static_cast<db::Key>(SdifFields::number(d0.raw(sdif::D0::stroke)));
+    swim.distance = static_cast<int>(SdifFields::number(d0.raw(sdif::D0::distance)));
+    swim.time = chosen->time;
+    swim.attached = d0.at(sdif::D0::attachCode.column) == 'A';
+    swim.swimType = chosen->swimType;
+
+    db::SwimRow row;
+    row.strokeKey = swim.strokeKey;
+    row.distance = swim.distance;
+    row.courseKey = chosen->courseKey;
+    row.swimmerKey = swimmerKey;
+    row.meetKey = m_meetKey;
+    row.clubKey = clubKey;
+    row.swimTime = chosen->time;
+    row.attached = swim.attached;
+    row.age = birthday.valid() && m_meetDate.valid() ? reports::AgeGroup::calcAge(birthday, m_meetDate) : 0;
+    row.swimType = chosen->swimType;
+    row.splitEventKey = 0;
+    swim.eventKey = m_events.add(row);
+    ++m_summary.individualSwims;
+    return swim;
+}
+
+void SdifImporter::handleE0(const SdifRecord& e0) {
+    m_lastSwim.reset();
+    m_relayKey = 0;
+    if (m_clubKey <= 0) {
+        m_relayMode = false;
+        m_summary.passOver(passOver::clubNotKnown);
+        return;
+    }
+    m_relayMode = true;
+    m_legCounter = 0;
+    const long stroke = SdifFields::number(e0.raw(sdif::E0::stroke));
+    const long distance = SdifFields::number(e0.raw(sdif::E0::distance));
+    if (!db::stroke::isRelay(static_cast<db::Key>(stroke)) || distance <= 0) {
+        m_summary.passOver(passOver::notASwim);
+        return;
+    }
+    const auto chosen = TimeChoice::choose(m_options.choice, resultTime(e0, sdif::E0::prelimTime, sdif::E0::prelimCourse),
+                                           resultTime(e0, sdif::E0::finalsTime, sdif::E0::finalsCourse));
+    if (!chosen) {
+        m_summary.passOver(passOver::noTime);
+        return;
+    }
+    db::SwimRow row;
+    row.strokeKey = static_cast<db::Key>(stroke);
+    row.distance = static_cast<int>(distance);
+    row.courseKey = m_meetCourse;
+    row.swimmerKey = relayTeamSwimmer();
+    row.meetKey = m_meetKey;
+    row.clubKey = m_clubKey;
+    row.swimTime = chosen->time;
+    row.attached = true;
+    row.age = std::nullopt;
+    row.swimType = chosen->swimType;
+    m_relayKey = m_events.add(row);
+    m_relayDistance = row.distance;
+    m_relayStroke = row.strokeKey;
+    m_relaySwimType = row.swimType;
+    ++m_summary.relaySwims;
+}
+
+db::Key SdifImporter::relayTeamSwimmer() {
+    if (const auto it = m_teamSwimmers.find(m_clubKey); it != m_teamSwimmers.end())
+        return it->second;
+    std::string team = m_clubs.getName(m_clubCode);
+    // A club stored without a name is known by its code, so that all nameless clubs do not share
+    // one team row.
+    if (text::trimBlanks(team).empty())
+        team = m_clubCode;
+    const db::RecordSet found = m_swimmers.findName(team);
+    db::Key key = 0;
+    if (!found.eof()) {
+        key = static_cast<db::Key>(found.integer("SwimmerKey"));
+    } else {
+        const std::string name = text::leftChars(team, columnSize("Name"));
+        std::string last, first;
+        if (const auto blank = team.find(' '); blank != std::string::npos) {
+            last = text::leftChars(team.substr(0, blank), columnSize("Lastname"));
+            first = text::leftChars(team.substr(blank + 1), columnSize("Firstname"));
+        }
+        m_db.execute("INSERT INTO Swimmers (Name, Lastname, Firstname, ClubKey) VALUES (?1, ?2, ?3, ?4)", name, last,
+                     first, m_clubKey);
+        key = m_db.lastInsertKey();
+        ++m_summary.relayTeamsAdded;
+    }
+    m_teamSwimmers[m_clubKey] = key;
+    return key;
+}
+
+void SdifImporter::handleG0(SdifReader& reader) {
+    if (m_relayMode) {
+        if (m_relayKey == 0)
+            m_summary.passOver(passOver::relayNotStored);
+        else
+            relayLeg(reader.current());
+        return;
+    }
+    individualSplits(reader);
+}
+
+void SdifImporter::relayLeg(const SdifRecord& g0) {
+    ++m_legCounter;
+    if (m_legCounter > 4) {
+        m_summary.passOver(passOver::legBeyondFourth);
+        return;
+    }
+    const SdifName name = SdifFields::splitName(text::trimBlanks(g0.text(sdif::G0::name)), false);
+    const UssNumber uss = SdifFields::ussNumber(g0.text(sdif::G0::ussNumber));
+    std::string initials = uss.initials;
+    bool found = false;
+    const db::RecordSet row =
+        m_swimmers.findSwimmer(name.last, name.first, m_clubCode, initials, uss.birthCode, std::string(), found);
+    if (!found) {
+        m_summary.passOver(passOver::legSwimmerNotFound);
+        return;
+    }
+    const auto legKey = static_cast<db::Key>(row.integer("SwimmerKey"));
+    m_relay.addSwimmer(m_relayKey, legKey, m_legCounter);
+    ++m_summary.relayLegs;
+    if (m_legCounter != 1)
+        return;
+    m_splits.loadLeg(g0);
+    const auto leadOff = SplitTable::leadOffFor(m_relayDistance, m_splits.count());
+    if (!leadOff || m_splits.at(leadOff->position) == 0)
+        return;
+    db::SwimRow lead;
+    lead.strokeKey = m_relayStroke == db::StrokeKey::MedleyRelay ? db::StrokeKey::Back : db::StrokeKey::Free;
+    lead.distance = leadOff->distance;
+    lead.courseKey = m_meetCourse;
+    lead.swimmerKey = legKey;
+    lead.meetKey = m_meetKey;
+    lead.clubKey = m_clubKey;
+    lead.swimTime = m_splits.at(leadOff->position);
+    lead.attached = true;
+    lead.age = std::nullopt;
+    lead.swimType = m_relaySwimType;
+    lead.splitEventKey = m_relayKey;
+    m_events.add(lead);
+    ++m_summary.leadOffs;
+}
+
+void SdifImporter::individualSplits(SdifReader& reader) {
+    if (m_clubKey <= 0 || !m_found || !m_lastSwim || m_lastSwim->splitsStored) {
+        m_summary.passOver(passOver::splitsWithoutSwim);
+        return;
+    }
+    if (m_splits.load(reader) == SplitList::Load::Short)
+        m_summary.passOver(passOver::splitRecordsMissing);
+    const int n = m_splits.count();
+    if (n > SplitList::kCapacity)
+        m_summary.passOver(passOver::splitsBeyond70);
+    if (hundredths(m_splits.at(n)) != hundredths(m_lastSwim->time)) {
+        m_summary.passOver(passOver::splitsNotMatching);
+        return;
+    }
+    const auto splits = SplitTable::splitsFor(m_lastSwim->distance, m_lastSwim->strokeKey, n);
+    if (splits.empty()) {
+        m_summary.passOver(passOver::splitsNotInTable);
+        return;
+    }
+    for (const SplitToStore& split : splits) {
+        const double time = m_splits.at(split.position);
+        // A split the file left blank is no time.
+        if (time <= 0)
+            continue;
+        db::SwimRow row;
+        row.strokeKey = split.strokeKey;
+        row.distance = split.distance;
+        row.courseKey = m_meetCourse;
+        row.swimmerKey = m_swimmerKey;
+        row.meetKey = m_meetKey;
+        row.clubKey = m_clubKey;
+        row.swimTime = time;
+        row.attached = m_lastSwim->attached;
+        row.age = std::nullopt;
+        row.swimType = m_lastSwim->swimType;
+        row.splitEventKey = m_lastSwim->eventKey;
+        m_events.add(row);
+        ++m_summary.splits;
+    }
+    m_lastSwim->splitsStored = true;
+}
+
+void SdifImporter::matchUnmatched() {
+    MatchingSession session = MatchingSession::forSdif(
+        m_db, m_unmatched, [this](const std::vector<std::string>& matched) { setMatched(matched); });
+    m_interaction.matchSwimmers(session);
+    session.close();
+    m_summary.swimmersAddedUnmatched += session.added();
+    if (session.passedOver() > 0)
+        m_summary.passOver(passOver::unmatchedNotAdded, session.passedOver());
+}
+
+void SdifImporter::setMatched(const std::vector<std::string>& matchedList) {
+    for (const std::string& entry : matchedList) {
+        const auto first = entry.find(" - ");
+        const auto last = entry.rfind(" - ");
+        if (first == std::string::npos || last == first)
+            continue;
+        const auto key = static_cast<db::Key>(SdifFields::number(entry.substr(0, first)));
+        const std::string name = text::trimBlanks(entry.substr(first + 3, last - first - 3));
+        const std::string club = text::trimBlanks(entry.substr(last + 3));
+        // By key alone: a swimmer added with club key 0 is not seen by the look-ups joined with clubs.
+        const db::RecordSet swimmer =
+            m_db.openRecord("SELECT Birthday, ClubKey FROM Swimmers WHERE SwimmerKey = ?1", key);
+        if (swimmer.eof())
+            continue;
+        const db::Date birthday = swimmer.date("Birthday");
+        const auto clubKey = static_cast<db::Key>(swimmer.integer("ClubKey"));
+        for (Deferred& deferred : m_deferred) {
+            if (deferred.stored || deferred.name != name || deferred.clubCode != club)
+                continue;
+            deferred.stored = true;
+            try {
+                storeSwim(deferred.d0, key, birthday, clubKey);
+            } catch (const db::DbError& e) {
+                throw ImportError(m_path, deferred.d0.lineNumber(), e.what());
+            }
+        }
+    }
+}
+
+} // namespace wavelog::import

@@ -1,0 +1,126 @@
+// Stores the results of one SDIF file in the results database: finds or adds the meet, maps the
+// file's clubs, ties each swimmer to a stored one (or adds or defers them), and appends individual
+// swims, relay swims with their legs and lead-off times, and splits.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "db/Date.h"
+#include "db/Events.h"
+#include "db/Meets.h"
+#include "db/RELAY.h"
+#include "db/Value.h"
+#include "import/AliasTable.h"
+#include "import/ImportOptions.h"
+#include "import/ImportSummary.h"
+#include "import/SdifRecord.h"
+#include "import/SplitList.h"
+#include "people/Clubs.h"
+#include "people/Swimmers.h"
+
+namespace wavelog::db {
+class dBase;
+}
+
+namespace wavelog::import {
+
+class ImportInteraction;
+class SdifReader;
+struct MeetHeading;
+
+class SdifImporter {
+public:
+    // The session, interaction and options must outlive the importer.
+    SdifImporter(db::dBase& db, std::string path, const ImportOptions& options, ImportInteraction& interaction);
+
+    // The whole import; `heading` is what the file gave when it was chosen (its date finds the meet)
+    // and is updated from the file again. Does not commit.
+    ImportSummary run(MeetHeading& heading);
+
+    // Stores the deferred results of each matched entry ("<key> - <name> - <club>") under its
+    // swimmer: the deferred D0 records of that name and that club, each at most once.
+    void setMatched(const std::vector<std::string>& matchedList);
+
+private:
+    // The last stored swim of the current swimmer, which the G0 records after it may split.
+    struct StoredSwim {
+        db::Key eventKey = 0;
+        db::Key strokeKey = 0;
+        int distance = 0;
+        double time = 0;
+        bool attached = true;
+        db::Key swimType = 0;
+        bool splitsStored = false;
+    };
+    // A D0 of a swimmer not found, kept for the matching.
+    struct Deferred {
+        SdifRecord d0;
+        std::string name;
+        std::string clubCode;
+        bool stored = false;
+    };
+
+    bool findOrAddMeet(MeetHeading& heading);
+    void completeMeet(MeetHeading& heading);
+    void chooseClubAliases();
+    void recordPass(SdifReader& reader);
+    void handle(SdifReader& reader);
+    void handleC1(const SdifRecord& c1);
+    void handleD0(SdifReader& reader);
+    void handleSwimmer(const SdifRecord& d0, const std::string& name, double fraction);
+    void handleE0(const SdifRecord& e0);
+    void handleG0(SdifReader& reader);
+    void relayLeg(const SdifRecord& g0);
+    void individualSplits(SdifReader& reader);
+    void matchUnmatched();
+
+    std::optional<StoredSwim> storeSwim(const SdifRecord& d0, db::Key swimmerKey, const db::Date& birthday,
+                                        db::Key clubKey);
+    db::Key relayTeamSwimmer();
+    bool isSwimEvent(const SdifRecord& d0) const;
+
+    db::dBase& m_db;
+    std::string m_path;
+    const ImportOptions& m_options;
+    ImportInteraction& m_interaction;
+    db::Meets m_meets;
+    db::Events m_events;
+    db::RELAY m_relay;
+    people::Swimmers m_swimmers;
+    people::Clubs& m_clubs;
+    AliasTable m_aliases;
+    ImportSummary m_summary;
+
+    db::Key m_meetKey = 0;
+    db::Date m_meetDate;
+    db::Key m_meetCourse = 0;
+
+    std::string m_clubCode;
+    db::Key m_clubKey = 0;
+    std::map<db::Key, db::Key> m_teamSwimmers; // club key -> relay team's swimmer row
+
+    // The previous D0's name columns (for the D3 look-ahead) and the last handled swimmer's name.
+    std::string m_previousD0Name;
+    std::string m_ussId;
+    std::optional<std::string> m_lastName;
+    bool m_found = false;
+    db::Key m_swimmerKey = 0;
+    db::Date m_birthday;
+    std::optional<StoredSwim> m_lastSwim;
+
+    bool m_relayMode = false;
+    int m_legCounter = 0;
+    db::Key m_relayKey = 0;
+    int m_relayDistance = 0;
+    db::Key m_relayStroke = 0;
+    db::Key m_relaySwimType = 0;
+
+    SplitList m_splits;
+    std::vector<std::string> m_unmatched;
+    std::vector<Deferred> m_deferred;
+};
+
+} // namespace wavelog::import

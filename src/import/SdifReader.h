@@ -1,0 +1,49 @@
+// Reads an SDIF file forward, one record at a time, with a small push-back stack for looking ahead.
+// Holds nothing of the file but the line being read and the records pushed back.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "import/SdifRecord.h"
+
+namespace wavelog::import {
+
+class SdifReader {
+public:
+    // Opens the file from its start. Throws ImportError naming the file when it cannot be opened.
+    explicit SdifReader(const std::string& path);
+
+    // Makes the next record current: the record pushed back last, otherwise the next line of the
+    // file that is not blank. Returns false at the end of the file (current() then keeps the
+    // record read last). Throws ImportError when the file cannot be read further.
+    bool readRecord();
+    // Reads the next record and pushes it back: it is current now and is read again by the next
+    // readRecord. Returns false at the end of the file.
+    bool peekRecord();
+    // Hands the current record back to be read again; at most ten records wait at once.
+    void pushBack();
+
+    const SdifRecord& current() const { return m_current; }
+    const std::string& path() const { return m_path; }
+    // The share of the file's bytes read so far, 0 to 1.
+    double fraction() const;
+
+    static constexpr std::size_t kPushBackDepth = 10;
+
+private:
+    bool readLine(std::string& line);
+
+    std::string m_path;
+    std::ifstream m_in;
+    std::uintmax_t m_size = 0;
+    std::uintmax_t m_consumed = 0;
+    long m_line = 0;
+    bool m_atStart = true;
+    SdifRecord m_current;
+    std::vector<SdifRecord> m_pushedBack;
+};
+
+} // namespace wavelog::import

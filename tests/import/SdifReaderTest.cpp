@@ -1,0 +1,146 @@
+// Reading SDIF files into records: line ends, blank and indented lines, odd bytes, look-ahead, and
+// split times spread over several G0 records.
+#include <gtest/gtest.h>
+
+#include "import/ImportError.h"
+#include "import/SdifReader.h"
+#include "import/SdifRecordBuilder.h"
+#include "import/SplitList.h"
+#include "support/TestSupport.h"
+
+namespace wavelog::import {
+namespace {
+
+using namespace test;
+
+class SdifReaderTest : public ::testing::Test {
+protected:
+    std::string write(const std::string& bytes) {
+        const auto file = m_dir / "f.cl2";
+        wavelog::test::writeFile(file, bytes);
+        return file.string();
+    }
+    std::vector<std::string> codes(const std::string& bytes) {
+        SdifReader reader(write(bytes));
+        std::vector<std::string> out;
+        while (reader.readRecord())
+            out.emplace_back(reader.current().code());
+        return out;
+    }
+    wavelog::test::TempDir m_dir;
+};
+
+TEST_F(SdifReaderTest, LineEndsBlankLinesAndIndents) {
+    const std::vector<std::string> expected = {"A0", "B1", "Z0"};
+    EXPECT_EQ(codes("A0x\r\nB1y\r\nZ0\r\n"), expected);
+    EXPECT_EQ(codes("A0x\nB1y\nZ0"), expected);
+    EXPECT_EQ(codes("A0x\rB1y\rZ0\r"), expected);
+    EXPECT_EQ(codes("\r\n   \r\nA0x\r\n\n\nB1y\r\n  \t\r\n   Z0\r\n\r\n"), (std::vector<std::string>{"A0", "B1", "\t ", "Z0"}))
+        << "a tab is no blank: the line is a record of an unknown type";
+    EXPECT_EQ(codes("A0\r\n"), std::vector<std::string>{"A0"});
+    EXPECT_EQ(codes("\xEF\xBB\xBF" "A0x\r\nZ0\r\n"), (std::vector<std::string>{"A0", "Z0"}));
+    EXPECT_TRUE(codes("").empty());
+    EXPECT_TRUE(codes("\r\n \r\n").empty());
+}
+
+TEST_F(SdifReaderTest, RecordsAreExactly160Columns) {
+    const std::string longLine = "D0" + std::string(300, 'x') + "TAIL";
+    using namespace std::string_literals;
+    SdifReader reader(write("   A0abc\r\n" + longLine + "\r\nD0\0\0SMITH\r\n\0\0\r\n"s));
+    ASSERT_TRUE(reader.readRecord());
+    // Leading blanks go before columns are counted; short lines are padded with blanks.
+    EXPECT_EQ(reader.current().raw({1, 5}), "A0abc");
+    EXPECT_EQ(reader.current().raw({6, 155}), std::string(155, ' '));
+    EXPECT_EQ(reader.current().lineNumber(), 1);
+    ASSERT_TRUE(reader.readRecord());
+    EXPECT_EQ(reader.current().raw({159, 2}), "xx");
+    ASSERT_TRUE(reader.readRecord());
+    // NUL bytes read as blanks; a line of NULs is blank and skipped.
+    EXPECT_EQ(reader.current().raw({1, 9}), "D0  SMITH");
+    EXPECT_EQ(reader.current().lineNumber(), 3);
+    EXPECT_FALSE(reader.readRecord());
+    EXPECT_DOUBLE_EQ(reader.fraction(), 1.0);
+}
+
+TEST_F(SdifReaderTest, PeekAndPushBack) {
+    SdifReader reader(write(joinLines({a0(), d0({.name = "A, B"}), d3("ID1"), z0()})));
+    ASSERT_TRUE(reader.readRecord());
+    ASSERT_TRUE(reader.readRecord());
+    EXPECT_TRUE(reader.current().is("D0"));
+    ASSERT_TRUE(reader.peekRecord());
+    EXPECT_TRUE(reader.current().is("D3"));
+    ASSERT_TRUE(reader.readRecord());
+    EXPECT_TRUE(reader.current().is("D3")); // read again after the peek
+    ASSERT_TRUE(reader.readRecord());
+    EXPECT_TRUE(reader.current().is("Z0"));
+    EXPECT_FALSE(reader.peekRecord());
+}
+
+TEST_F(SdifReaderTest, MissingOrUnreadableFileIsAnError) {
+    EXPECT_THROW(SdifReader((m_dir / "none.cl2").string()), ImportError);
+    EXPECT_THROW(SdifReader(m_dir.path().string()), ImportError);
+    try {
+        SdifReader reader((m_dir / "none.cl2").string());
+    } catch (const ImportError& e) {
+        EXPECT_NE(std::string(e.what()).find("none.cl2"), std::string::npos);
+    }
+}
+
+std::vector<std::string> timesFrom(int first, int count) {
+    std::vector<std::string> t;
+    for (int i = 0; i < count; ++i)
+        t.push_back(std::to_string(first + i) + ".00");
+    return t;
+}
+
+TEST_F(SdifReaderTest, SplitsOverSeveralG0Records) {
+    struct Case {
+        int announced;
+        std::vector<int> perRecord; // times written on each G0
+        int lastPosition;           // position of the last time kept
+        SplitList::Load load;
+    };
+    const Case cases[] = {
+        {2, {2}, 2, SplitList::Load::Complete},
+        {11, {10, 1}, 11, SplitList::Load::Complete},
+        {25, {10, 10, 5}, 25, SplitList::Load::Complete},
+        {75, {10, 10, 10, 10, 10, 10, 10, 5}, 70, SplitList::Load::Complete},
+        {25, {10, 10}, 20, SplitList::Load::Short}, // the third G0 is missing: the D0 after it stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.announced);
+        std::vector<std::string> lines = {a0()};
+        int next = 10;
+        for (int n : c.perRecord) {
+            lines.push_back(g0("A, B", c.announced, timesFrom(next, n)));
+            next += n;
+        }
+        lines.push_back(d0({.name = "NEXT, ONE"}));
+        SdifReader reader(write(joinLines(lines)));
+        reader.readRecord();
+        reader.readRecord();
+        SplitList splits;
+        EXPECT_EQ(splits.load(reader), c.load);
+        EXPECT_EQ(splits.count(), c.announced);
+        EXPECT_DOUBLE_EQ(splits.at(1), 10.0);
+        EXPECT_DOUBLE_EQ(splits.at(c.lastPosition), 10.0 + c.lastPosition - 1);
+        EXPECT_DOUBLE_EQ(splits.at(c.lastPosition + 1), 0.0);
+        // The records read for the splits are used up; the next record is the D0.
+        ASSERT_TRUE(reader.readRecord());
+        EXPECT_TRUE(reader.current().is("D0"));
+    }
+}
+
+TEST_F(SdifReaderTest, RelayLegSplitsStopAtFirstBlankAndForgetEarlierTimes) {
+    SplitList splits;
+    splits.loadLeg(SdifRecord(g0("A, B", 8, {"27.83", "54.41", "", "1:50.00"}), 1));
+    EXPECT_EQ(splits.count(), 8);
+    EXPECT_DOUBLE_EQ(splits.at(2), 54.41);
+    EXPECT_DOUBLE_EQ(splits.at(4), 0.0);
+    splits.loadLeg(SdifRecord(g0("C, D", 4, {}), 2));
+    EXPECT_DOUBLE_EQ(splits.at(1), 0.0);
+    EXPECT_DOUBLE_EQ(splits.at(2), 0.0);
+}
+
+} // namespace
+} // namespace wavelog::import
