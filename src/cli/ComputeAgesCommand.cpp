@@ -1,0 +1,24 @@
+// wavelog-cli compute-ages: writes every swim's age in whole years at its meet.
+#include "cli/CliContext.h"
+#include "cli/CommandRegistry.h"
+#include "reports/ComputeAges.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+namespace wavelog::cli {
+namespace {
+
+void setup(CLI::App& app, CliContext& context) {
+    auto* command =
+        app.add_subcommand("compute-ages", "Compute each swim's age from the swimmer's birthday and the meet date");
+    command->callback([&context] {
+        const int rows = reports::ComputeAges::run(context.database());
+        std::cout << "Ages computed for " << rows << " swims\n";
+    });
+}
+
+RegisterCommand registered{setup};
+
+} // namespace
+} // namespace wavelog::cli

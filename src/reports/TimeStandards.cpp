@@ -1,0 +1,101 @@
+#include "reports/TimeStandards.h"
+
+// The standards file is a database of its own, not a results database, so it is opened here rather
+// than through the results session, which refuses files without the results tables.
+#include "db/SqlExtensions.h"
+#include "db/Statement.h"
+
+#include <cmath>
+#include <filesystem>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace wavelog::reports {
+namespace {
+
+constexpr const char* kLookupSql =
+    "SELECT Times.MinAge, Times.Maxage, Times.Sex, Times.Distance, Times.Time, TimeClass.ClassKey, "
+    "TimeClass.ClassName FROM Times JOIN TimeClass ON TimeClass.ClassKey = Times.ClassKey "
+    "JOIN Strokes ON Strokes.strokeKey = Times.StrokeKey JOIN Course ON Course.courseKey = Times.CourseKey "
+    "WHERE Times.MinAge <= ?1 AND Times.Maxage >= ?1 AND Times.Sex = ?2 AND Times.Distance = ?3 "
+    "AND Times.CourseKey = ?4 AND Times.StrokeKey = ?5 ORDER BY TimeClass.ClassKey";
+
+long long hundredths(double packed) {
+    return std::llround(packed * 100.0);
+}
+
+} // namespace
+
+TimeStandards::TimeStandards() = default;
+
+TimeStandards::~TimeStandards() {
+    close();
+}
+
+void TimeStandards::close() {
+    m_lookup.reset();
+    m_cache.clear();
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+void TimeStandards::setFile(const std::string& path) {
+    close();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        throw std::runtime_error(path + ": no such time standards file");
+    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        const std::string why = m_db ? sqlite3_errmsg(m_db) : "cannot open";
+        close();
+        throw std::runtime_error(path + ": cannot be opened as a time standards database: " + why);
+    }
+    // Sex codes compare without regard to case, as every text comparison of the program's files does.
+    db::registerSqlExtensions(m_db);
+    try {
+        m_lookup = std::make_unique<db::Statement>(m_db, kLookupSql);
+    } catch (const std::exception& e) {
+        close();
+        throw std::runtime_error(path +
+                                 ": not a time standards database (tables Times, TimeClass, Strokes and "
+                                 "Course with their columns): " +
+                                 e.what());
+    }
+}
+
+const std::vector<TimeStandards::Standard>& TimeStandards::standards(const Query& query) {
+    if (auto it = m_cache.find(query); it != m_cache.end())
+        return it->second;
+    if (!m_lookup)
+        throw std::runtime_error("no time standards file is open");
+    const auto& [sex, age, course, stroke, distance] = query;
+    std::vector<Standard> found;
+    m_lookup->reset();
+    m_lookup->bindValues(age, sex, distance, course, stroke);
+    while (m_lookup->step())
+        found.push_back(
+            {hundredths(m_lookup->getReal(4)), static_cast<int>(m_lookup->getInt(5)), m_lookup->getText(6)});
+    m_lookup->reset();
+    return m_cache.emplace(query, std::move(found)).first->second;
+}
+
+std::string TimeStandards::getTimeStandard(double swimTime, int strokeKey, int distance) {
+    m_classKey = 0;
+    const long long swim = hundredths(swimTime);
+    if (swim == 0 || swim == 1000000)
+        return {};
+    const auto& rows = standards({m_sex, m_age, m_course, strokeKey, distance});
+    if (rows.empty())
+        return {};
+    for (const auto& row : rows) {
+        if (row.hundredths >= swim) {
+            m_classKey = row.classKey;
+            return row.className;
+        }
+    }
+    m_classKey = rows.back().classKey + 1;
+    return {};
+}
+
+} // namespace wavelog::reports

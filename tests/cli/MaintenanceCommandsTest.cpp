@@ -1,0 +1,102 @@
+// End-to-end runs of the registration, club page and maintenance commands of wavelog-cli.
+#include "db/dBase.h"
+#include "people/DbfFile.h"
+#include "support/TestSupport.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace wavelog::test {
+namespace {
+
+using people::test::athleteFields;
+using people::test::clubFields;
+using people::test::writeDbf;
+
+class CliMaintenanceCommands : public ::testing::Test {
+protected:
+    CliMaintenanceCommands() {
+        EXPECT_EQ(runCli({"create", "d"}, m_dir.path()).status, 0);
+        std::filesystem::create_directory(m_dir / "uss");
+    }
+    CliResult run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--db", "d.mdb"});
+        return runCli(args, m_dir.path());
+    }
+    std::int64_t count(const std::string& sql) {
+        db::dBase db;
+        EXPECT_TRUE(db.openDB((m_dir / "d.mdb").string()));
+        return db::asInt(db.scalar(sql));
+    }
+
+    TempDir m_dir;
+};
+
+TEST_F(CliMaintenanceCommands, RegistrationUpdateAndClubPages) {
+    writeDbf(m_dir / "uss" / "Club3.dbf", clubFields(), {{{"CODE", "ABC"}, {"NAME", "Alpha"}}});
+    writeDbf(m_dir / "uss" / "Athlete2.dbf", athleteFields(),
+             {{{"USSID", "A1"}, {"L_NAME", "Smith"}, {"F_NAME", "Ann"}, {"SEX", "F"}, {"CLUB", "ABC"}}});
+    auto clubs = run({"update-clubs", "uss"});
+    ASSERT_EQ(clubs.status, 0) << clubs.err;
+    EXPECT_NE(clubs.out.find("1 added"), std::string::npos) << clubs.out;
+    EXPECT_TRUE(clubs.err.empty()) << clubs.err; // no progress line when stderr is no terminal
+
+    auto missing = run({"update-swimmers", "uss", "--format-year", "2000"}); // athlete3 is not there
+    EXPECT_NE(missing.status, 0);
+    EXPECT_NE(missing.err.find("athlete3"), std::string::npos) << missing.err;
+    auto swimmers = run({"update-swimmers", "uss", "--format-year", "1999"});
+    ASSERT_EQ(swimmers.status, 0) << swimmers.err;
+    EXPECT_EQ(count("SELECT count(*) FROM Swimmers s JOIN Clubs c ON c.ClubKey = s.ClubKey"), 1);
+
+    auto pages = run({"club-pages", "site/clubs.htm"});
+    EXPECT_NE(pages.status, 0); // no such folder: reported
+    std::filesystem::create_directory(m_dir / "site");
+    pages = run({"club-pages", "site/clubs.htm"});
+    ASSERT_EQ(pages.status, 0) << pages.err;
+    EXPECT_NE(readFile(m_dir / "site" / "ABC.htm").find("<tr><td>Ann Smith</td><td>F</td>"), std::string::npos);
+}
+
+TEST_F(CliMaintenanceCommands, CleaningCommandsAndCompaction) {
+    {
+        db::dBase db;
+        ASSERT_TRUE(db.openDB((m_dir / "d.mdb").string()));
+        db.execute("INSERT INTO Swimmers (Lastname, Sex, Birthday) VALUES ('S', 'F', '1990-01-01')");
+        db.execute("INSERT INTO Meets (MeetName, MeetDate) VALUES ('M', '2001-05-05')");
+        db.execute("INSERT INTO Events (StrokeKey, Distance, SwimmerKey, MeetKey, SwimTime) VALUES "
+                   "(1, 100, 1, 1, 60.0), (1, 100, 1, 1, 60.0), (1, 50, 1, 1, 0.0)");
+    }
+    auto dryRun = run({"remove-zero-times"});
+    ASSERT_EQ(dryRun.status, 0) << dryRun.err;
+    EXPECT_EQ(count("SELECT count(*) FROM Events"), 3);
+    ASSERT_EQ(run({"remove-zero-times", "--yes"}).status, 0);
+    ASSERT_EQ(run({"remove-dupes"}).status, 0);
+    EXPECT_EQ(count("SELECT count(*) FROM Events"), 1);
+    ASSERT_EQ(run({"compute-ages"}).status, 0);
+    EXPECT_EQ(count("SELECT Age FROM Events"), 11);
+
+    ASSERT_EQ(run({"compact"}).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "d.mdo"));
+    auto again = run({"compact"}); // the backup is there: refused
+    EXPECT_NE(again.status, 0);
+    EXPECT_NE(again.err.find("d.mdo"), std::string::npos) << again.err;
+    EXPECT_EQ(count("SELECT count(*) FROM Events"), 1);
+}
+
+TEST_F(CliMaintenanceCommands, KeyCountAndEmails) {
+    writeFile(m_dir / "keys.txt", " 5 \r\n 3 \r\n 5 \r\n 7 \r\n");
+    auto counted = run({"count-swimmers", "keys.txt"});
+    ASSERT_EQ(counted.status, 0) << counted.err;
+    EXPECT_EQ(counted.out, " 3 Swimmers\n");
+    writeFile(m_dir / "keys.txt", "5\r\nfive\r\n");
+    auto bad = run({"count-swimmers", "keys.txt"});
+    EXPECT_NE(bad.status, 0);
+    EXPECT_EQ(bad.err, "error: keys.txt:2: \"five\" is not a swimmer key (a whole number)\n");
+
+    writeFile(m_dir / "mail.txt", "NONE a@b.org\r\n");
+    auto mail = run({"import-emails", "mail.txt"});
+    ASSERT_EQ(mail.status, 0) << mail.err;
+    EXPECT_NE(mail.out.find("1 lines named no stored club"), std::string::npos) << mail.out;
+}
+
+} // namespace
+} // namespace wavelog::test
