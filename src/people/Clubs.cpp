@@ -11,14 +11,15 @@ namespace {
 // ClubKey breaks ties so that clubs sharing a code keep the order in which they were added.
 constexpr const char* kWalkSql = "SELECT * FROM Clubs ORDER BY ClubCode, ClubKey";
 // ClubCode carries the case-free collation itself, so this comparison is an index search.
-constexpr const char* kByCodeSql =
-    "SELECT ClubKey, ClubName FROM Clubs WHERE ClubCode = ?1 ORDER BY ClubKey LIMIT 1";
+constexpr const char* kByCodeSql = "SELECT ClubKey, ClubName FROM Clubs WHERE ClubCode = ?1 ORDER BY ClubKey LIMIT 1";
 
 } // namespace
 
 Clubs::Clubs(db::dBase& db) : m_db(db) {}
 
-void Clubs::openClubs() { m_walk = m_db.openRecord(kWalkSql); }
+void Clubs::openClubs() {
+    m_walk = m_db.openRecord(kWalkSql);
+}
 
 bool Clubs::EndFile() {
     if (m_walk && !m_walk->eof())
@@ -68,6 +69,8 @@ void Clubs::mixedConvert() {
     transaction.commit();
 }
 
-std::string Clubs::convert_words(std::string_view text) { return people::convert_words(text); }
+std::string Clubs::convert_words(std::string_view text) {
+    return people::convert_words(text);
+}
 
 } // namespace wavelog::people

@@ -2,13 +2,13 @@
 // look-up of a club's key and name by its code, and the mixed-case conversion of club texts.
 #pragma once
 
+#include "db/RecordSet.h"
+#include "db/Value.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "db/RecordSet.h"
-#include "db/Value.h"
 
 namespace wavelog::db {
 class dBase;

@@ -21,7 +21,9 @@ std::size_t positionAfter(std::string_view text, char mark) {
     return text::charCount(text.substr(0, at)) + 2;
 }
 
-bool beginsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
+bool beginsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
 
 } // namespace
 

@@ -34,7 +34,9 @@ constexpr const char* kNameColumnsSql =
 // followed by it, so "begins with" becomes a range the Lastname index answers.
 constexpr const char* kLastCharacter = "\xF4\x8F\xBF\xBF";
 
-bool holdsNul(std::string_view text) { return text.find('\0') != std::string_view::npos; }
+bool holdsNul(std::string_view text) {
+    return text.find('\0') != std::string_view::npos;
+}
 
 std::string trimEnd(std::string_view text) {
     const auto last = text.find_last_not_of(' ');
@@ -61,6 +63,18 @@ Swimmers::Swimmers(db::dBase& db) : m_db(db), m_clubs(db) {}
 
 db::RecordSet Swimmers::findSwimmer(const std::string& last, const std::string& first, const std::string& clubCode,
                                     std::string& initials, long birthCode, const std::string& ussId, bool& found) {
+    if (m_db.transactionDepth() > 0)
+        return match(last, first, clubCode, initials, birthCode, ussId, found);
+    // Outside an import's transaction every query would take and drop the file's read lock on its
+    // own; one read transaction over the whole look-up takes it once.
+    db::Transaction readLock(m_db);
+    db::RecordSet rows = match(last, first, clubCode, initials, birthCode, ussId, found);
+    readLock.commit();
+    return rows;
+}
+
+db::RecordSet Swimmers::match(const std::string& last, const std::string& first, const std::string& clubCode,
+                              std::string& initials, long birthCode, const std::string& ussId, bool& found) {
     found = false;
     db::RecordSet rows = findByUSS(initials, birthCode, ussId);
     if (!rows.empty()) {
@@ -99,7 +113,8 @@ bool Swimmers::choose(db::RecordSet& rows, const std::string& first) {
         const std::string prefix = text::leftChars(wanted, prefixLength);
         const bool matched = moveToFirst(rows, [&](const db::RecordSet& r) {
             const std::string name = r.text("Firstname");
-            return text::charCount(name) > prefixLength && text::equalsNoCase(text::leftChars(name, prefixLength), prefix);
+            return text::charCount(name) > prefixLength &&
+                   text::equalsNoCase(text::leftChars(name, prefixLength), prefix);
         });
         if (matched)
             return true;
@@ -143,7 +158,8 @@ db::RecordSet Swimmers::findByLastname(std::string_view last) {
 }
 
 db::RecordSet Swimmers::findByClub(std::string_view clubCode) {
-    static const std::string sql = std::string(kClubColumnsSql) + "WHERE c.ClubCode = ?1 ORDER BY s.Lastname, s.SwimmerKey";
+    static const std::string sql =
+        std::string(kClubColumnsSql) + "WHERE c.ClubCode = ?1 ORDER BY s.Lastname, s.SwimmerKey";
     return m_db.openRecord(sql, clubCode);
 }
 
@@ -202,10 +218,16 @@ void Swimmers::makeMixedCase() {
     transaction.commit();
 }
 
-void Swimmers::setcap(std::string& text, std::size_t position) { people::setcap(text, position); }
+void Swimmers::setcap(std::string& text, std::size_t position) {
+    people::setcap(text, position);
+}
 
-std::string Swimmers::convert_firstname(std::string_view text) { return people::convert_firstname(text); }
+std::string Swimmers::convert_firstname(std::string_view text) {
+    return people::convert_firstname(text);
+}
 
-std::string Swimmers::convert_lastname(std::string_view text) { return people::convert_lastname(text); }
+std::string Swimmers::convert_lastname(std::string_view text) {
+    return people::convert_lastname(text);
+}
 
 } // namespace wavelog::people

@@ -3,12 +3,12 @@
 // mixed-case conversion of their names.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "db/RecordSet.h"
 #include "db/Value.h"
 #include "people/Clubs.h"
+
+#include <string>
+#include <string_view>
 
 namespace wavelog::db {
 class dBase;
@@ -80,6 +80,8 @@ public:
     static std::string convert_lastname(std::string_view text);
 
 private:
+    db::RecordSet match(const std::string& last, const std::string& first, const std::string& clubCode,
+                        std::string& initials, long birthCode, const std::string& ussId, bool& found);
     db::RecordSet byInitials(const std::string& initials, long birthCode);
     static bool choose(db::RecordSet& candidates, const std::string& first);
 

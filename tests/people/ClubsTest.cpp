@@ -1,12 +1,12 @@
 // The walk over the clubs, the look-ups by code and the mixed-case conversion of club texts.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "people/Clubs.h"
 
 #include "PeopleFixture.h"
 #include "db/DbError.h"
-#include "people/Clubs.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace wavelog::people::test {
 namespace {

@@ -1,14 +1,13 @@
 // How an imported swimmer is tied to a stored one: USS ID, initials with birth code, last name within
 // the club, last name alone, and the three passes over several candidates.
+#include "PeopleFixture.h"
+#include "db/Transaction.h"
+#include "people/Swimmers.h"
+
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
-
 #include <string>
 #include <vector>
-
-#include "PeopleFixture.h"
-#include "people/Swimmers.h"
 
 namespace wavelog::people::test {
 namespace {
@@ -29,7 +28,9 @@ struct FindCase {
     int expectedRow; // index into stored; -1 when nothing is to be found
 };
 
-void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FindCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const std::vector<FindCase> kCases = {
     {"UssIdWinsWhateverTheName",
@@ -64,22 +65,10 @@ const std::vector<FindCase> kCases = {
      {{"SMITH", "JOHN", {}, B}, {"SMITH", "JOHN", {}, A}},
      {"SMITH", "JOHN", "A", "", 0, ""},
      1},
-    {"TrailingBlanksAndMixedCase",
-     {{"SMITH", "JOHN", {}, A}},
-     {"  Smith ", "John  ", "a", "", 0, ""},
-     0},
-    {"SingleCandidateWithOtherFirstNameNotTaken",
-     {{"SMITH", "JOHN", {}, A}},
-     {"SMITH", "JOHNNY", "A", "", 0, ""},
-     -1},
-    {"SingleCandidateInAnotherClubNotTaken",
-     {{"SMITH", "JOHN", {}, B}},
-     {"SMITH", "JOHN", "A", "", 0, ""},
-     -1},
-    {"ClubCodeIsLookedUpUntrimmed",
-     {{"SMITH", "JOHN", {}, A}},
-     {"SMITH", "JOHN", "A ", "", 0, ""},
-     -1},
+    {"TrailingBlanksAndMixedCase", {{"SMITH", "JOHN", {}, A}}, {"  Smith ", "John  ", "a", "", 0, ""}, 0},
+    {"SingleCandidateWithOtherFirstNameNotTaken", {{"SMITH", "JOHN", {}, A}}, {"SMITH", "JOHNNY", "A", "", 0, ""}, -1},
+    {"SingleCandidateInAnotherClubNotTaken", {{"SMITH", "JOHN", {}, B}}, {"SMITH", "JOHN", "A", "", 0, ""}, -1},
+    {"ClubCodeIsLookedUpUntrimmed", {{"SMITH", "JOHN", {}, A}}, {"SMITH", "JOHN", "A ", "", 0, ""}, -1},
     {"TwoCandidatesInOtherClubs",
      {{"SMITH", "MARY", {}, B}, {"SMITH", "JOHN", {}, B}},
      {"SMITH", "JOHN", "A", "", 0, ""},
@@ -88,10 +77,7 @@ const std::vector<FindCase> kCases = {
      {{"SMITH", "MARY", {}, B}, {"SMITH", "JOHN", {}, NoClub}},
      {"SMITH", "JOHN", "A", "", 0, ""},
      1},
-    {"Pass1FirstName",
-     {{"SMITH", "JONATHAN", {}, A}, {"SMITH", "JOHN", {}, A}},
-     {"SMITH", "john", "A", "", 0, ""},
-     1},
+    {"Pass1FirstName", {{"SMITH", "JONATHAN", {}, A}, {"SMITH", "JOHN", {}, A}}, {"SMITH", "john", "A", "", 0, ""}, 1},
     {"Pass1BeforePass2",
      {{"SMITH", "ROBERT", "JOHN", A}, {"SMITH", "JOHN", {}, A}},
      {"SMITH", "JOHN", "A", "", 0, ""},
@@ -120,22 +106,13 @@ const std::vector<FindCase> kCases = {
      {{"SMITH", "JOHN", {}, A}, {"SMITH", "MARY", {}, A}},
      {"SMITH", "", "A", "", 0, ""},
      -1},
-    {"DoubleQuoteForApostrophe",
-     {{"O'BRIEN", "PAT", {}, A}},
-     {"O\"BRIEN", "PAT", "A", "", 0, ""},
-     0},
-    {"NulInLastNameFindsNobody",
-     {{"SMITH", "JOHN", {}, A}},
-     {std::string("SMITH\0\0", 7), "JOHN", "A", "", 0, ""},
-     -1},
+    {"DoubleQuoteForApostrophe", {{"O'BRIEN", "PAT", {}, A}}, {"O\"BRIEN", "PAT", "A", "", 0, ""}, 0},
+    {"NulInLastNameFindsNobody", {{"SMITH", "JOHN", {}, A}}, {std::string("SMITH\0\0", 7), "JOHN", "A", "", 0, ""}, -1},
     {"NulInClubCodeLooksOnlyAtTheLastName",
      {{"SMITH", "JOHN", {}, A}, {"SMITH", "MARY", {}, B}},
      {"SMITH", "JOHN", std::string("A\0", 2), "", 0, ""},
      0},
-    {"UnknownLastName",
-     {{"SMITH", "JOHN", {}, A}},
-     {"JONES", "JOHN", "A", "", 0, ""},
-     -1},
+    {"UnknownLastName", {{"SMITH", "JOHN", {}, A}}, {"JONES", "JOHN", "A", "", 0, ""}, -1},
 };
 
 class FindSwimmerTest : public PeopleTest, public ::testing::WithParamInterface<FindCase> {};
@@ -151,8 +128,8 @@ TEST_P(FindSwimmerTest, TiesTheImportToTheRightSwimmer) {
     Swimmers swimmers(m_db);
     std::string initials = c.import.initials;
     bool found = true;
-    db::RecordSet rows =
-        swimmers.findSwimmer(c.import.last, c.import.first, c.import.club, initials, c.import.cbirth, c.import.ussId, found);
+    db::RecordSet rows = swimmers.findSwimmer(c.import.last, c.import.first, c.import.club, initials, c.import.cbirth,
+                                              c.import.ussId, found);
 
     if (c.expectedRow < 0) {
         EXPECT_FALSE(found);
@@ -206,6 +183,26 @@ TEST_F(FindByUssTest, AnswersFromTheUssIdBeforeTheInitials) {
     EXPECT_EQ(rows.integer("SwimmerKey"), byInitials);
 }
 
+TEST_F(FindByUssTest, FindSwimmerLeavesTransactionsAsItFoundThem) {
+    const db::Key club = addClub("A");
+    Swimmers swimmers(m_db);
+    std::string initials;
+    bool found = false;
+    swimmers.findSwimmer("SMITH", "JOHN", "A", initials, 0, "", found);
+    EXPECT_EQ(m_db.transactionDepth(), 0);
+    {
+        // Inside an import: the swimmer it has just added is found, and its roll-back still undoes all.
+        db::Transaction import(m_db);
+        swimmers.addSwimmer("SMITH", "JOHN", club, 1);
+        auto rows = swimmers.findSwimmer("SMITH", "JOHN", "A", initials, 0, "", found);
+        EXPECT_TRUE(found);
+        EXPECT_EQ(m_db.transactionDepth(), 1);
+    }
+    EXPECT_EQ(m_db.transactionDepth(), 0);
+    swimmers.findSwimmer("SMITH", "JOHN", "A", initials, 0, "", found);
+    EXPECT_FALSE(found);
+}
+
 // Collects the text of every statement the connection runs, to check how each one is answered.
 class StatementLog {
 public:
@@ -213,7 +210,14 @@ public:
         sqlite3_trace_v2(db.handle(), SQLITE_TRACE_STMT, &StatementLog::onStatement, this);
     }
     ~StatementLog() { sqlite3_trace_v2(m_db.handle(), 0, nullptr, nullptr); }
-    const std::vector<std::string>& statements() const { return m_statements; }
+    // The queries only: the read transaction a look-up may open around them is no query.
+    std::vector<std::string> statements() const {
+        std::vector<std::string> queries;
+        for (const auto& sql : m_statements)
+            if (sql.rfind("SELECT", 0) == 0)
+                queries.push_back(sql);
+        return queries;
+    }
     void clear() { m_statements.clear(); }
 
 private:
@@ -253,7 +257,7 @@ TEST_F(QueryPlanTest, FindSwimmerSearchesIndexesWithAtMostFourQueries) {
         {"SMITH", "JOHN", "A", "", 0, "120190ABCDEF"}, // USS ID, then initials, then names
         {"SMITH", "JONNY", "B", "JQS", 70490, ""},     // initials, then last name alone
         {"SMITH", "JOHN", "A", "", 0, ""},
-        {"DOE", "JANE", "A", "", 0, ""},               // one candidate: its club is looked up
+        {"DOE", "JANE", "A", "", 0, ""}, // one candidate: its club is looked up
         {"JONES", "MARY", "A", "", 0, ""},
     };
     std::vector<std::string> all;
@@ -262,8 +266,9 @@ TEST_F(QueryPlanTest, FindSwimmerSearchesIndexesWithAtMostFourQueries) {
         std::string initials = i.initials;
         bool found = false;
         swimmers.findSwimmer(i.last, i.first, i.club, initials, i.cbirth, i.ussId, found);
-        EXPECT_LE(log.statements().size(), 4u) << i.last << ", " << i.first;
-        all.insert(all.end(), log.statements().begin(), log.statements().end());
+        const auto queries = log.statements();
+        EXPECT_LE(queries.size(), 4u) << i.last << ", " << i.first;
+        all.insert(all.end(), queries.begin(), queries.end());
     }
     EXPECT_GE(all.size(), 4u);
     for (const auto& sql : all)

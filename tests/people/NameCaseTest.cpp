@@ -1,9 +1,8 @@
 // The mixed-case rules for last names, first names and club texts.
-#include <gtest/gtest.h>
-
-#include <string>
-
 #include "people/NameCase.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 namespace wavelog::people {
 namespace {
@@ -61,8 +60,8 @@ TEST(NameCaseTest, SetcapCountsCharactersNotBytes) {
         std::size_t position;
         std::string out;
     } cases[] = {
-        {"abc", 1, "Abc"},      {"abc", 3, "abC"},  {"abc", 4, "abc"},   {"abc", 0, "abc"},
-        {"éèa", 2, "éÈa"},      {"éèa", 3, "éèA"},  {"", 1, ""},         {"a-b", 2, "a-b"},
+        {"abc", 1, "Abc"}, {"abc", 3, "abC"}, {"abc", 4, "abc"}, {"abc", 0, "abc"},
+        {"éèa", 2, "éÈa"}, {"éèa", 3, "éèA"}, {"", 1, ""},       {"a-b", 2, "a-b"},
     };
     for (const auto& c : cases) {
         std::string text = c.in;

@@ -2,15 +2,14 @@
 // swimmers directly, so the look-ups are tested against rows they did not write themselves.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-
 #include "db/Schema.h"
 #include "db/dBase.h"
 #include "support/TestSupport.h"
 #include "text/TextCase.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace wavelog::people::test {
 
@@ -39,7 +38,8 @@ protected:
     db::Key store(const StoredSwimmer& s) {
         m_db.execute("INSERT INTO Swimmers (Lastname, Firstname, Nickname, Name, ClubKey, USSID, Initials, Cbirth) "
                      "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
-                     s.last, s.first, s.nick, text::leftChars(s.last + ", " + s.first, 30), s.clubKey, s.ussId, s.initials, s.cbirth);
+                     s.last, s.first, s.nick, text::leftChars(s.last + ", " + s.first, 30), s.clubKey, s.ussId,
+                     s.initials, s.cbirth);
         return m_db.lastInsertKey();
     }
 

@@ -1,12 +1,12 @@
 // Adding swimmers, the listing look-ups and the mixed-case conversion of the swimmers table.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "people/Swimmers.h"
 
 #include "PeopleFixture.h"
-#include "people/Swimmers.h"
 #include "text/TextCase.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace wavelog::people::test {
 namespace {
@@ -92,8 +92,9 @@ TEST_F(LookUpTest, LastNameLookUps) {
     Swimmers swimmers(m_db);
     // By last name alone every club counts, even one not in the table; in key order.
     auto rows = swimmers.findByLastname(" smith ");
-    EXPECT_EQ(column(rows, "SwimmerKey"),
-              (std::vector<std::string>{std::to_string(smithJohnB), std::to_string(smithAnnA), std::to_string(orphan)}));
+    EXPECT_EQ(
+        column(rows, "SwimmerKey"),
+        (std::vector<std::string>{std::to_string(smithJohnB), std::to_string(smithAnnA), std::to_string(orphan)}));
     EXPECT_TRUE(rows.hasColumn("Nickname"));
 
     rows = swimmers.findByLastnameAndClub("Smith  ", " aaa ");
@@ -151,10 +152,11 @@ TEST_F(LookUpTest, ClubKeyAndNameLookUps) {
 
 TEST_F(SwimmersTest, MakeMixedCaseRewritesNamesButNotTheFullName) {
     const db::Key club = addClub("AAA");
-    m_db.execute("INSERT INTO Swimmers (Name, Lastname, Firstname, Nickname, Middle, Address, Town, State, USSID, ClubKey) "
-                 "VALUES ('MCDONALD, MARY ANN LOU', 'MCDONALD', 'MARY ANN LOU', 'MOLLY', 'Q', '12 MAIN STREET', "
-                 "'NORTH SHORE', 'NY', '120190ABCDEF', ?1)",
-                 club);
+    m_db.execute(
+        "INSERT INTO Swimmers (Name, Lastname, Firstname, Nickname, Middle, Address, Town, State, USSID, ClubKey) "
+        "VALUES ('MCDONALD, MARY ANN LOU', 'MCDONALD', 'MARY ANN LOU', 'MOLLY', 'Q', '12 MAIN STREET', "
+        "'NORTH SHORE', 'NY', '120190ABCDEF', ?1)",
+        club);
     m_db.execute("INSERT INTO Swimmers (Name, Lastname, Firstname) VALUES ('VAN DYKE, JOSÉ', 'VAN DYKE', 'JOSÉ')");
     m_db.execute("INSERT INTO Swimmers (Name, Lastname, Firstname, Town) VALUES ('x', 'McDonald', 'Ann', '01234')");
     Swimmers swimmers(m_db);
