@@ -43,8 +43,7 @@ TextPrinter::Row& TextPrinter::currentRow() {
         m_pages.emplace_back();
         m_pagePending = false;
     }
-    const int row = static_cast<int>(std::floor(m_y / rowTwips + 1e-9));
-    return m_pages.back()[row];
+    return m_pages.back()[m_row];
 }
 
 // Like a paper printer, a line that would run past the bottom of the page goes to the next page.
@@ -52,7 +51,13 @@ void TextPrinter::breakPageIfFull() {
     if (m_column == 0 && m_y > 0 && m_y + lineHeight() > m_pageHeight + 1e-9) {
         m_pagePending = true;
         m_y = 0;
+        m_row = 0;
     }
+}
+
+void TextPrinter::setCurrentY(double twips) {
+    m_y = std::max(0.0, twips);
+    m_row = static_cast<int>(std::floor(m_y / rowTwips + 1e-9));
 }
 
 void TextPrinter::printText(std::string_view text) {
@@ -70,6 +75,7 @@ void TextPrinter::endLine() {
     breakPageIfFull();
     currentRow(); // an empty line still takes its row
     m_y += lineHeight();
+    ++m_row;
     m_column = 0;
 }
 
@@ -105,6 +111,7 @@ void TextPrinter::newPage() {
     if (!m_pages.empty())
         m_pagePending = true;
     m_y = 0;
+    m_row = 0;
     m_column = 0;
 }
 
@@ -133,6 +140,7 @@ void TextPrinter::endDoc() {
     m_pages.clear();
     m_pagePending = false;
     m_y = 0;
+    m_row = 0;
     m_column = 0;
 }
 

@@ -14,8 +14,9 @@ namespace wavelog::printing {
 class TextPrinter : public Printer {
 public:
     // Width of one character column and height of one text row, in twips (12 columns and 6 rows
-    // to the inch). A line is as high as 1.2 times its font's point size; it lands on the row its
-    // vertical position falls in, so a 10-point line takes one row and an 18-point line still one.
+    // to the inch). Every ended line moves to the next row, whatever its font; the vertical
+    // position advances by the line's height (1.2 times the font's point size), which decides when
+    // a page is full. Setting the vertical position moves to the row it falls in.
     static constexpr double columnTwips = 120;
     static constexpr double rowTwips = 240;
 
@@ -43,7 +44,7 @@ public:
     double currentX() const override { return m_column * columnTwips; }
     void setCurrentX(double twips) override;
     double currentY() const override { return m_y; }
-    void setCurrentY(double twips) override { m_y = twips; }
+    void setCurrentY(double twips) override;
 
     double textHeight(std::string_view text) const override;
     double textWidth(std::string_view text) const override;
@@ -79,6 +80,7 @@ private:
     std::vector<std::map<int, Row>> m_pages; // pages of the open document
     bool m_pagePending = false;              // a new page was asked for and nothing printed on it yet
     double m_y = 0;
+    int m_row = 0;
     int m_column = 0; // 0-based column of the next character
     std::string m_text;
     bool m_anyDocument = false;

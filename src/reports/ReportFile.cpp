@@ -1,11 +1,29 @@
 #include "reports/ReportFile.h"
 
 #include <cstdio>
+#include <ctime>
 #include <stdexcept>
 
+#include "db/Dates.h"
+#include "reports/HtmlText.h"
 #include "text/Cp1252.h"
 
 namespace wavelog::reports {
+
+db::Date localToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::string dateText(const db::Date& date) {
+    if (!date.valid())
+        return {};
+    db::Dates dates;
+    dates.setDDate(date);
+    return dates.formatDate();
+}
 
 std::string printNumber(long number) { return (number < 0 ? "" : " ") + std::to_string(number) + " "; }
 
@@ -30,6 +48,11 @@ void ReportFile::write(std::string_view text) {
     const std::string bytes = text::utf8ToCp1252(text);
     m_out << bytes;
     m_column += static_cast<int>(bytes.size());
+}
+
+void ReportFile::writeHtml(std::string_view text) {
+    m_out << text::utf8ToCp1252(htmlEscape(text));
+    m_column += static_cast<int>(text::utf8ToCp1252(text).size());
 }
 
 void ReportFile::endLine() {

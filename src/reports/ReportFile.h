@@ -7,7 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "db/Date.h"
+
 namespace wavelog::reports {
+
+// Today's date on the local calendar, as the lists and team files date themselves.
+db::Date localToday();
+
+// "mm-dd-yyyy", or empty text for an invalid (missing) date.
+std::string dateText(const db::Date& date);
 
 // " 12 " (a blank or "-" in the sign place, the digits, one trailing blank): how key files and team
 // files write numbers.
@@ -30,6 +38,9 @@ public:
         write(text);
         endLine();
     }
+    // Writes HTML-escaped text; columns count the characters a browser shows, so the columns of a
+    // <pre> block stay aligned whatever entities a value needs.
+    void writeHtml(std::string_view text);
     void endLine();
     // Pads with blanks so the next character stands in column n (from 1); when the line already
     // reaches past column n, ends it and pads the new line with n - 1 blanks.

@@ -1,0 +1,72 @@
+// wavelog-cli print-events: the printed top-time lists of a meet's events, rendered as text (top 25
+// one event per page, or top 3 many per page); the printed swimmers' keys are appended to
+// topkeys.txt in the working folder.
+#include "cli/CliContext.h"
+#include "cli/CommandRegistry.h"
+#include "cli/ReportSupport.h"
+#include "db/DbError.h"
+#include "printing/TextPrinter.h"
+#include "printing/TopTimeLists.h"
+#include "reports/FastestTimes.h"
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+namespace wavelog::cli {
+namespace {
+
+struct PrintOptions {
+    std::string meetFile;
+    bool top3 = false;
+    std::string out;
+    std::string course;
+};
+
+void run(CliContext& context, const PrintOptions& o) {
+    db::dBase& db = context.database();
+    const import::Meet meet = readMeetFile(o.meetFile, db);
+    std::ofstream file;
+    if (!o.out.empty()) {
+        file.open(o.out, std::ios::binary | std::ios::trunc);
+        if (!file)
+            throw CliError(o.out + ": cannot create the output file");
+    }
+    printing::TextPrinter printer(o.out.empty() ? &std::cout : &file);
+    auto progress = progressLine();
+    try {
+        reports::FastestTimes ranking(db);
+        ranking.setCourseKey(o.course.empty() ? meetCourseKey(meet) : courseOption(o.course));
+        printing::TopTimeLists lists(printer);
+        lists.setProgress(progress);
+        if (o.top3)
+            lists.printTop3(ranking, meet, printing::TopTimeLists::keyFileName);
+        else
+            lists.printEvents(ranking, meet, printing::TopTimeLists::keyFileName);
+        progress("");
+    } catch (const db::DbError& e) {
+        progress("");
+        throw CliError(context.databaseFile() + ": " + e.what());
+    } catch (const std::runtime_error& e) {
+        progress("");
+        throw CliError(e.what());
+    }
+    if (!o.out.empty() && !file.flush())
+        throw CliError(o.out + ": the lists could not be written completely");
+}
+
+void setup(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand("print-events", "Printed top-time lists of a meet's events, as text; keys "
+                                                       "appended to topkeys.txt in the working folder");
+    auto options = std::make_shared<PrintOptions>();
+    command->add_option("MEETFILE", options->meetFile, "Meet description file (.mt4 or .mt6)")->required();
+    command->add_flag("--top3", options->top3, "Top 3 of each event, many events per page");
+    command->add_option("--out", options->out, "Write the pages into this file (default: standard output)");
+    command->add_option("--course", options->course, "YDS, LCM or SCM (default: the meet's course)");
+    command->callback([&context, options] { run(context, *options); });
+}
+
+RegisterCommand registered{setup};
+
+} // namespace
+} // namespace wavelog::cli

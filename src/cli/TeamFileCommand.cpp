@@ -1,0 +1,46 @@
+// wavelog-cli team-file: a team file (.tea, in the working folder) with the best times in one
+// course of every swimmer of a key file.
+#include "cli/CliContext.h"
+#include "cli/CommandRegistry.h"
+#include "cli/ReportSupport.h"
+#include "db/Codes.h"
+#include "db/DbError.h"
+#include "reports/ReportFile.h"
+#include "reports/teamfile.h"
+#include "text/TextCase.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+namespace wavelog::cli {
+namespace {
+
+void setup(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand("team-file", "Write KEYFILE's root name + .tea (best times per swimmer) "
+                                                    "into the working folder");
+    auto keyFile = std::make_shared<std::string>();
+    auto course = std::make_shared<std::string>();
+    command->add_option("KEYFILE", *keyFile, "Text file of swimmer keys")->required();
+    command->add_option("--course", *course, "YDS, LCM or SCM")->required();
+    command->callback([&context, keyFile, course] {
+        const db::Key courseKey = courseOption(*course);
+        try {
+            reports::teamfile team(context.database());
+            const auto written =
+                team.buildTeam(*keyFile, courseKey, std::filesystem::current_path(), reports::localToday());
+            std::cout << "Wrote " << written.string() << "\n";
+        } catch (const db::DbError& e) {
+            throw CliError(context.databaseFile() + ": " + e.what());
+        } catch (const CliError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw CliError(e.what());
+        }
+    });
+}
+
+RegisterCommand registered{setup};
+
+} // namespace
+} // namespace wavelog::cli

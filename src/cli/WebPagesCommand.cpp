@@ -1,0 +1,60 @@
+// wavelog-cli web-pages: the top-times web site of a meet's events in a folder, with swtext.txt and
+// the key files girlkeys.txt, boykeys.txt and neuter.txt in the working folder.
+#include "cli/CliContext.h"
+#include "cli/CommandRegistry.h"
+#include "cli/ReportSupport.h"
+#include "db/DbError.h"
+#include "reports/FastestTimes.h"
+#include "reports/ReportFile.h"
+#include "reports/TopTimesPages.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
+
+namespace wavelog::cli {
+namespace {
+
+struct WebOptions {
+    std::string meetFile;
+    std::string folder;
+    std::string course;
+};
+
+void run(CliContext& context, const WebOptions& o) {
+    if (!std::filesystem::is_directory(o.folder))
+        throw CliError(o.folder + ": no such folder");
+    db::dBase& db = context.database();
+    const import::Meet meet = readMeetFile(o.meetFile, db);
+    auto progress = progressLine();
+    try {
+        reports::FastestTimes ranking(db);
+        ranking.setCourseKey(o.course.empty() ? meetCourseKey(meet) : courseOption(o.course));
+        reports::TopTimesPages pages(ranking, meet);
+        pages.setProgress(progress);
+        pages.makePages(o.folder, std::filesystem::current_path(), reports::localToday());
+        progress("");
+    } catch (const db::DbError& e) {
+        progress("");
+        throw CliError(context.databaseFile() + ": " + e.what());
+    } catch (const std::runtime_error& e) {
+        progress("");
+        throw CliError(e.what());
+    }
+    std::cout << "Wrote the pages of " << meet.numEvents() << " events to " << o.folder << "\n";
+}
+
+void setup(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand("web-pages", "Top-times web pages of a meet's events (frset.htm, frindex.htm, "
+                                                    "reslt<p>.htm); swtext.txt and key files in the working folder");
+    auto options = std::make_shared<WebOptions>();
+    command->add_option("MEETFILE", options->meetFile, "Meet description file (.mt4 or .mt6)")->required();
+    command->add_option("--out", options->folder, "Folder for the pages")->required();
+    command->add_option("--course", options->course, "YDS, LCM or SCM (default: the meet's course)");
+    command->callback([&context, options] { run(context, *options); });
+}
+
+RegisterCommand registered{setup};
+
+} // namespace
+} // namespace wavelog::cli

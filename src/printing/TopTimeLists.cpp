@@ -1,0 +1,124 @@
+#include "printing/TopTimeLists.h"
+
+#include <cstdio>
+
+#include "db/Dates.h"
+#include "db/times.h"
+#include "import/Meet.h"
+#include "printing/Printer.h"
+#include "reports/FastestTimes.h"
+#include "reports/ReportFile.h"
+
+namespace wavelog::printing {
+namespace {
+
+std::string timeText(double time) {
+    db::times t;
+    t.setTime(time);
+    return t.formatTime();
+}
+
+bool isRelayRow(const db::RecordSet& row) {
+    const std::string stroke = row.text("strokeName");
+    return stroke == "Free Relay" || stroke == "Medley Relay";
+}
+
+} // namespace
+
+std::string TopTimeLists::sexText(const std::string& sex) { return sex == "F" ? " Girls -- " : " Boys  -- "; }
+
+void TopTimeLists::printRow(const db::RecordSet& row, double time) {
+    m_printer.tab(33);
+    m_printer.printText(row.text("ClubCode"));
+    m_printer.tab(43);
+    m_printer.printText(timeText(time));
+    m_printer.tab(55);
+    m_printer.printText(row.text("MeetName"));
+    m_printer.tab(95);
+    m_printer.printLine(reports::dateText(row.date("MeetDate")));
+}
+
+void TopTimeLists::printRanking(db::RecordSet rows, const std::string& sex, const std::string& ageText) {
+    if (rows.empty())
+        return;
+    rows.moveFirst();
+    m_printer.setFontName("Arial");
+    m_printer.setFontBold(true);
+    m_printer.setFontSize(18);
+    m_printer.printLine(ageText + sexText(sex) + import::signedText(static_cast<long>(rows.integer("Distance"))) +
+                        " " + rows.text("strokeName"));
+    m_printer.setFontSize(11);
+    m_printer.setFontBold(false);
+    // A relay ranking has its legs' relay time, not a best time; its rows print like the grid's.
+    const bool relay = rows.hasColumn("SwimTime");
+    for (; !rows.eof(); rows.moveNext()) {
+        m_printer.printText(rows.text("Firstname") + " " + rows.text("Lastname"));
+        printRow(rows, rows.real(relay ? "SwimTime" : "MinOfSwimTime"));
+    }
+    m_printer.endDoc();
+}
+
+void TopTimeLists::print_event_list(db::RecordSet& rows, const std::string& sex, int minAge, int maxAge,
+                                    int rowLimit, reports::ReportFile& keys) {
+    m_printer.setFontName("Arial");
+    m_printer.setFontBold(true);
+    m_printer.setFontSize(12);
+    m_printer.printText(reports::printNumber(minAge) + "-" + reports::printNumber(maxAge) + " " + sexText(sex));
+    if (rows.empty())
+        return;
+    rows.moveFirst();
+    m_printer.printLine(import::signedText(static_cast<long>(rows.integer("Distance"))) + " " +
+                        rows.text("strokeName"));
+    m_printer.setFontSize(10);
+    m_printer.setFontBold(false);
+    for (int printed = 0; !rows.eof() && printed < rowLimit; rows.moveNext(), ++printed) {
+        const bool relay = isRelayRow(rows);
+        if (relay) {
+            m_printer.printLine(rows.text("Clubname"));
+        } else {
+            keys.writeLine(reports::printNumber(static_cast<long>(rows.integer("Swimmerkey"))));
+            char age[16];
+            std::snprintf(age, sizeof age, "%02d",
+                          db::twoDigitYearAge(rows.date("Birthday"), rows.date("MeetDate")));
+            m_printer.printText(rows.text("Firstname") + " " + rows.text("Lastname") + " " + age);
+        }
+        printRow(rows, rows.real(relay ? "SwimTime" : "MinOfSwimTime"));
+    }
+}
+
+void TopTimeLists::printEvents(reports::FastestTimes& ranking, const import::Meet& meet,
+                               const std::filesystem::path& keyFile) {
+    reports::ReportFile keys(keyFile, reports::ReportFile::Mode::Append);
+    for (int p = 1; p <= meet.numEvents(); ++p) {
+        const auto& event = *meet.getEvent(p);
+        if (m_progress)
+            m_progress(event.eventName());
+        auto rows = ranking.get_event_times(event.sex(), event.Minage(), event.Maxage(), event.Distance(),
+                                            event.stroke());
+        print_event_list(rows, event.sex(), event.Minage(), event.Maxage(), 25, keys);
+        m_printer.newPage();
+    }
+    m_printer.endDoc();
+    keys.close();
+}
+
+void TopTimeLists::printTop3(reports::FastestTimes& ranking, const import::Meet& meet,
+                             const std::filesystem::path& keyFile) {
+    reports::ReportFile keys(keyFile, reports::ReportFile::Mode::Append);
+    for (int p = 1; p <= meet.numEvents(); ++p) {
+        const auto& event = *meet.getEvent(p);
+        if (m_progress)
+            m_progress(event.eventName());
+        auto rows = ranking.get_event_times(event.sex(), event.Minage(), event.Maxage(), event.Distance(),
+                                            event.stroke());
+        print_event_list(rows, event.sex(), event.Minage(), event.Maxage(), 3, keys);
+        m_printer.endLine();
+        const double linesLeft = (m_printer.pageHeight() - m_printer.currentY()) / m_printer.textHeight("W");
+        if (linesLeft < 8)
+            m_printer.newPage();
+    }
+    m_printer.endDoc();
+    keys.close();
+}
+
+} // namespace wavelog::printing

@@ -1,0 +1,63 @@
+// The zone entry file: for every individual event of the zone meet, the keys of the district's
+// fastest swimmers eligible for it (sex, and age at the zone meet's date), by their best time in
+// the event's stroke and distance and the meet's course over the whole database; optionally a
+// printed report of the same choice.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "db/Date.h"
+#include "db/RecordSet.h"
+#include "db/Value.h"
+
+namespace wavelog::db {
+class dBase;
+}
+namespace wavelog::import {
+class Meet;
+class clsEvents;
+} // namespace wavelog::import
+namespace wavelog::printing {
+class Printer;
+}
+
+namespace wavelog::reports {
+
+class ZoneEntry {
+public:
+    static constexpr int defaultDepth = 5;
+    static constexpr const char* defaultFile = "zoneswim.txt";
+    // Meets on or before this date do not count in the report's meet count.
+    static constexpr db::Date seasonStart{1997, 9, 1};
+
+    ZoneEntry(db::dBase& db, const import::Meet& meet) : m_db(db), m_meet(meet) {}
+
+    // Called with each event's heading text (age text, distance, stroke name) while printing.
+    void setProgress(std::function<void(const std::string&)> progress) { m_progress = std::move(progress); }
+
+    // Writes the zone entry file (replacing it): per individual event in the meet's order, the
+    // keys of the depth fastest swimmers and of every further swimmer tied with the last of them.
+    // A depth below 1 chooses nobody. When a printer is given, prints the report and ends the
+    // document. Returns the number of key lines written. Throws std::runtime_error naming the file
+    // when it cannot be written.
+    int make_zone_file(int depth, const std::filesystem::path& file, printing::Printer* printer);
+
+    // The chosen swimmers of one event: SwimmerKey, Firstname, Lastname, Distance, Expr1 (age at
+    // the zone meet), MinOfSwimTime, Birthday, Initials, ClubCode; fastest first.
+    db::RecordSet chooseSwimmers(const import::clsEvents& event, int depth);
+
+    // The number of distinct meet dates after the season start on which the swimmer swam.
+    int count_meets_since(db::Key swimmerKey);
+
+private:
+    void printHeading(printing::Printer& printer, const import::clsEvents& event);
+    void printSwimmer(printing::Printer& printer, const db::RecordSet& row);
+
+    db::dBase& m_db;
+    const import::Meet& m_meet;
+    std::function<void(const std::string&)> m_progress;
+};
+
+} // namespace wavelog::reports
