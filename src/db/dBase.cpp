@@ -51,7 +51,10 @@ sqlite3* openHandle(const std::string& path, int flags) {
     sqlite3_busy_timeout(db, 2000);
     registerSqlExtensions(db);
     char* error = nullptr;
-    if (sqlite3_exec(db, "PRAGMA foreign_keys = ON", nullptr, nullptr, &error) != SQLITE_OK) {
+    // A 64 MB page cache keeps a district's swimmer indexes in memory, so that look-ups stay index
+    // searches in memory rather than file reads as the database grows.
+    if (sqlite3_exec(db, "PRAGMA foreign_keys = ON; PRAGMA cache_size = -65536", nullptr, nullptr, &error) !=
+        SQLITE_OK) {
         std::string message = error ? error : "unknown error";
         sqlite3_free(error);
         sqlite3_close(db);
