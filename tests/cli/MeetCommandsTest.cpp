@@ -1,0 +1,90 @@
+// End-to-end runs of meet-info and import-meet on a meet folder written by the test.
+#include "db/Schema.h"
+#include "db/dBase.h"
+#include "import/MeetRecordWriter.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace wavelog::test {
+namespace {
+
+class CliMeet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        {
+            db::dBase db;
+            db.createDB((dir / "d").string());
+            db::Schema::createAll(db);
+            db.execute("INSERT INTO Clubs (ClubCode, ClubName) VALUES ('ABC', 'Alpha Swim')");
+            db.execute("INSERT INTO Swimmers (Lastname, Firstname, Name, ClubKey, Sex) VALUES ('SMITH', 'ANN', "
+                       "'SMITH, ANN', 1, 'F')");
+        }
+        folder.addEvent({1, "F", 11, 12, 100, "Free"});
+        folder.addEvent({2, "M", 0, 10, 50, "Butterfly"});
+        const int ann = folder.addAthlete({.first = "ANN", .last = "SMITH", .club = "ABC"});
+        folder.addEntry(ann, {.event = 1, .prelim = 65.32f, .finals = 64.10f});
+        const int eve = folder.addAthlete({.first = "EVE", .last = "NEWMAN", .club = "QRS"});
+        folder.addEntry(eve, {.event = 1, .prelim = 70.0f});
+        folder.write(dir.path());
+    }
+
+    std::int64_t rows(const std::string& table) {
+        db::dBase db;
+        EXPECT_TRUE(db.openDB((dir / "d.mdb").string()));
+        return db::asInt(db.scalar("SELECT count(*) FROM " + table));
+    }
+
+    TempDir dir;
+    MeetFolder folder;
+};
+
+TEST_F(CliMeet, MeetInfoListsTheHeadingAndEvents) {
+    const auto result = runCli({"meet-info", "SPRING.mt4"}, dir.path());
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("Spring Invitational"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("05-12-2001"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("Girl's  11- 12 100 YDS Free"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("Boy's  10&U 50 YDS Fly"), std::string::npos) << result.out;
+
+    writeFile(dir / "notes.mt4", "Some notes\r\n");
+    for (const char* bad : {"notes.mt4", "missing.mt6"}) {
+        const auto refused = runCli({"meet-info", bad}, dir.path());
+        EXPECT_NE(refused.status, 0);
+        EXPECT_EQ(refused.err.rfind("error: ", 0), 0u) << refused.err;
+    }
+}
+
+TEST_F(CliMeet, ImportMeetDryRunUnconfirmedAndCommitted) {
+    const auto dry =
+        runCli({"--db", "d.mdb", "import-meet", "SPRING.mt4", "--dry-run", "--times", "prelim"}, dir.path());
+    ASSERT_EQ(dry.status, 0) << dry.err;
+    EXPECT_NE(dry.out.find("Individual swims: 1"), std::string::npos) << dry.out;
+    EXPECT_NE(dry.out.find("Dry run: rolled back"), std::string::npos) << dry.out;
+    EXPECT_NE(dry.err.find("QRS"), std::string::npos) << dry.err;
+    EXPECT_EQ(rows("Meets"), 0);
+
+    // No terminal to ask and no --yes: rolled back, and said so.
+    const auto unconfirmed = runCli({"--db", "d.mdb", "import-meet", "SPRING.mt4"}, dir.path());
+    EXPECT_NE(unconfirmed.status, 0);
+    EXPECT_NE(unconfirmed.err.find("--yes"), std::string::npos) << unconfirmed.err;
+    EXPECT_EQ(rows("Events"), 0);
+
+    const auto stored = runCli({"--db", "d.mdb", "import-meet", "SPRING.mt4", "--yes", "--alias", "QRS=ABC", "--name",
+                                "Spring Open", "--date", "05-13-2001"},
+                               dir.path());
+    ASSERT_EQ(stored.status, 0) << stored.err;
+    EXPECT_NE(stored.out.find("Committed"), std::string::npos) << stored.out;
+    EXPECT_NE(stored.out.find("1 unmatched"), std::string::npos) << stored.out; // EVE, added at Close
+    EXPECT_EQ(rows("Events"), 2);
+    EXPECT_EQ(rows("Meets"), 1);
+
+    const auto badDate =
+        runCli({"--db", "d.mdb", "import-meet", "SPRING.mt4", "--yes", "--date", "13-45-2001"}, dir.path());
+    EXPECT_NE(badDate.status, 0);
+    EXPECT_NE(badDate.err.find("not a date"), std::string::npos) << badDate.err;
+    EXPECT_EQ(rows("Meets"), 1);
+}
+
+} // namespace
+} // namespace wavelog::test
