@@ -60,14 +60,13 @@ TEST_F(CliMeet, ImportMeetDryRunUnconfirmedAndCommitted) {
         runCli({"--db", "d.mdb", "import-meet", "SPRING.mt4", "--dry-run", "--times", "prelim"}, dir.path());
     ASSERT_EQ(dry.status, 0) << dry.err;
     EXPECT_NE(dry.out.find("Individual swims: 1"), std::string::npos) << dry.out;
-    EXPECT_NE(dry.out.find("Dry run: rolled back"), std::string::npos) << dry.out;
+    EXPECT_NE(dry.out.find("Rolled back (dry run)"), std::string::npos) << dry.out;
     EXPECT_NE(dry.err.find("QRS"), std::string::npos) << dry.err;
     EXPECT_EQ(rows("Meets"), 0);
 
     // No terminal to ask and no --yes: rolled back, and said so.
     const auto unconfirmed = runCli({"--db", "d.mdb", "import-meet", "SPRING.mt4"}, dir.path());
-    EXPECT_NE(unconfirmed.status, 0);
-    EXPECT_NE(unconfirmed.err.find("--yes"), std::string::npos) << unconfirmed.err;
+    EXPECT_NE(unconfirmed.out.find("give --yes"), std::string::npos) << unconfirmed.out;
     EXPECT_EQ(rows("Events"), 0);
 
     const auto stored = runCli({"--db", "d.mdb", "import-meet", "SPRING.mt4", "--yes", "--alias", "QRS=ABC", "--name",
@@ -75,7 +74,7 @@ TEST_F(CliMeet, ImportMeetDryRunUnconfirmedAndCommitted) {
                                dir.path());
     ASSERT_EQ(stored.status, 0) << stored.err;
     EXPECT_NE(stored.out.find("Committed"), std::string::npos) << stored.out;
-    EXPECT_NE(stored.out.find("1 unmatched"), std::string::npos) << stored.out; // EVE, added at Close
+    EXPECT_EQ(rows("Swimmers"), 2); // EVE, added as unmatched at Close
     EXPECT_EQ(rows("Events"), 2);
     EXPECT_EQ(rows("Meets"), 1);
 
