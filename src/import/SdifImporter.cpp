@@ -348,12 +348,22 @@ void SdifImporter::relayLeg(const SdifRecord& g0) {
         m_summary.passOver(passOver::legBeyondFourth);
         return;
     }
-    const SdifName name = SdifFields::splitName(text::trimBlanks(g0.text(sdif::G0::name)), false);
+    const std::string fullName = text::trimBlanks(g0.text(sdif::G0::name));
     const UssNumber uss = SdifFields::ussNumber(g0.text(sdif::G0::ussNumber));
-    std::string initials = uss.initials;
     bool found = false;
-    const db::RecordSet row =
-        m_swimmers.findSwimmer(name.last, name.first, m_clubCode, initials, uss.birthCode, std::string(), found);
+    db::RecordSet row;
+    // The leg is looked up by its name as written and then, when that finds nobody, without a
+    // middle initial: swimmers are stored without it (their D0 names lose it), so a leg swimmer
+    // named "SMITH, JOHN A" would otherwise never be found.
+    for (const bool dropInitial : {false, true}) {
+        const SdifName name = SdifFields::splitName(fullName, dropInitial);
+        if (dropInitial && name.first == SdifFields::splitName(fullName, false).first)
+            break;
+        std::string initials = uss.initials;
+        row = m_swimmers.findSwimmer(name.last, name.first, m_clubCode, initials, uss.birthCode, std::string(), found);
+        if (found)
+            break;
+    }
     if (!found) {
         m_summary.passOver(passOver::legSwimmerNotFound);
         return;

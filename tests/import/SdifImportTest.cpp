@@ -179,7 +179,9 @@ TEST_F(SdifImportTest, RelaysWithLegsAndLeadOff) {
     for (int i = 0; i < 4; ++i) {
         lines.push_back(f0(std::string(names[i]) + ", KID"));
         // Real files put the whole relay's count (4) on every leg: the first leg's 1st split is its 50.
-        lines.push_back(g0(std::string(names[i]) + ", KID", 4, i == 0 ? std::vector<std::string>{"29.50"} : std::vector<std::string>{}));
+        // A leg written with a middle initial is still the stored swimmer (stored without it).
+        const std::string legName = std::string(names[i]) + (i == 2 ? ", KID A" : ", KID");
+        lines.push_back(g0(legName, 4, i == 0 ? std::vector<std::string>{"29.50"} : std::vector<std::string>{}));
     }
     // A relay without a valid time stores neither legs nor lead-off.
     lines.push_back(e0(200, '6', "DQ"));

@@ -1,0 +1,235 @@
+#include "cli/CliImportInteraction.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
+
+#include "app/Setup.h"
+#include "cli/CliContext.h"
+#include "db/Codes.h"
+#include "db/DbError.h"
+#include "db/dBase.h"
+#include "import/ImportError.h"
+#include "people/Clubs.h"
+#include "text/TextCase.h"
+
+namespace wavelog::cli {
+
+namespace {
+
+import::ChoiceMode choiceOf(const std::string& times) {
+    if (times == "prelim")
+        return import::ChoiceMode::Prelim;
+    if (times == "final")
+        return import::ChoiceMode::Final;
+    return import::ChoiceMode::Fastest;
+}
+
+std::pair<std::string, std::string> splitAlias(const std::string& alias) {
+    const auto eq = alias.find('=');
+    if (eq == std::string::npos)
+        return {alias, {}};
+    return {text::trimBlanks(alias.substr(0, eq)), text::trimBlanks(alias.substr(eq + 1))};
+}
+
+// The text of a prompt on one line, for the terminal.
+std::string oneLine(std::string text) {
+    for (char& c : text)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    return text;
+}
+
+} // namespace
+
+import::ImportOptions ImportCommandOptions::resolve(const std::string& fileName, const std::string& fileLocation,
+                                                    const std::string& fileCourse) const {
+    import::ImportOptions options;
+    options.meetName = name.empty() ? fileName : name;
+    options.location = location.empty() ? fileLocation : location;
+    // The import dialog's own checks, location first.
+    if (text::charCount(text::trimBlanks(options.location)) <= 1)
+        throw CliError("You must enter a meet location (the file gives none; use --location)");
+    if (text::charCount(text::trimBlanks(options.meetName)) < 2)
+        throw CliError("You must enter a meet name (the file gives none; use --name)");
+    const std::string courseText = text::toUpper(text::trimBlanks(course.empty() ? fileCourse : course));
+    if (courseText.empty() || courseText == "YDS")
+        options.courseKey = db::CourseKey::YDS;
+    else if (courseText == "LCM")
+        options.courseKey = db::CourseKey::LCM;
+    else if (courseText == "SCM")
+        options.courseKey = db::CourseKey::SCM;
+    else
+        throw CliError("--course " + course + ": expected YDS, LCM or SCM");
+    options.meetTypeKey = meetType;
+    options.choice = choiceOf(times);
+    options.addUnmatched = addUnmatched;
+    options.lsc = lsc.empty() ? app::Setup::forProgram().getLSC() : lsc;
+    return options;
+}
+
+void addImportOptions(CLI::App& command, ImportCommandOptions& o) {
+    command.add_option("FILE", o.file, "The file to import")->required();
+    command.add_option("--name", o.name, "Meet name (default: the file's)");
+    command.add_option("--location", o.location, "Meet location (default: the file's)");
+    command.add_option("--course", o.course, "YDS, LCM or SCM (default: the file's, YDS when it has none)")
+        ->transform(CLI::IsMember({"YDS", "LCM", "SCM"}, CLI::ignore_case));
+    command.add_option("--meet-type", o.meetType, "Meet type key (default 1)")->check(CLI::PositiveNumber);
+    command.add_option("--times", o.times, "Times to import: fastest (default), prelim or final")
+        ->check(CLI::IsMember({"fastest", "prelim", "final"}));
+    command.add_flag("--add-unmatched", o.addUnmatched, "Add swimmers not found as registered swimmers");
+    command.add_option("--lsc", o.lsc, "The district's LSC code (default: the settings')");
+    command.add_option("--alias", o.aliases, "Unknown club code and the known club to use: CODE=KNOWN (repeatable)")
+        ->check([](const std::string& v) { return v.find('=') == std::string::npos ? "expected CODE=KNOWN" : ""; });
+    command.add_option("--ignore-club", o.ignoredClubs, "Leave the swimmers of this unknown club out (repeatable)");
+    command.add_flag("--unattached", o.unattached, "Treat unknown clubs as UNattached (the club UN)");
+    command.add_option("--duplicate-meet", o.duplicateMeet,
+                       "When a meet of this name and date is stored already: stop (default) or continue")
+        ->check(CLI::IsMember({"stop", "continue"}));
+    auto* yes = command.add_flag("--yes", o.yes, "Commit without asking");
+    command.add_flag("--dry-run", o.dryRun, "Import, report, and roll everything back")->excludes(yes);
+}
+
+CliImportInteraction::CliImportInteraction(const ImportCommandOptions& options) : m_options(options) {}
+
+void CliImportInteraction::checkAliases(db::dBase& db) const {
+    people::Clubs clubs(db);
+    for (const auto& alias : m_options.aliases) {
+        const auto [code, known] = splitAlias(alias);
+        if (code.empty() || known.empty())
+            throw CliError("--alias " + alias + ": expected CODE=KNOWN");
+        if (known != import::AliasTable::unattached && clubs.findKey(known) == 0)
+            throw CliError("--alias " + alias + ": no club has the code " + known);
+    }
+}
+
+bool CliImportInteraction::continueDuplicateMeet() {
+    m_progress.done();
+    const bool go = m_options.duplicateMeet == "continue";
+    std::cerr << "note: " << oneLine(import::prompts::duplicateMeet) << " "
+              << (go ? "Continuing (--duplicate-meet continue)." : "Stopped (use --duplicate-meet continue).")
+              << "\n";
+    return go;
+}
+
+void CliImportInteraction::chooseClubAliases(import::ClubAliasSession& session) {
+    for (const auto& alias : m_options.aliases) {
+        const auto [code, known] = splitAlias(alias);
+        session.select(code, known);
+    }
+    session.ignore(m_options.ignoredClubs);
+    for (const auto& code : session.unknownCodes())
+        std::cerr << "note: club " << code << " is not known; "
+                  << (m_options.unattached ? "its swimmers are taken as unattached (UN)"
+                                           : "its swimmers are passed over (use --alias " + code +
+                                                 "=CODE, --ignore-club or --unattached)")
+                  << "\n";
+    session.begin(m_options.unattached);
+}
+
+void CliImportInteraction::matchSwimmers(import::MatchingSession& session) {
+    // No one is there to assign: the entries left are added as Unmatched, as Close answered Yes.
+    if (!session.entries().empty()) {
+        m_progress.done();
+        std::cerr << "note: " << session.entries().size()
+                  << " swimmer(s) not found; added with status Unmatched, their swims stored\n";
+    }
+    session.close();
+}
+
+void CliImportInteraction::message(const std::string& text) {
+    m_progress.done();
+    std::cerr << "note: " << oneLine(text) << "\n";
+}
+
+void CliImportInteraction::progress(const std::string& swimmer, double fraction) {
+    constexpr int width = 30;
+    const int filled = static_cast<int>(fraction * width + 0.5);
+    std::string bar = "[" + std::string(static_cast<std::size_t>(std::clamp(filled, 0, width)), '#') +
+                      std::string(static_cast<std::size_t>(width - std::clamp(filled, 0, width)), '.') + "] ";
+    char percent[8];
+    std::snprintf(percent, sizeof percent, "%3d%% ", static_cast<int>(fraction * 100 + 0.5));
+    m_progress.show(bar + percent + swimmer);
+}
+
+bool CliImportInteraction::confirmCommit() {
+    m_progress.done();
+    if (beforeConfirm)
+        beforeConfirm();
+    if (m_nothingToStore) {
+        m_rollBackReason = "the file gave nothing to store";
+        return false;
+    }
+    if (m_options.dryRun) {
+        m_rollBackReason = "dry run";
+        return false;
+    }
+    if (m_options.yes)
+        return true;
+    if (!isatty(STDIN_FILENO) || !isatty(STDERR_FILENO)) {
+        m_rollBackReason = "no terminal to confirm on; give --yes to store the import";
+        return false;
+    }
+    std::cout << std::flush;
+    std::cerr << import::prompts::confirmTitle << ": " << oneLine(import::prompts::confirm) << " [y/N] " << std::flush;
+    std::string answer;
+    std::getline(std::cin, answer);
+    answer = text::trimBlanks(answer);
+    const bool yes = text::equalsNoCase(answer, "y") || text::equalsNoCase(answer, "yes");
+    if (!yes)
+        m_rollBackReason = "not confirmed";
+    return yes;
+}
+
+void printSummary(std::ostream& out, const import::ImportSummary& s) {
+    out << "Meet key: " << s.meetKey << (s.meetIsNew ? " (new)" : " (stored before)") << "\n";
+    if (s.stoppedAtDuplicate)
+        out << "Stopped at the duplicate meet: nothing of the file was stored\n";
+    out << "Individual swims: " << s.individualSwims << "\n"
+        << "Relay swims:      " << s.relaySwims << "\n"
+        << "Relay legs:       " << s.relayLegs << "\n"
+        << "Lead-off rows:    " << s.leadOffs << "\n"
+        << "Splits:           " << s.splits << "\n"
+        << "Swimmers added:   " << s.swimmersAddedRegistered << " registered, " << s.swimmersAddedUnmatched
+        << " unmatched (and " << s.relayTeamsAdded << " relay team rows)\n";
+    if (s.passedOver.empty()) {
+        out << "Passed over:      none\n";
+        return;
+    }
+    out << "Passed over:\n";
+    for (const auto& [reason, count] : s.passedOver)
+        out << "  " << count << " " << reason << "\n";
+}
+
+import::ImportRun::Outcome runImport(db::dBase& db, CliImportInteraction& interaction, const std::string& file,
+                                     const std::function<import::ImportSummary()>& importBody) {
+    import::ImportSummary summary;
+    interaction.beforeConfirm = [&] {
+        printSummary(std::cout, summary);
+        std::cout << std::flush;
+    };
+    import::ImportRun::Outcome outcome{};
+    try {
+        outcome = import::ImportRun::run(db, interaction, [&] {
+            summary = importBody();
+            if (!summary.refusal.empty())
+                throw CliError(file + ": " + summary.refusal + " (nothing was imported)");
+            interaction.setNothingToStore(!summary.storedAnything());
+        });
+    } catch (const import::ImportError& e) {
+        throw CliError(std::string(e.what()) + " (nothing was imported)");
+    } catch (const db::DbError& e) {
+        throw CliError(file + ": " + e.what() + " (nothing was imported)");
+    }
+    if (outcome == import::ImportRun::Outcome::Committed)
+        std::cout << "Committed.\n";
+    else
+        std::cout << "Rolled back (" << interaction.rollBackReason() << "): the database is as it was.\n";
+    std::cout << std::flush;
+    return outcome;
+}
+
+} // namespace wavelog::cli

@@ -1,0 +1,98 @@
+// What the import commands share: their common options, the answers the command line gives to an
+// import's questions (from those options, or on the terminal), the run in one confirmed
+// transaction, and the summary printed at the end.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/Progress.h"
+#include "db/Value.h"
+#include "import/ImportInteraction.h"
+#include "import/ImportOptions.h"
+#include "import/ImportRun.h"
+#include "import/ImportSummary.h"
+
+namespace CLI {
+class App;
+}
+
+namespace wavelog::db {
+class dBase;
+}
+
+namespace wavelog::cli {
+
+// The options every import command takes, as given on the command line.
+struct ImportCommandOptions {
+    std::string file;
+    std::string name;     // empty: the file's
+    std::string location; // empty: the file's
+    std::string course;   // empty: the file's, YDS when it gives none
+    int meetType = 1;
+    std::string times = "fastest";
+    bool addUnmatched = false;
+    std::string lsc; // empty: the settings'
+    std::vector<std::string> aliases; // CODE=KNOWN
+    std::vector<std::string> ignoredClubs;
+    bool unattached = false;
+    std::string duplicateMeet = "stop";
+    bool yes = false;
+    bool dryRun = false;
+
+    // The import options with the file's heading filling what was not given. Applies the import
+    // dialog's checks ("You must enter a meet location", "You must enter a meet name") and refuses
+    // a course other than YDS, LCM or SCM; throws CliError.
+    import::ImportOptions resolve(const std::string& fileName, const std::string& fileLocation,
+                                  const std::string& fileCourse) const;
+};
+
+// Adds FILE and the shared options to an import subcommand.
+void addImportOptions(CLI::App& command, ImportCommandOptions& options);
+
+// Answers from the options: --duplicate-meet, --alias / --ignore-club / --unattached, unmatched
+// swimmers left as the dialog's Close answered Yes, --yes / --dry-run or a question on the
+// terminal (rolled back without one). Messages and notes go to stderr; a progress bar too when
+// stderr is a terminal.
+class CliImportInteraction : public import::ImportInteraction {
+public:
+    explicit CliImportInteraction(const ImportCommandOptions& options);
+
+    // Refuses aliases that are not CODE=KNOWN or name a club the database does not hold (UN aside).
+    void checkAliases(db::dBase& db) const;
+
+    bool continueDuplicateMeet() override;
+    void chooseClubAliases(import::ClubAliasSession& session) override;
+    void matchSwimmers(import::MatchingSession& session) override;
+    void message(const std::string& text) override;
+    void progress(const std::string& swimmer, double fraction) override;
+    bool confirmCommit() override;
+
+    // Called just before the confirmation, e.g. to show the summary the user confirms.
+    std::function<void()> beforeConfirm;
+    // Set when the import stored nothing: confirmCommit then rolls back without asking, so that a
+    // file without results (an entry or roster file) leaves not even an empty meet behind.
+    void setNothingToStore(bool nothing) { m_nothingToStore = nothing; }
+    // Why the import was rolled back, once confirmCommit said no.
+    const std::string& rollBackReason() const { return m_rollBackReason; }
+
+private:
+    const ImportCommandOptions& m_options;
+    Progress m_progress;
+    std::string m_rollBackReason;
+    bool m_nothingToStore = false;
+};
+
+// The summary as the commands print it on stdout.
+void printSummary(std::ostream& out, const import::ImportSummary& summary);
+
+// Runs the import body in one transaction confirmed by the interaction; prints the summary before
+// the confirmation and the outcome after it. A refused file or any error rolls everything back and
+// becomes a CliError naming the file.
+import::ImportRun::Outcome runImport(db::dBase& db, CliImportInteraction& interaction, const std::string& file,
+                                     const std::function<import::ImportSummary()>& importBody);
+
+} // namespace wavelog::cli

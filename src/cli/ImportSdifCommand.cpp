@@ -1,0 +1,55 @@
+// wavelog-cli import-sdif FILE: imports an SDIF result file with the options of the import dialog,
+// in one transaction that is committed only when confirmed.
+#include <CLI/CLI.hpp>
+
+#include <memory>
+
+#include "cli/CliContext.h"
+#include "cli/CliImportInteraction.h"
+#include "cli/CommandRegistry.h"
+#include "import/ImportError.h"
+#include "import/SDIFile.h"
+
+namespace wavelog::cli {
+namespace {
+
+struct SdifOptions {
+    ImportCommandOptions common;
+    bool requireLsc = false;
+    bool ignoreClubs = false;
+};
+
+void run(const SdifOptions& o, CliContext& context) {
+    import::SDIFile file;
+    try {
+        // As a click on the file does: the heading fills the dialog's texts.
+        file.readMeet(o.common.file);
+    } catch (const import::ImportError& e) {
+        throw CliError(e.what());
+    }
+    import::ImportOptions options =
+        o.common.resolve(file.Meetname(), file.MeetLocation(), file.getMeetCourse());
+    options.requireLsc = o.requireLsc;
+    options.ignoreClubs = o.ignoreClubs;
+
+    db::dBase& db = context.database();
+    CliImportInteraction interaction(o.common);
+    interaction.checkAliases(db);
+    runImport(db, interaction, o.common.file,
+              [&] { return file.Import(db, o.common.file, options, interaction); });
+}
+
+void setup(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand("import-sdif", "Import an SDIF meet results file (.cl2, .sd3, ...)");
+    auto o = std::make_shared<SdifOptions>();
+    addImportOptions(*command, o->common);
+    command->add_flag("--require-lsc", o->requireLsc, "Take only swimmers whose USS number carries the LSC");
+    command->add_flag("--ignore-clubs", o->ignoreClubs,
+                      "Ignore club initials: store swimmers of unresolved clubs with no club (regional or zone teams)");
+    command->callback([o, &context] { run(*o, context); });
+}
+
+RegisterCommand registered{setup};
+
+} // namespace
+} // namespace wavelog::cli

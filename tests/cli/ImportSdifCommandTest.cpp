@@ -1,0 +1,116 @@
+// wavelog-cli import-sdif end to end, on the sample results file: a committed import with its
+// summary, the duplicate meet, a dry run, unknown clubs, and files that fail without a trace.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "db/Schema.h"
+#include "db/dBase.h"
+#include "support/TestSupport.h"
+
+namespace wavelog::cli {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+};
+
+// Runs the tool with stdin from /dev/null (no terminal), capturing stdout.
+CliRun runCli(const std::string& args) {
+    const std::string command = std::string(WAVELOG_CLI_PATH) + " " + args + " </dev/null 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string out;
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) > 0)
+        out.append(buffer.data(), n);
+    const int status = pclose(pipe.release());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class ImportSdifCommandTest : public ::testing::Test {
+protected:
+    ImportSdifCommandTest() {
+        db::dBase db;
+        db.createDB((dir / "demo").string());
+        db::Schema::createAll(db);
+        db.execute("INSERT INTO Clubs (ClubCode, ClubName) VALUES ('BLU', 'Bluegrass Barracudas'), "
+                   "('RIV', 'River City Rays')");
+        db.CloseDB();
+        sample = (std::filesystem::path(WAVELOG_TEST_DATA) / ".." / ".." / "samples" / "bluegrass-sprint.cl2").string();
+    }
+    std::string dbArg() const { return "--db " + (dir / "demo.mdb").string(); }
+    long count(const std::string& table) {
+        db::dBase db;
+        db.openDB((dir / "demo.mdb").string());
+        return static_cast<long>(db::asInt(db.scalar("SELECT count(*) FROM " + table)));
+    }
+    std::string dump() {
+        db::dBase db;
+        db.openDB((dir / "demo.mdb").string());
+        std::string all;
+        for (const auto& table : db::Schema::tableOrder())
+            all += table + ":" + db::asText(db.scalar("SELECT count(*) || '/' || coalesce(max(rowid), 0) FROM " + table)) + " ";
+        return all;
+    }
+
+    wavelog::test::TempDir dir;
+    std::string sample;
+};
+
+TEST_F(ImportSdifCommandTest, SampleImportsAndReports) {
+    const std::string empty = dump();
+    // Without --yes and without a terminal nothing is kept.
+    const CliRun unconfirmed = runCli(dbArg() + " import-sdif " + sample + " --add-unmatched --unattached");
+    EXPECT_EQ(unconfirmed.status, 0);
+    EXPECT_NE(unconfirmed.out.find("Rolled back"), std::string::npos);
+    EXPECT_EQ(dump(), empty);
+    const CliRun dry = runCli(dbArg() + " import-sdif " + sample + " --add-unmatched --dry-run --alias HIL=BLU");
+    EXPECT_EQ(dry.status, 0);
+    EXPECT_EQ(dump(), empty);
+
+    // HIL is not a club of the database: its swimmers are passed over.
+    const CliRun run = runCli(dbArg() + " import-sdif " + sample + " --add-unmatched --yes");
+    ASSERT_EQ(run.status, 0) << run.out;
+    for (const char* line : {"Meet key: 1 (new)", "Individual swims: 11", "Relay swims:      2", "Relay legs:       8",
+                             "Lead-off rows:    2", "Splits:           8", "Swimmers added:   8 registered, 0 unmatched",
+                             "2 club neither known nor aliased", "Committed."})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
+    EXPECT_EQ(count("Events"), 11 + 2 + 2 + 8);
+    EXPECT_EQ(count("Relay"), 8);
+
+    // The same meet again: stopped, nothing added.
+    const std::string after = dump();
+    const CliRun again = runCli(dbArg() + " import-sdif " + sample + " --add-unmatched --yes");
+    EXPECT_EQ(again.status, 0);
+    EXPECT_NE(again.out.find("Meet key: 1 (stored before)"), std::string::npos) << again.out;
+    EXPECT_EQ(dump(), after);
+}
+
+TEST_F(ImportSdifCommandTest, FailuresChangeNothing) {
+    const std::string before = dump();
+    wavelog::test::writeFile(dir / "garbage.cl2", std::string("\x01\x02\0\xFFnot sdif\r\n", 14));
+    struct Case {
+        std::string args;
+    };
+    const Case cases[] = {
+        {"import-sdif " + (dir / "missing.cl2").string() + " --yes"},
+        {"import-sdif " + (dir / "garbage.cl2").string() + " --name Garbage --location Here --yes"},
+        {"import-sdif " + sample + " --alias HIL=NOSUCH --yes"},
+        {"import-sdif " + sample + " --course XYZ --yes"},
+        {"import-sdif " + sample + " --yes --dry-run"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        EXPECT_NE(runCli(dbArg() + " " + c.args).status, 0);
+        EXPECT_EQ(dump(), before);
+    }
+}
+
+} // namespace
+} // namespace wavelog::cli
