@@ -26,7 +26,7 @@ void FastestTimes::fillWorkTables(const RankingQuery& q) {
 
 db::RecordSet FastestTimes::rankIndividual(const RankingQuery& query) {
     fillWorkTables(query);
-    return m_db.openRecord(qTop25, topPlaces);
+    return m_db.openRecord(qTop25, topPlaces, m_db.scalar(qPlaceBound, topPlaces));
 }
 
 db::RecordSet FastestTimes::rankRelays(const RankingQuery& q) {
@@ -37,7 +37,7 @@ db::RecordSet FastestTimes::Find(const RankingQuery& query) {
     if (db::stroke::isRelay(query.strokeKey))
         return rankRelays(query);
     fillWorkTables(query);
-    return m_db.openRecord(qGrid(), topPlaces);
+    return m_db.openRecord(qGrid(), topPlaces, m_db.scalar(qPlaceBound, topPlaces));
 }
 
 db::RecordSet FastestTimes::get_event_times(const std::string& sex, int minAge, int maxAge, int distance,

@@ -8,10 +8,11 @@ namespace wavelog::reports::statements {
 // search.
 
 // Candidate swims. Only the lower bound of 0 limits the time: the no-time, disqualified and scratch
-// codes pass and sort behind real times. The age is taken at each swim's own meet.
+// codes pass and sort behind real times. The age is taken at each swim's own meet. Each row is a
+// different swim (EventKey), so the rows are distinct without asking the database to check.
 const char* const qTmpStroke1 =
     "INSERT INTO tmpStrokeTime (eventKey, swimmerKey, SwimTime) "
-    "SELECT DISTINCT Events.EventKey, Events.SwimmerKey, Events.SwimTime "
+    "SELECT Events.EventKey, Events.SwimmerKey, Events.SwimTime "
     "FROM Events "
     "JOIN Swimmers ON Swimmers.SwimmerKey = Events.SwimmerKey "
     "JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey "
@@ -21,19 +22,19 @@ const char* const qTmpStroke1 =
     "AND Swimmers.Sex = ?1 AND yy_age(Swimmers.Birthday, Meets.MeetDate) BETWEEN ?4 AND ?5 "
     "ORDER BY Events.SwimTime";
 
-// Best candidate time per swimmer.
+// Best candidate time per swimmer. The candidates carry their swim's swimmer and time, so the
+// minimum needs no second look at Events.
 const char* const qMinTime =
     "INSERT INTO tmpMinTime (swimmerKey, minOfSwimTime) "
-    "SELECT Events.SwimmerKey, min(Events.SwimTime) "
-    "FROM tmpStrokeTime JOIN Events ON Events.EventKey = tmpStrokeTime.eventKey "
-    "GROUP BY Events.SwimmerKey";
+    "SELECT swimmerKey, min(SwimTime) FROM tmpStrokeTime GROUP BY swimmerKey";
 
 // The places: every swim equal to a swimmer's best, the swimmer's present club. rank() gives tied
 // rows the same place, so "place <= 25" keeps the first 25 rows and every row tied with the 25th.
-// Each swimmer yields at least one row (the candidates passed the same joins), so no row slower
-// than the 25th best swimmer can place; that bound spares sorting the whole field for "Senior".
-// ?1 is the number of places. Equal times have no order of their own; names and dates make the
-// lists repeatable.
+// ?1 is the number of places; ?2 the 25th best swimmer's time (qPlaceBound) or null for a field of
+// fewer swimmers: each swimmer yields at least one row (the candidates passed the same joins), so
+// no slower row can place, and that bound spares joining the whole field for "Senior". CROSS JOIN
+// keeps the small work tables outermost whatever the planner guesses of their size. Equal times
+// have no order of their own; names and dates make the lists repeatable.
 const char* const qTop25 =
     "SELECT Swimmerkey, Firstname, Lastname, Birthday, ClubCode, MinOfSwimTime, Distance, strokeName, "
     "MeetName, MeetDate FROM ("
@@ -42,17 +43,20 @@ const char* const qTop25 =
     " Events.Distance AS Distance, Strokes.strokeName AS strokeName, Meets.MeetName AS MeetName,"
     " Meets.MeetDate AS MeetDate, rank() OVER (ORDER BY tmpMinTime.minOfSwimTime) AS place"
     " FROM tmpMinTime"
-    " JOIN Swimmers ON Swimmers.SwimmerKey = tmpMinTime.swimmerKey"
-    " JOIN tmpStrokeTime ON tmpStrokeTime.swimmerKey = tmpMinTime.swimmerKey"
+    " CROSS JOIN tmpStrokeTime ON tmpStrokeTime.swimmerKey = tmpMinTime.swimmerKey"
     "  AND tmpStrokeTime.SwimTime = tmpMinTime.minOfSwimTime"
-    " JOIN Events ON Events.EventKey = tmpStrokeTime.eventKey AND Events.SwimmerKey = tmpStrokeTime.swimmerKey"
-    " JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
-    " JOIN Meets ON Meets.MeetKey = Events.MeetKey"
-    " JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
-    " WHERE tmpMinTime.minOfSwimTime <= coalesce((SELECT m.minOfSwimTime FROM tmpMinTime AS m"
-    "  ORDER BY m.minOfSwimTime LIMIT 1 OFFSET ?1 - 1), tmpMinTime.minOfSwimTime)"
+    " CROSS JOIN Swimmers ON Swimmers.SwimmerKey = tmpMinTime.swimmerKey"
+    " CROSS JOIN Events ON Events.EventKey = tmpStrokeTime.eventKey AND Events.SwimmerKey = tmpStrokeTime.swimmerKey"
+    " CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
+    " CROSS JOIN Meets ON Meets.MeetKey = Events.MeetKey"
+    " CROSS JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
+    " WHERE ?2 IS NULL OR tmpMinTime.minOfSwimTime <= ?2"
     ") WHERE place <= ?1 "
     "ORDER BY MinOfSwimTime, Lastname, Firstname, Swimmerkey, MeetDate";
+
+// The best time of the ?1-th fastest swimmer of the work tables; no row when fewer swimmers.
+const char* const qPlaceBound =
+    "SELECT minOfSwimTime FROM tmpMinTime ORDER BY minOfSwimTime LIMIT 1 OFFSET ?1 - 1";
 
 // Relay legs. The club is the relay team's; legs of other ages or sex drop out. Ordering by the
 // relay swim and leg keeps each relay's legs together even when two relays share a time.

@@ -1,6 +1,6 @@
 // The four statements the rankings run, held in code with numbered parameters: ?1 sex code,
 // ?2 distance, ?3 course key, ?4 minimum age, ?5 maximum age, ?6 stroke key (qTop25 takes only the
-// number of places as ?1).
+// number of places and a time bound).
 #pragma once
 
 #include <string>
@@ -11,8 +11,10 @@ namespace wavelog::reports::statements {
 extern const char* const qTmpStroke1;
 // Fills tmpMinTime with each candidate swimmer's best time.
 extern const char* const qMinTime;
-// The places from the two work tables, birthdays included.
+// The places from the two work tables, birthdays included (?1 places, ?2 qPlaceBound's time).
 extern const char* const qTop25;
+// The time no placed row can be slower than.
+extern const char* const qPlaceBound;
 // The places without birthdays, as the ranking grid shows them.
 const std::string& qGrid();
 // The relay legs.
