@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
+#include "reports/FastestTimes.h"
 
 #include "db/Codes.h"
-#include "reports/FastestTimes.h"
 #include "reports/RankingStatements.h"
 #include "reports/ReportsFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace wavelog::reports::test {
 namespace {
@@ -97,15 +97,15 @@ TEST_F(RankingTest, AgeIsTheTwoDigitYearAgeAtEachSwimsMeet) {
         const char* ages;
         bool listed;
     } cases[] = {
-        {day(2002, 1, 1), day(2013, 1, 1), "0-10", true},   // 11th birthday: 4018 days read as 10
+        {day(2002, 1, 1), day(2013, 1, 1), "0-10", true}, // 11th birthday: 4018 days read as 10
         {day(2002, 1, 1), day(2013, 1, 1), "11-12", false},
-        {day(2000, 6, 15), day(2010, 6, 15), "9-9", true},  // 10th birthday: still 9
+        {day(2000, 6, 15), day(2010, 6, 15), "9-9", true}, // 10th birthday: still 9
         {day(2000, 6, 15), day(2010, 6, 16), "9-9", true},
         {day(2000, 6, 15), day(2010, 6, 17), "10-10", true}, // two days later: 10
         {day(2000, 6, 15), day(2010, 6, 17), "11-12", false},
-        {day(2001, 3, 1), day(2013, 7, 1), "12", false},     // a lone number ranks nobody
+        {day(2001, 3, 1), day(2013, 7, 1), "12", false}, // a lone number ranks nobody
         {day(1960, 3, 1), day(2013, 7, 1), "Senior", true},
-        {day(2013, 7, 1), day(2013, 7, 1), "Senior", true},  // a day count of 0 reads as 99
+        {day(2013, 7, 1), day(2013, 7, 1), "Senior", true}, // a day count of 0 reads as 99
         {day(2013, 7, 1), day(2013, 7, 1), "0-98", false},
     };
     FastestTimes ranking(m_db);
@@ -121,7 +121,7 @@ TEST_F(RankingTest, AgeIsTheTwoDigitYearAgeAtEachSwimsMeet) {
 
 TEST_F(RankingTest, OneSwimmersSwimsFallIntoTheAgeGroupOfTheirOwnMeet) {
     const db::Key kid = swimmer("Kid", "Grows", "M", day(2002, 9, 1), clubA);
-    swim(kid, meet("At ten", day(2012, 12, 1)), Free, 100, 65.0);  // age 10
+    swim(kid, meet("At ten", day(2012, 12, 1)), Free, 100, 65.0);    // age 10
     swim(kid, meet("At eleven", day(2013, 12, 1)), Free, 100, 80.0); // age 11
     FastestTimes ranking(m_db);
     auto young = ranking.rankIndividual(freestyle(100, "M", "0-10"));
@@ -237,8 +237,7 @@ TEST_F(RankingTest, CandidateAndRelaySearchesUseTheEventsIndex) {
         std::string details;
         for (; !plan.eof(); plan.moveNext())
             details += plan.text("detail") + "\n";
-        EXPECT_NE(details.find("Events USING INDEX Events_StrokeKey_Distance_CourseKey"), std::string::npos)
-            << details;
+        EXPECT_NE(details.find("Events USING INDEX Events_StrokeKey_Distance_CourseKey"), std::string::npos) << details;
     }
 }
 
