@@ -75,7 +75,8 @@ const std::vector<Table>& tables() {
           longInt("MeetKey"), longInt("ClubKey"), single("SwimTime"), boolean("Attached"), shortInt("Age"),
           longInt("SwimType"), longInt("SplitEventKey"), boolean("LegalSwim"), shortInt("EventNumber"),
           shortInt("Heat"), shortInt("Lane")},
-         {{"SwimmerKey"}, {"MeetKey"}, {"StrokeKey", "Distance", "CourseKey"}, {"SplitEventKey"}},
+         {{"SwimmerKey"}, {"MeetKey"}, {"StrokeKey", "Distance", "CourseKey", "SwimTime", "SwimmerKey", "MeetKey"},
+          {"SplitEventKey"}},
          {},
          true},
         {"MeetType",
@@ -160,10 +161,11 @@ std::string indexName(const Table& table, const std::vector<std::string>& column
     return name;
 }
 
-std::string createIndexesSql(const Table& table) {
+std::string createIndexesSql(const Table& table, bool ifMissing = false) {
     std::string sql;
     for (const auto& columns : table.indexes) {
-        sql += "CREATE INDEX " + indexName(table, columns) + " ON " + table.name + " (";
+        sql += std::string(ifMissing ? "CREATE INDEX IF NOT EXISTS " : "CREATE INDEX ") + indexName(table, columns) +
+               " ON " + table.name + " (";
         for (std::size_t i = 0; i < columns.size(); ++i)
             sql += (i ? ", " : "") + columns[i];
         sql += ");\n";
@@ -202,6 +204,22 @@ void Schema::createAll(dBase& db) {
     for (const auto& name : tableOrder())
         createTable(db, name);
     transaction.commit();
+}
+
+void Schema::ensureIndexes(dBase& db) {
+    std::string sql;
+    for (const auto& table : tables()) {
+        if (!db.tableExists(table.name))
+            continue;
+        bool complete = true;
+        for (const auto& columns : table.indexes)
+            for (const auto& column : columns)
+                complete = complete && db.columnExists(table.name, column);
+        if (complete)
+            sql += createIndexesSql(table, true);
+    }
+    if (!sql.empty())
+        db.Execute(sql);
 }
 
 void Schema::createWorkTables(dBase& db) {

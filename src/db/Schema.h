@@ -21,6 +21,9 @@ public:
     // Builds every table of a new database, relations included, and the version row, as one change.
     static void createAll(dBase& db);
 
+    // Adds the look-up indexes that a database made by an older version lacks; the others stay.
+    static void ensureIndexes(dBase& db);
+
     // The two work tables of the rankings, when missing.
     static void createWorkTables(dBase& db);
 

@@ -15,13 +15,16 @@ void version::setVersion(const std::string& text) {
 }
 
 void version::checkAndUpgrade(dBase& db) {
-    if (db.tableExists("Version"))
+    if (db.tableExists("Version")) {
+        Schema::ensureIndexes(db);
         return;
+    }
     Transaction transaction(db);
     Schema::createTable(db, "Version");
     version(db).setVersion(current());
     if (!db.columnExists("Events", "Age"))
         db.Execute("ALTER TABLE Events ADD COLUMN Age INTEGER CHECK (Age IS NULL OR Age BETWEEN -32768 AND 32767)");
+    Schema::ensureIndexes(db);
     transaction.commit();
 }
 

@@ -111,6 +111,20 @@ TEST(OpenDatabase, Version11WithAgeGetsOnlyTheVersionTable) {
     EXPECT_TRUE(db.columnExists("Events", "Age"));
 }
 
+TEST(OpenDatabase, LookUpIndexesMissingFromAnOlderFileAreAdded) {
+    TempDir dir;
+    const std::string path = makeDatabase(dir, "older");
+    {
+        db::dBase db;
+        ASSERT_TRUE(db.openDB(path));
+        db.Execute("DROP INDEX Swimmers_USSID");
+    }
+    db::dBase db;
+    ASSERT_TRUE(db.openDB(path));
+    auto plan = db.openRecord("EXPLAIN QUERY PLAN SELECT SwimmerKey FROM Swimmers WHERE USSID = ?1", "x");
+    EXPECT_NE(plan.text("detail").find("Swimmers_USSID"), std::string::npos) << plan.text("detail");
+}
+
 TEST(OpenDatabase, ANewDatabaseReopensWithoutUpgrade) {
     TempDir dir;
     const std::string path = makeDatabase(dir, "new");

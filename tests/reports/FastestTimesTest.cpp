@@ -237,7 +237,7 @@ TEST_F(RankingTest, CandidateAndRelaySearchesUseTheEventsIndex) {
         std::string details;
         for (; !plan.eof(); plan.moveNext())
             details += plan.text("detail") + "\n";
-        EXPECT_NE(details.find("Events USING INDEX Events_StrokeKey_Distance_CourseKey"), std::string::npos) << details;
+        EXPECT_NE(details.find("INDEX Events_StrokeKey_Distance_CourseKey_SwimTime_SwimmerKey_MeetKey ("), std::string::npos) << details;
     }
 }
 
