@@ -3,7 +3,6 @@
 #include "db/Codes.h"
 #include "db/Dates.h"
 #include "db/DbError.h"
-#include "db/Schema.h"
 #include "db/dBase.h"
 #include "import/ClubAliasSession.h"
 #include "import/ImportError.h"
@@ -35,10 +34,6 @@ long long hundredths(double packed) {
     return std::llround(packed * 100.0);
 }
 
-std::size_t columnSize(const char* column) {
-    return static_cast<std::size_t>(db::Schema::textSize("Swimmers", column));
-}
-
 // A reader's sentence "FILE: reason" as the reason alone, for an ImportError that names the file.
 std::string reasonOf(const std::string& problem, const std::string& file) {
     if (problem.starts_with(file + ": "))
@@ -49,7 +44,8 @@ std::string reasonOf(const std::string& problem, const std::string& file) {
 } // namespace
 
 Meet5Data::Meet5Data(db::dBase& db)
-    : m_db(db), m_swimmers(db), m_clubs(m_swimmers.clubs()), m_meets(db), m_events(db), m_relay(db) {}
+    : m_db(db), m_swimmers(db), m_clubs(m_swimmers.clubs()), m_meets(db), m_events(db), m_relay(db),
+      m_relayTeams(db, m_swimmers) {}
 
 void Meet5Data::setMeetname(std::string_view name) {
     m_options.meetName = text::trimBlanks(name);
@@ -89,7 +85,7 @@ ImportSummary Meet5Data::Import(const std::string& path, bool addUnmatched, Impo
     m_summary = {};
     m_aliases = {};
     m_unmatched.clear();
-    m_teamSwimmers.clear();
+    m_relayTeams.clear();
     m_meetKey = 0;
     m_options.addUnmatched = addUnmatched;
     checkBeforeStoring(path);
@@ -304,34 +300,7 @@ void Meet5Data::handleRelayTeam(int n, const Club& club) {
         m_summary.passOver(meetPassOver::relayTeamOtherLsc);
         return;
     }
-    add_relayEvents(relayTeamSwimmer(club), n, club.key);
-}
-
-db::Key Meet5Data::relayTeamSwimmer(const Club& club) {
-    if (const auto it = m_teamSwimmers.find(club.key); it != m_teamSwimmers.end())
-        return it->second;
-    std::string team = m_clubs.getName(club.code);
-    // A club stored without a name is known by its code, so that nameless clubs do not share a row.
-    if (text::trimBlanks(team).empty())
-        team = club.code;
-    const db::RecordSet found = m_swimmers.findName(team);
-    db::Key key = 0;
-    if (!found.eof()) {
-        key = static_cast<db::Key>(found.integer("SwimmerKey"));
-    } else {
-        const std::string name = text::leftChars(team, columnSize("Name"));
-        std::string last, first;
-        if (const auto blank = team.find(' '); blank != std::string::npos) {
-            last = text::leftChars(team.substr(0, blank), columnSize("Lastname"));
-            first = text::leftChars(team.substr(blank + 1), columnSize("Firstname"));
-        }
-        m_db.execute("INSERT INTO Swimmers (Name, Lastname, Firstname, ClubKey) VALUES (?1, ?2, ?3, ?4)", name, last,
-                     first, club.key);
-        key = m_db.lastInsertKey();
-        ++m_summary.relayTeamsAdded;
-    }
-    m_teamSwimmers[club.key] = key;
-    return key;
+    add_relayEvents(m_relayTeams.swimmerFor(club.key, club.code, m_summary), n, club.key);
 }
 
 void Meet5Data::add_relayEvents(db::Key teamSwimmerKey, int athleteNumber, db::Key teamClubKey) {

@@ -15,9 +15,9 @@
 #include "import/MeetDescription.h"
 #include "import/MeetRecordFiles.h"
 #include "import/MeetTimeChoice.h"
+#include "import/RelayTeams.h"
 #include "people/Swimmers.h"
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -117,7 +117,6 @@ private:
     void storeLegs(const EntryRecord& entry, const MeetEventRow& event, const MeetChosenTime& chosen,
                    const db::SwimRow& relay, db::Key relayKey);
     db::Key legSwimmer(int athleteNumber);
-    db::Key relayTeamSwimmer(const Club& club);
     long birthCodeOf(const AthleteRecord& athlete) const;
     std::string where(int athleteNumber) const;
 
@@ -127,6 +126,7 @@ private:
     db::Meets m_meets;
     db::Events m_events;
     db::RELAY m_relay;
+    RelayTeams m_relayTeams;
     ImportOptions m_options;
     MeetDescription m_description;
     MeetRecordFiles m_records;
@@ -137,7 +137,6 @@ private:
     std::vector<db::Key> m_athleteSwimmer; // by athlete number, 0 when none yet
     std::vector<std::string> m_unmatched;
     std::vector<std::string> m_problems;
-    std::map<db::Key, db::Key> m_teamSwimmers; // club key -> relay team's swimmer row
     std::string m_path;
 };
 

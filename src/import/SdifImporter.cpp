@@ -5,7 +5,6 @@
 
 #include "db/Codes.h"
 #include "db/DbError.h"
-#include "db/Schema.h"
 #include "db/dBase.h"
 #include "import/ClubAliasSession.h"
 #include "import/ImportError.h"
@@ -36,16 +35,12 @@ std::optional<ChosenTime> chooseD0(ChoiceMode mode, const SdifRecord& d0) {
 
 long long hundredths(double packed) { return std::llround(packed * 100.0); }
 
-std::size_t columnSize(const char* column) {
-    return static_cast<std::size_t>(db::Schema::textSize("Swimmers", column));
-}
-
 } // namespace
 
 SdifImporter::SdifImporter(db::dBase& db, std::string path, const ImportOptions& options,
                            ImportInteraction& interaction)
     : m_db(db), m_path(std::move(path)), m_options(options), m_interaction(interaction), m_meets(db), m_events(db),
-      m_relay(db), m_swimmers(db), m_clubs(m_swimmers.clubs()) {}
+      m_relay(db), m_swimmers(db), m_clubs(m_swimmers.clubs()), m_relayTeams(db, m_swimmers) {}
 
 ImportSummary SdifImporter::run(MeetHeading& heading) {
     if (!findOrAddMeet(heading))
@@ -289,7 +284,7 @@ void SdifImporter::handleE0(const SdifRecord& e0) {
     row.strokeKey = static_cast<db::Key>(stroke);
     row.distance = static_cast<int>(distance);
     row.courseKey = m_meetCourse;
-    row.swimmerKey = relayTeamSwimmer();
+    row.swimmerKey = m_relayTeams.swimmerFor(m_clubKey, m_clubCode, m_summary);
     row.meetKey = m_meetKey;
     row.clubKey = m_clubKey;
     row.swimTime = chosen->time;
@@ -301,34 +296,6 @@ void SdifImporter::handleE0(const SdifRecord& e0) {
     m_relayStroke = row.strokeKey;
     m_relaySwimType = row.swimType;
     ++m_summary.relaySwims;
-}
-
-db::Key SdifImporter::relayTeamSwimmer() {
-    if (const auto it = m_teamSwimmers.find(m_clubKey); it != m_teamSwimmers.end())
-        return it->second;
-    std::string team = m_clubs.getName(m_clubCode);
-    // A club stored without a name is known by its code, so that all nameless clubs do not share
-    // one team row.
-    if (text::trimBlanks(team).empty())
-        team = m_clubCode;
-    const db::RecordSet found = m_swimmers.findName(team);
-    db::Key key = 0;
-    if (!found.eof()) {
-        key = static_cast<db::Key>(found.integer("SwimmerKey"));
-    } else {
-        const std::string name = text::leftChars(team, columnSize("Name"));
-        std::string last, first;
-        if (const auto blank = team.find(' '); blank != std::string::npos) {
-            last = text::leftChars(team.substr(0, blank), columnSize("Lastname"));
-            first = text::leftChars(team.substr(blank + 1), columnSize("Firstname"));
-        }
-        m_db.execute("INSERT INTO Swimmers (Name, Lastname, Firstname, ClubKey) VALUES (?1, ?2, ?3, ?4)", name, last,
-                     first, m_clubKey);
-        key = m_db.lastInsertKey();
-        ++m_summary.relayTeamsAdded;
-    }
-    m_teamSwimmers[m_clubKey] = key;
-    return key;
 }
 
 void SdifImporter::handleG0(SdifReader& reader) {

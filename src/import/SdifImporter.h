@@ -3,7 +3,6 @@
 // swims, relay swims with their legs and lead-off times, and splits.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "import/AliasTable.h"
 #include "import/ImportOptions.h"
 #include "import/ImportSummary.h"
+#include "import/RelayTeams.h"
 #include "import/SdifRecord.h"
 #include "import/SplitList.h"
 #include "people/Clubs.h"
@@ -79,7 +79,6 @@ private:
 
     std::optional<StoredSwim> storeSwim(const SdifRecord& d0, db::Key swimmerKey, const db::Date& birthday,
                                         db::Key clubKey);
-    db::Key relayTeamSwimmer();
     bool isSwimEvent(const SdifRecord& d0) const;
 
     db::dBase& m_db;
@@ -91,6 +90,7 @@ private:
     db::RELAY m_relay;
     people::Swimmers m_swimmers;
     people::Clubs& m_clubs;
+    RelayTeams m_relayTeams;
     AliasTable m_aliases;
     ImportSummary m_summary;
 
@@ -100,7 +100,6 @@ private:
 
     std::string m_clubCode;
     db::Key m_clubKey = 0;
-    std::map<db::Key, db::Key> m_teamSwimmers; // club key -> relay team's swimmer row
 
     // The previous D0's name columns (for the D3 look-ahead) and the last handled swimmer's name.
     std::string m_previousD0Name;
