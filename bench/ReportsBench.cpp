@@ -177,6 +177,21 @@ void BM_RankingSeniorFiftyFree(benchmark::State& state) {
 }
 BENCHMARK(BM_RankingSeniorFiftyFree)->Unit(benchmark::kMillisecond);
 
+// Few swimmers qualify (the oldest of the district, or nobody at all for a lone age like "12"),
+// so the search cannot stop after the first places.
+void BM_RankingSparseAgeGroup(benchmark::State& state) {
+    auto& db = district();
+    reports::FastestTimes ranking(db);
+    const int minAge = static_cast<int>(state.range(0)), maxAge = static_cast<int>(state.range(1));
+    std::size_t listed = 0;
+    for (auto _ : state) {
+        auto rows = ranking.rankIndividual({db::StrokeKey::Free, 100, "F", minAge, maxAge, db::CourseKey::YDS});
+        listed = rows.count();
+    }
+    state.counters["listed"] = static_cast<double>(listed);
+}
+BENCHMARK(BM_RankingSparseAgeGroup)->Args({22, 23})->Args({0, 0})->Args({0, 8})->Unit(benchmark::kMillisecond);
+
 void BM_WebPagesHundredEvents(benchmark::State& state) {
     auto& db = district();
     import::Meet meet;

@@ -1,6 +1,8 @@
 #include "reports/FastestTimes.h"
 
+#include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "db/Codes.h"
 #include "db/Schema.h"
@@ -15,13 +17,36 @@ using namespace statements;
 FastestTimes::FastestTimes(db::dBase& db) : m_db(db) { db::Schema::createWorkTables(m_db); }
 
 void FastestTimes::fillWorkTables(const RankingQuery& q) {
-    // One transaction: the three changes then cost one write to the file instead of four.
+    // One transaction: the changes then cost one write to the file instead of one each.
     db::Transaction transaction(m_db);
     m_db.execute("DELETE FROM tmpStrokeTime");
     m_db.execute("DELETE FROM tmpMinTime");
-    m_db.execute(qTmpStroke1, q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey);
+    storeCandidates(q);
     m_db.execute(qMinTime);
     transaction.commit();
+}
+
+void FastestTimes::storeCandidates(const RankingQuery& q) {
+    auto candidates = m_db.prepare(qTmpStroke1);
+    candidates.bindValues(q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey);
+    auto add = m_db.prepare(qAddCandidate);
+    // Candidates come fastest first, so a swimmer's first swim read is that swimmer's best, and
+    // the 25th swimmer to appear sets the slowest time that can still place (rows that tie with
+    // it are read too). Later swims can neither place nor lower the best of a swimmer already
+    // read, so reading stops there; qMinTime and qTop25 then see every row they would place.
+    std::unordered_set<db::Key> swimmers;
+    std::optional<double> lastPlaceTime;
+    while (candidates.step()) {
+        const double time = candidates.getReal(2);
+        if (lastPlaceTime && time > *lastPlaceTime)
+            break;
+        const auto swimmer = static_cast<db::Key>(candidates.getInt(1));
+        add.bindValues(candidates.getValue(0), swimmer, time);
+        add.run();
+        add.reset();
+        if (swimmers.insert(swimmer).second && swimmers.size() == static_cast<std::size_t>(topPlaces))
+            lastPlaceTime = time;
+    }
 }
 
 db::RecordSet FastestTimes::rankIndividual(const RankingQuery& query) {

@@ -55,6 +55,8 @@ public:
 
 private:
     void fillWorkTables(const RankingQuery& query);
+    // Stores the candidate swims in tmpStrokeTime, in time order, up to the last that can place.
+    void storeCandidates(const RankingQuery& query);
 
     db::dBase& m_db;
     db::Key m_courseKey = 1;

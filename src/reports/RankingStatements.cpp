@@ -4,23 +4,27 @@ namespace wavelog::reports::statements {
 
 // The four ranking statements. Their parameters are numbered alike: ?1 sex, ?2 distance,
 // ?3 course key, ?4 minimum age, ?5 maximum age, ?6 stroke key. Conditions name Events' own stroke,
-// distance and course columns so that the Events(StrokeKey, Distance, CourseKey) index drives the
-// search.
+// distance and course columns so that the Events(StrokeKey, Distance, CourseKey, SwimTime, ...)
+// index drives the search.
 
-// Candidate swims. Only the lower bound of 0 limits the time: the no-time, disqualified and scratch
-// codes pass and sort behind real times. The age is taken at each swim's own meet. Each row is a
-// different swim (EventKey), so the rows are distinct without asking the database to check.
+// Candidate swims, fastest first. Only the lower bound of 0 limits the time: the no-time,
+// disqualified and scratch codes pass and sort behind real times. The age is taken at each swim's
+// own meet. Each row is a different swim (EventKey), so the rows are distinct without asking the
+// database to check. Events stays outermost (CROSS JOIN) so that its index hands the swims over
+// in time order without a sort, and reading can stop as soon as the places are settled.
 const char* const qTmpStroke1 =
-    "INSERT INTO tmpStrokeTime (eventKey, swimmerKey, SwimTime) "
     "SELECT Events.EventKey, Events.SwimmerKey, Events.SwimTime "
     "FROM Events "
-    "JOIN Swimmers ON Swimmers.SwimmerKey = Events.SwimmerKey "
-    "JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey "
-    "JOIN Meets ON Meets.MeetKey = Events.MeetKey "
-    "JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey "
+    "CROSS JOIN Swimmers ON Swimmers.SwimmerKey = Events.SwimmerKey "
+    "CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey "
+    "CROSS JOIN Meets ON Meets.MeetKey = Events.MeetKey "
+    "CROSS JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey "
     "WHERE Events.StrokeKey = ?6 AND Events.Distance = ?2 AND Events.CourseKey = ?3 AND Events.SwimTime > 0 "
     "AND Swimmers.Sex = ?1 AND yy_age(Swimmers.Birthday, Meets.MeetDate) BETWEEN ?4 AND ?5 "
     "ORDER BY Events.SwimTime";
+
+// One candidate read by qTmpStroke1: ?1 event key, ?2 swimmer key, ?3 time.
+const char* const qAddCandidate = "INSERT INTO tmpStrokeTime (eventKey, swimmerKey, SwimTime) VALUES (?1, ?2, ?3)";
 
 // Best candidate time per swimmer. The candidates carry their swim's swimmer and time, so the
 // minimum needs no second look at Events.

@@ -7,8 +7,10 @@
 
 namespace wavelog::reports::statements {
 
-// Fills tmpStrokeTime with the candidate swims.
+// The candidate swims in time order (EventKey, SwimmerKey, SwimTime).
 extern const char* const qTmpStroke1;
+// Stores one candidate in tmpStrokeTime.
+extern const char* const qAddCandidate;
 // Fills tmpMinTime with each candidate swimmer's best time.
 extern const char* const qMinTime;
 // The places from the two work tables, birthdays included (?1 places, ?2 qPlaceBound's time).

@@ -228,8 +228,8 @@ TEST_F(RelayRankingTest, ListsMatchingLegsFastestRelayFirst) {
     EXPECT_EQ(ranking.get_event_times("F", 11, 12, 200, "Medley Relay").count(), 4u);
 }
 
-// The candidate search must start from the Events index on stroke, distance and course, not from
-// a scan of every swim.
+// The candidate search must start from the Events index on stroke, distance, course and time, not
+// from a scan of every swim.
 TEST_F(RankingTest, CandidateAndRelaySearchesUseTheEventsIndex) {
     FastestTimes ranking(m_db);
     for (const char* sql : {statements::qTmpStroke1, statements::qRelays}) {
@@ -238,6 +238,10 @@ TEST_F(RankingTest, CandidateAndRelaySearchesUseTheEventsIndex) {
         for (; !plan.eof(); plan.moveNext())
             details += plan.text("detail") + "\n";
         EXPECT_NE(details.find("INDEX Events_StrokeKey_Distance_CourseKey_SwimTime_SwimmerKey_MeetKey ("), std::string::npos) << details;
+        // Candidates must come in time order straight from the index: a sort would read them all
+        // before the first one, and the search could no longer stop early.
+        if (sql == statements::qTmpStroke1)
+            EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << details;
     }
 }
 

@@ -1,0 +1,163 @@
+// The ranking reads candidate swims fastest first and stops once the places are settled. These
+// tests hold it to the rows that ranking every candidate gives: ties at the last place across the
+// stop, a swimmer placed by a slower swim because the faster one is in another age group, age
+// groups that too few swimmers reach, and the no-time codes behind real times.
+#include "reports/FastestTimes.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "db/Codes.h"
+#include "reports/ReportsFixture.h"
+
+namespace wavelog::reports::test {
+namespace {
+
+using db::StrokeKey::Free;
+using Row = std::tuple<long long, double, std::string, std::string>;
+
+std::vector<Row> rowsOf(db::RecordSet rows) {
+    std::vector<Row> out;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        out.emplace_back(rows.integer("Swimmerkey"), rows.real("MinOfSwimTime"), rows.text("MeetName"),
+                         rows.text("ClubCode"));
+    return out;
+}
+
+// Every candidate swim, each swimmer's best, and the first 25 rows with every row tied with the
+// 25th: the ranking written out in full, with nothing cut short.
+constexpr const char* fullRanking =
+    "WITH candidates AS ("
+    " SELECT Events.EventKey AS eventKey, Events.SwimmerKey AS swimmerKey, Events.SwimTime AS SwimTime"
+    " FROM Events JOIN Swimmers ON Swimmers.SwimmerKey = Events.SwimmerKey"
+    " JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey JOIN Meets ON Meets.MeetKey = Events.MeetKey"
+    " JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
+    " WHERE Events.SwimTime > 0 AND Swimmers.Sex = ?1 AND Strokes.strokeKey = ?6"
+    " AND yy_age(Swimmers.Birthday, Meets.MeetDate) BETWEEN ?4 AND ?5 AND Events.Distance = ?2"
+    " AND Events.CourseKey = ?3),"
+    " best AS (SELECT candidates.swimmerKey AS swimmerKey, min(Events.SwimTime) AS minOfSwimTime"
+    "  FROM candidates JOIN Events ON Events.EventKey = candidates.eventKey GROUP BY Events.SwimmerKey)"
+    " SELECT * FROM (SELECT Swimmers.SwimmerKey AS Swimmerkey, best.minOfSwimTime AS MinOfSwimTime,"
+    "  Meets.MeetName AS MeetName, Clubs.ClubCode AS ClubCode, Swimmers.Lastname AS Lastname,"
+    "  Swimmers.Firstname AS Firstname, Meets.MeetDate AS MeetDate,"
+    "  rank() OVER (ORDER BY best.minOfSwimTime) AS place"
+    "  FROM best JOIN Swimmers ON Swimmers.SwimmerKey = best.swimmerKey"
+    "  JOIN candidates ON candidates.swimmerKey = best.swimmerKey AND candidates.SwimTime = best.minOfSwimTime"
+    "  JOIN Events ON Events.EventKey = candidates.eventKey AND Events.SwimmerKey = candidates.swimmerKey"
+    "  JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey JOIN Meets ON Meets.MeetKey = Events.MeetKey"
+    "  JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey)"
+    " WHERE place <= 25 ORDER BY MinOfSwimTime, Lastname, Firstname, Swimmerkey, MeetDate";
+
+class RankingSearchTest : public ReportsTest {
+protected:
+    std::vector<Row> expected(const RankingQuery& q) {
+        return rowsOf(m_db.openRecord(fullRanking, q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey));
+    }
+
+    db::Key clubA = club("AAA");
+    db::Key clubB = club("BBB");
+    db::Key spring = meet("Spring Open", day(2013, 1, 5));
+    db::Key summer = meet("Summer Champs", day(2013, 7, 1));
+};
+
+// A district where times repeat often (ties everywhere), swimmers swim at several ages, codes and
+// zeros are mixed in and some swimmers belong to no club: every ranking must list exactly the
+// rows of the full ranking, in the same order.
+TEST_F(RankingSearchTest, EveryAgeGroupListsTheRowsOfTheFullRanking) {
+    std::mt19937 random(2013);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::vector<db::Key> meets;
+    for (int m = 0; m < 30; ++m)
+        meets.push_back(meet("Meet " + std::to_string(m), day(2008 + m / 5, 1 + m % 12, 1 + m % 27), 1 + m % 2));
+    const double codes[] = {0, 10000, 20000, 30000};
+    for (int s = 0; s < 400; ++s) {
+        const db::Key club = s % 37 == 0 ? 999 : s % 2 ? clubA : clubB; // 999: no such club
+        const db::Key kid = swimmer("K" + std::to_string(s), "Kid" + std::to_string(s % 50), s % 3 ? "F" : "M",
+                                    day(1994 + pick(14), 1 + pick(12), 1 + pick(28)), club);
+        for (int i = 0, n = 1 + pick(6); i < n; ++i) {
+            const double time = pick(12) == 0 ? codes[pick(4)] : 30.0 + pick(40) * 0.25;
+            swim(kid, meets[static_cast<std::size_t>(pick(30))], pick(4) ? Free : db::StrokeKey::Back, 50, time,
+                 1 + pick(2));
+        }
+    }
+    FastestTimes ranking(m_db);
+    const AgeBounds groups[] = {{0, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18}, {0, 100}, {0, 0}, {19, 30}, {8, 9}};
+    for (const char* sex : {"F", "M"})
+        for (const auto& g : groups)
+            for (db::Key course : {1, 2}) {
+                const RankingQuery q{Free, 50, sex, g.minAge, g.maxAge, course};
+                const auto want = expected(q);
+                EXPECT_EQ(rowsOf(ranking.rankIndividual(q)), want)
+                    << sex << " " << g.minAge << "-" << g.maxAge << " course " << course;
+            }
+}
+
+// The swimmer's fastest swim was at ten; in 11-12 the slower swim at eleven is the one that places,
+// behind swimmers whose swims were read before it.
+TEST_F(RankingSearchTest, ASwimmerPlacesWithTheBestSwimOfTheAgeGroupNotTheFastestOverall) {
+    const db::Key grown = swimmer("Grown", "Grown", "F", day(2002, 3, 1), clubA);
+    swim(grown, meet("At ten", day(2012, 6, 1)), Free, 50, 25.0);
+    swim(grown, summer, Free, 50, 31.0);
+    for (int i = 0; i < 30; ++i)
+        swim(swimmer("F", "Other" + std::to_string(i), "F", day(2001, 3, 1), clubB), spring, Free, 50, 30.0 + i * 0.1);
+    FastestTimes ranking(m_db);
+    const RankingQuery q{Free, 50, "F", 11, 12, 1};
+    const auto rows = rowsOf(ranking.rankIndividual(q));
+    EXPECT_EQ(rows, expected(q));
+    ASSERT_EQ(rows.size(), 25u);
+    EXPECT_EQ(std::get<0>(rows[10]), grown); // after ten swimmers of 30.0 to 30.9
+    EXPECT_DOUBLE_EQ(std::get<1>(rows[10]), 31.0);
+}
+
+// Too few real times: the places fill with swimmers who only have codes, every swimmer tied on the
+// 25th code is listed, and a real time ranks a swimmer ahead of that swimmer's own codes.
+TEST_F(RankingSearchTest, CodesFillThePlacesBehindRealTimesWithTheirTies) {
+    for (int i = 0; i < 20; ++i)
+        swim(swimmer("F", "Real" + std::to_string(i), "F", day(2001, 3, 1), clubA), spring, Free, 50, 40.0 + i);
+    const db::Key both = swimmer("Both", "Both", "F", day(2001, 3, 1), clubA);
+    swim(both, spring, Free, 50, 10000);
+    swim(both, summer, Free, 50, 70.0);
+    for (int i = 0; i < 6; ++i)
+        swim(swimmer("F", "NoTime" + std::to_string(i), "F", day(2001, 3, 1), clubB), summer, Free, 50, 10000);
+    swim(swimmer("F", "Disq", "F", day(2001, 3, 1), clubB), summer, Free, 50, 20000);
+    swim(swimmer("F", "Zero", "F", day(2001, 3, 1), clubB), summer, Free, 50, 0);
+    FastestTimes ranking(m_db);
+    const RankingQuery q{Free, 50, "F", 11, 12, 1};
+    const auto rows = rowsOf(ranking.rankIndividual(q));
+    EXPECT_EQ(rows, expected(q));
+    ASSERT_EQ(rows.size(), 27u); // 20 real, Both's 70.0, six tied on 10000 from the 22nd place on
+    EXPECT_EQ(std::get<0>(rows[20]), both);
+    EXPECT_DOUBLE_EQ(std::get<1>(rows[26]), 10000);
+
+    // A field of fewer than 25 swimmers lists all of them, the disqualified one last.
+    m_db.execute("DELETE FROM Events WHERE SwimmerKey IN (SELECT SwimmerKey FROM Swimmers WHERE Lastname LIKE 'Real%')");
+    const auto all = rowsOf(ranking.rankIndividual(q));
+    EXPECT_EQ(all, expected(q));
+    ASSERT_EQ(all.size(), 8u);
+    EXPECT_DOUBLE_EQ(std::get<1>(all.back()), 20000);
+}
+
+// The same best time at two meets takes two rows; the tie at the 25th time is read past the
+// 25th swimmer, though those two rows already filled places 24 and 25.
+TEST_F(RankingSearchTest, TiesAtTheLastPlaceAreReadPastTheTwentyFifthSwimmer) {
+    const db::Key twice = swimmer("Twice", "Twice", "F", day(2001, 3, 1), clubA);
+    swim(twice, spring, Free, 50, 33.0);
+    swim(twice, summer, Free, 50, 33.0);
+    for (int i = 0; i < 23; ++i)
+        swim(swimmer("F", "Place" + std::to_string(i), "F", day(2001, 3, 1), clubA), spring, Free, 50, 30.0 + i * 0.1);
+    for (int i = 0; i < 3; ++i)
+        swim(swimmer("F", "Tied" + std::to_string(i), "F", day(2001, 3, 1), clubB), summer, Free, 50, 33.0);
+    swim(swimmer("F", "Behind", "F", day(2001, 3, 1), clubB), summer, Free, 50, 33.01);
+    FastestTimes ranking(m_db);
+    const RankingQuery q{Free, 50, "F", 11, 12, 1};
+    const auto rows = rowsOf(ranking.rankIndividual(q));
+    EXPECT_EQ(rows, expected(q));
+    EXPECT_EQ(rows.size(), 23u + 2u + 3u);
+}
+
+} // namespace
+} // namespace wavelog::reports::test
