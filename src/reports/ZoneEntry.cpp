@@ -1,6 +1,7 @@
 #include "reports/ZoneEntry.h"
 
 #include <cstdio>
+#include <unordered_set>
 
 #include "db/dBase.h"
 #include "db/times.h"
@@ -12,25 +13,36 @@ namespace wavelog::reports {
 namespace {
 
 // Best time per eligible swimmer over every swim in the database. ?1 stroke key, ?2 course key,
-// ?3 distance, ?4 sex, ?5 minimum and ?6 maximum age, ?7 the zone meet's date, ?8 the depth. The
-// time bounds apply to the best time, so a stored 0 or only no-time codes take a swimmer out.
-// rank() keeps every swimmer tied with the last place.
+// ?3 distance, ?4 sex, ?5 minimum and ?6 maximum age, ?7 the zone meet's date, ?8 the depth, ?9 the
+// slowest swim worth reading (placeBound). The time bounds apply to the best time, so a stored 0 or
+// only no-time codes take a swimmer out. rank() keeps every swimmer tied with the last place. The
+// swims index hands over only the swims up to ?9, so Events stays outermost (CROSS JOIN).
 constexpr const char* chooseStatement =
     "SELECT SwimmerKey, Firstname, Lastname, Distance, Expr1, MinOfSwimTime, Birthday, Initials, ClubCode FROM ("
     " SELECT Swimmers.SwimmerKey AS SwimmerKey, Swimmers.Firstname AS Firstname, Swimmers.Lastname AS Lastname,"
     " Events.Distance AS Distance, yy_age(Swimmers.Birthday, ?7) AS Expr1,"
     " min(Events.SwimTime) AS MinOfSwimTime, Swimmers.Birthday AS Birthday, Swimmers.Initials AS Initials,"
     " Clubs.ClubCode AS ClubCode, rank() OVER (ORDER BY min(Events.SwimTime)) AS place"
-    " FROM Swimmers"
-    " JOIN Events ON Events.SwimmerKey = Swimmers.SwimmerKey"
-    " JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
-    " JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
+    " FROM Events"
+    " CROSS JOIN Swimmers ON Events.SwimmerKey = Swimmers.SwimmerKey"
+    " CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
+    " CROSS JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
     " WHERE Events.StrokeKey = ?1 AND Events.CourseKey = ?2 AND Events.Distance = ?3 AND Swimmers.Sex = ?4"
-    " AND yy_age(Swimmers.Birthday, ?7) BETWEEN ?5 AND ?6"
+    " AND yy_age(Swimmers.Birthday, ?7) BETWEEN ?5 AND ?6 AND Events.SwimTime <= ?9"
     " GROUP BY Swimmers.SwimmerKey, Swimmers.Firstname, Swimmers.Lastname, Events.StrokeKey, Events.Distance,"
     " Swimmers.Sex, Events.CourseKey, Expr1, Swimmers.Birthday, Swimmers.Initials, Clubs.ClubCode"
     " HAVING min(Events.SwimTime) > 0 AND min(Events.SwimTime) < 10000"
     ") WHERE place <= ?8 ORDER BY MinOfSwimTime, Lastname, Firstname, SwimmerKey";
+
+// The eligible swimmers' swims of the event, fastest first (parameters ?1 to ?7 as above).
+constexpr const char* swimsInTimeOrder =
+    "SELECT Events.SwimmerKey, Events.SwimTime FROM Events"
+    " CROSS JOIN Swimmers ON Events.SwimmerKey = Swimmers.SwimmerKey"
+    " CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
+    " CROSS JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
+    " WHERE Events.StrokeKey = ?1 AND Events.CourseKey = ?2 AND Events.Distance = ?3 AND Swimmers.Sex = ?4"
+    " AND yy_age(Swimmers.Birthday, ?7) BETWEEN ?5 AND ?6"
+    " ORDER BY Events.SwimTime";
 
 constexpr const char* meetsSinceStatement =
     "SELECT count(*) FROM (SELECT Events.SwimmerKey, Meets.MeetDate FROM Events"
@@ -46,7 +58,33 @@ std::string sexText(const std::string& sex) { return sex == "F" ? " Girls -- " :
 db::RecordSet ZoneEntry::chooseSwimmers(const import::clsEvents& event, int depth) {
     // The zone meet's own maximum age counts as it stands: a 25 stays 25 here.
     return m_db.openRecord(chooseStatement, event.getStrokeKey(), m_meet.getCourseKey(), event.Distance(),
-                           event.sex(), event.Minage(), event.Maxage(), m_meet.MeetDate(), depth);
+                           event.sex(), event.Minage(), event.Maxage(), m_meet.MeetDate(), depth,
+                           placeBound(event, depth));
+}
+
+double ZoneEntry::placeBound(const import::clsEvents& event, int depth) {
+    auto swims = m_db.prepare(swimsInTimeOrder);
+    swims.bindValues(event.getStrokeKey(), m_meet.getCourseKey(), event.Distance(), event.sex(), event.Minage(),
+                     event.Maxage(), m_meet.MeetDate());
+    // Fastest first: swims of 0 or less come first and take their swimmers out; after them a
+    // swimmer's first swim is that swimmer's best. The depth-th swimmer so found sets the bound;
+    // every slower swimmer is behind the last place, and no slower swim changes a best already
+    // read. With fewer swimmers the last one found sets it, and with none 0 leaves nobody in.
+    std::unordered_set<db::Key> out, in;
+    double bound = 0;
+    while (in.size() < static_cast<std::size_t>(depth) && swims.step()) {
+        if (swims.isNull(1))
+            continue;
+        const double time = swims.getReal(1);
+        const auto swimmer = static_cast<db::Key>(swims.getInt(0));
+        if (time <= 0)
+            out.insert(swimmer);
+        else if (time >= 10000)
+            break; // a best of a no-time code never counts
+        else if (!out.count(swimmer) && in.insert(swimmer).second)
+            bound = time;
+    }
+    return bound;
 }
 
 int ZoneEntry::count_meets_since(db::Key swimmerKey) {

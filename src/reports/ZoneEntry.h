@@ -52,6 +52,9 @@ public:
     int count_meets_since(db::Key swimmerKey);
 
 private:
+    // The slowest time a chosen swimmer's best can be: the best of the depth-th eligible swimmer
+    // (ties with it included by the caller's "at most"), found by reading the swims fastest first.
+    double placeBound(const import::clsEvents& event, int depth);
     void printHeading(printing::Printer& printer, const import::clsEvents& event);
     void printSwimmer(printing::Printer& printer, const db::RecordSet& row);
 
