@@ -6,8 +6,10 @@
 
 #include <cctype>
 #include <filesystem>
+#include <memory>
 #include <shapefil.h>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 namespace wavelog::people {
@@ -42,22 +44,19 @@ std::optional<db::Date> packedDate(std::string_view digits) {
 // program's own rules of trimming apply.
 class DbfCursor {
 public:
-    DbfCursor(std::string file, std::vector<std::string_view> requiredFields) : m_file(std::move(file)) {
-        m_handle = DBFOpen(m_file.c_str(), "rb");
+    // The handle is owned from the moment it opens: every refusal below (a missing field, a first
+    // row that cannot be read) throws out of the constructor, where no destructor would close it.
+    DbfCursor(std::string file, std::vector<std::string_view> requiredFields)
+        : m_file(std::move(file)), m_handle(DBFOpen(m_file.c_str(), "rb")) {
         if (!m_handle)
             throw std::runtime_error(m_file + ": cannot be read as a dBase-III table");
         for (const auto field : requiredFields)
-            if (fieldIndex(field) < 0) {
-                DBFClose(m_handle);
+            if (fieldIndex(field) < 0)
                 throw std::runtime_error(m_file + ": the table has no field " + std::string(field));
-            }
-        m_rows = DBFGetRecordCount(m_handle);
+        m_rows = DBFGetRecordCount(m_handle.get());
         m_row = -1;
         moveNext();
     }
-    ~DbfCursor() { DBFClose(m_handle); }
-    DbfCursor(const DbfCursor&) = delete;
-    DbfCursor& operator=(const DbfCursor&) = delete;
 
     bool eof() const { return m_row >= m_rows; }
     int row() const { return m_row + 1; }
@@ -68,11 +67,11 @@ public:
         // mean them.
         do {
             ++m_row;
-        } while (m_row < m_rows && DBFIsRecordDeleted(m_handle, m_row));
+        } while (m_row < m_rows && DBFIsRecordDeleted(m_handle.get(), m_row));
         m_record.clear();
         if (eof())
             return;
-        const char* record = DBFReadTuple(m_handle, m_row);
+        const char* record = DBFReadTuple(m_handle.get(), m_row);
         if (!record)
             throw std::runtime_error(m_file + ": row " + std::to_string(row()) + " cannot be read");
         m_record.assign(record, static_cast<std::size_t>(m_handle->nRecordLength));
@@ -91,22 +90,28 @@ public:
         std::string value = trimTrailing(std::string_view(m_record).substr(offset, width));
         // A number, date or logical field read as text gives its text form, without the blanks
         // that right-align numbers in the file.
-        if (DBFGetNativeFieldType(m_handle, index) != 'C')
+        if (DBFGetNativeFieldType(m_handle.get(), index) != 'C')
             value = text::trimBlanks(value);
         return text::cp1252ToUtf8(value);
     }
 
     char type(std::string_view field) const {
         const int index = fieldIndex(field);
-        return index < 0 ? '\0' : DBFGetNativeFieldType(m_handle, index);
+        return index < 0 ? '\0' : DBFGetNativeFieldType(m_handle.get(), index);
     }
 
 private:
     // Field names are matched without regard to letter case.
-    int fieldIndex(std::string_view field) const { return DBFGetFieldIndex(m_handle, std::string(field).c_str()); }
+    int fieldIndex(std::string_view field) const {
+        return DBFGetFieldIndex(m_handle.get(), std::string(field).c_str());
+    }
+
+    struct Close {
+        void operator()(DBFHandle handle) const { DBFClose(handle); }
+    };
 
     std::string m_file;
-    DBFHandle m_handle = nullptr;
+    std::unique_ptr<std::remove_pointer_t<DBFHandle>, Close> m_handle;
     int m_rows = 0;
     int m_row = 0;
     std::string m_record;
