@@ -1,5 +1,7 @@
 #include "import/SdifReader.h"
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -13,12 +15,30 @@ namespace {
 // longer still is known to be cut without ever holding the rest of it.
 constexpr std::size_t kKeep = sdif::kRecordLength + 1;
 
+// The first CR or LF in [begin, end), or end. Looked for in windows a few records long, so that a
+// file whose lines end in one of the two is never searched far ahead for the other.
+const char* lineEnd(const char* begin, const char* end) {
+    constexpr std::size_t window = 4 * sdif::kRecordLength;
+    while (begin != end) {
+        const std::size_t size = std::min(window, static_cast<std::size_t>(end - begin));
+        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', size));
+        const std::size_t before = lf ? static_cast<std::size_t>(lf - begin) : size;
+        if (const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', before)))
+            return cr;
+        if (lf)
+            return lf;
+        begin += size;
+    }
+    return end;
+}
+
 } // namespace
 
 SdifReader::SdifReader(const std::string& path) : m_path(path) {
     std::error_code error;
     if (std::filesystem::is_directory(path, error))
         throw ImportError(path, 0, "is a folder, not a file");
+    m_chunk.resize(kChunkSize);
     m_in.open(path, std::ios::binary);
     if (!m_in)
         throw ImportError(path, 0, "cannot be opened for reading");
@@ -26,39 +46,59 @@ SdifReader::SdifReader(const std::string& path) : m_path(path) {
     m_size = error ? 0 : size;
 }
 
+bool SdifReader::fillChunk() {
+    m_in.read(m_chunk.data(), static_cast<std::streamsize>(m_chunk.size()));
+    if (m_in.bad())
+        throw ImportError(m_path, m_line + 1, "cannot be read further");
+    m_chunkPos = 0;
+    m_chunkEnd = static_cast<std::size_t>(m_in.gcount());
+    return m_chunkEnd > 0;
+}
+
+// Appends the bytes of a line to what is kept of it: leading blanks are dropped before columns are
+// counted, a NUL byte reads as a blank (fixed-width fields of some exporters are NUL-filled, and
+// text with NULs must not reach the database), and no more than kKeep bytes are held.
+void SdifReader::keep(std::string& line, const char* begin, const char* end, bool& leading) const {
+    if (leading) {
+        while (begin != end && (*begin == ' ' || *begin == '\0'))
+            ++begin;
+        if (begin == end)
+            return;
+        leading = false;
+    }
+    const std::size_t room = kKeep - std::min(kKeep, line.size());
+    const std::size_t count = std::min(room, static_cast<std::size_t>(end - begin));
+    const std::size_t from = line.size();
+    line.append(begin, count);
+    if (std::memchr(begin, '\0', count) != nullptr)
+        std::replace(line.begin() + static_cast<std::ptrdiff_t>(from), line.end(), '\0', ' ');
+}
+
 bool SdifReader::readLine(std::string& line) {
     line.clear();
-    std::streambuf* buffer = m_in.rdbuf();
     bool any = false;
     bool leading = true;
     for (;;) {
-        const int c = buffer->sbumpc();
-        if (c == std::char_traits<char>::eof()) {
-            if (m_in.bad())
-                throw ImportError(m_path, m_line + 1, "cannot be read further");
+        if (m_chunkPos == m_chunkEnd && !fillChunk())
             break;
-        }
         any = true;
-        ++m_consumed;
+        const char* begin = m_chunk.data() + m_chunkPos;
+        const char* end = m_chunk.data() + m_chunkEnd;
         // Lines end in CR LF, LF alone (files from Unix tools) or CR alone.
-        if (c == '\n')
-            break;
-        if (c == '\r') {
-            if (buffer->sgetc() == '\n') {
-                buffer->sbumpc();
-                ++m_consumed;
-            }
-            break;
+        const char* stop = lineEnd(begin, end);
+        keep(line, begin, stop, leading);
+        const auto used = static_cast<std::size_t>(stop - begin);
+        m_chunkPos += used;
+        m_consumed += used;
+        if (stop == end)
+            continue; // the line goes on in the next chunk
+        ++m_chunkPos;
+        ++m_consumed;
+        if (*stop == '\r' && (m_chunkPos < m_chunkEnd || fillChunk()) && m_chunk[m_chunkPos] == '\n') {
+            ++m_chunkPos;
+            ++m_consumed;
         }
-        // A NUL byte reads as a blank: fixed-width fields of some exporters are NUL-filled, and
-        // text with NULs must not reach the database.
-        const char ch = c == 0 ? ' ' : static_cast<char>(c);
-        // Leading blanks are dropped before columns are counted.
-        if (leading && ch == ' ')
-            continue;
-        leading = false;
-        if (line.size() < kKeep)
-            line.push_back(ch);
+        break;
     }
     if (!any)
         return false;
@@ -76,15 +116,13 @@ bool SdifReader::readRecord() {
         m_pushedBack.pop_back();
         return true;
     }
-    std::string line;
-    while (readLine(line)) {
+    while (readLine(m_lineText)) {
         // Lines that are blank after trimming never become records: some exporters put empty
         // lines between meets or at the end.
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        if (line.empty())
+        const auto last = m_lineText.find_last_not_of(' ');
+        if (last == std::string::npos)
             continue;
-        m_current = SdifRecord(line, m_line);
+        m_current = SdifRecord(std::string_view(m_lineText).substr(0, last + 1), m_line);
         return true;
     }
     return false;

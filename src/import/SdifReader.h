@@ -32,12 +32,21 @@ public:
     double fraction() const;
 
     static constexpr std::size_t kPushBackDepth = 10;
+    // Bytes read from the file at once.
+    static constexpr std::size_t kChunkSize = 64 * 1024;
 
 private:
     bool readLine(std::string& line);
+    bool fillChunk();
+    void keep(std::string& line, const char* begin, const char* end, bool& leading) const;
 
     std::string m_path;
     std::ifstream m_in;
+    // The chunk being read: a fixed buffer, so that memory does not grow with the file.
+    std::vector<char> m_chunk;
+    std::size_t m_chunkPos = 0;
+    std::size_t m_chunkEnd = 0;
+    std::string m_lineText; // reused for every line
     std::uintmax_t m_size = 0;
     std::uintmax_t m_consumed = 0;
     long m_line = 0;

@@ -62,6 +62,34 @@ TEST_F(SdifReaderTest, RecordsAreExactly160Columns) {
     EXPECT_DOUBLE_EQ(reader.fraction(), 1.0);
 }
 
+// The file is read in chunks: a line, a CR LF or leading blanks that straddle two chunks read as
+// they do anywhere else.
+TEST_F(SdifReaderTest, LinesAcrossChunkBoundaries) {
+    constexpr std::size_t chunk = SdifReader::kChunkSize;
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::string a0Line = "A0" + std::string(200, 'x');
+    const std::vector<Case> cases = {
+        {"CR last byte of a chunk, LF first of the next", std::string(chunk - 1 - a0Line.size(), ' ') + a0Line + "\r\nZ0\r\n"},
+        {"record begins in one chunk and ends in the next", std::string(chunk - 100, ' ') + a0Line + "\r\nZ0\r\n"},
+        {"leading blanks run over the boundary", std::string(chunk + 10, ' ') + a0Line + "\nZ0"},
+        {"CR alone at the end of a chunk", std::string(chunk - 1 - a0Line.size(), ' ') + a0Line + "\rZ0\r"},
+    };
+    for (const auto& c : cases) {
+        SdifReader reader(write(c.bytes));
+        ASSERT_TRUE(reader.readRecord()) << c.what;
+        EXPECT_EQ(reader.current().raw({1, 160}), a0Line.substr(0, 160)) << c.what;
+        EXPECT_EQ(reader.current().lineNumber(), 1) << c.what;
+        ASSERT_TRUE(reader.readRecord()) << c.what;
+        EXPECT_TRUE(reader.current().is("Z0")) << c.what;
+        EXPECT_EQ(reader.current().lineNumber(), 2) << c.what; // no empty line between the CR and the LF
+        EXPECT_FALSE(reader.readRecord()) << c.what;
+        EXPECT_DOUBLE_EQ(reader.fraction(), 1.0) << c.what;
+    }
+}
+
 TEST_F(SdifReaderTest, PeekAndPushBack) {
     SdifReader reader(write(joinLines({a0(), d0({.name = "A, B"}), d3("ID1"), z0()})));
     ASSERT_TRUE(reader.readRecord());
