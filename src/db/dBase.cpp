@@ -39,9 +39,22 @@ std::string describeForeignFile(const std::string& path) {
     return "it is not an SQLite database";
 }
 
+// SQLite keeps memory statistics under a process-wide lock taken on every allocation, and an
+// import makes several allocations for each row it stores; nothing here reads those statistics.
+// The setting is taken only before SQLite's first use in the process; after that it is refused
+// and nothing changes.
+void leaveMemoryStatisticsOff() {
+    static const int refused = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)refused;
+}
+
 sqlite3* openHandle(const std::string& path, int flags) {
+    leaveMemoryStatisticsOff();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    // One session is used by one thread at a time (the session's own statement cache and
+    // transaction depth are not shared between threads either), so the connection does without
+    // its own lock, which every call into SQLite would otherwise take and release.
+    const int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
         sqlite3_close(db);
@@ -152,7 +165,7 @@ void dBase::Execute(std::string_view sql) {
 Statement& dBase::cached(std::string_view sql) {
     if (!m_db)
         throw DbError("no database is open");
-    auto it = m_cache.find(std::string(sql));
+    auto it = m_cache.find(sql);
     if (it == m_cache.end())
         it = m_cache.emplace(std::string(sql), std::make_unique<Statement>(m_db, sql)).first;
     return *it->second;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,6 +83,12 @@ public:
     sqlite3* handle() const { return m_db; }
 
 private:
+    // Statements are looked up by their text as the caller wrote it, without copying it first.
+    struct SqlHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view sql) const noexcept { return std::hash<std::string_view>{}(sql); }
+    };
+
     Statement& cached(std::string_view sql);
     void closeHandle();
     void adopt(sqlite3* db, const std::string& path);
@@ -89,7 +96,7 @@ private:
     sqlite3* m_db = nullptr;
     std::string m_path;
     int m_depth = 0;
-    std::unordered_map<std::string, std::unique_ptr<Statement>> m_cache;
+    std::unordered_map<std::string, std::unique_ptr<Statement>, SqlHash, std::equal_to<>> m_cache;
 };
 
 } // namespace wavelog::db
