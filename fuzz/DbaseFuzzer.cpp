@@ -1,7 +1,6 @@
 // Fuzzes the reader of the USS registration lists: the input is written as the club table and as
 // the athlete table of a registration folder, and every row of each is read through every field.
 #include "FuzzFolder.h"
-
 #include "people/dBaseIII.h"
 
 #include <cstdlib>

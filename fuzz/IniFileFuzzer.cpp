@@ -3,13 +3,11 @@
 // must read back as the value (trimmed and cut as reading cuts it) and leave the watched key as
 // it was; a write that fails must leave the file byte for byte as it was.
 #include "FuzzFolder.h"
-
 #include "app/IniFile.h"
-
-#include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <iterator>
 #include <string>
 

@@ -2,7 +2,6 @@
 // and the import's MeetDescription, on the input written once as ".mt4" text and once as an
 // ".mt6" settings file.
 #include "FuzzFolder.h"
-
 #include "import/Meet.h"
 #include "import/MeetDescription.h"
 

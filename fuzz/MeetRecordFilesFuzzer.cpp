@@ -4,7 +4,6 @@
 // older ".rc4" family (so that they are copied to the newer names first), bit 1 writes every name
 // in capitals as Windows copies do.
 #include "FuzzFolder.h"
-
 #include "import/MeetRecordFiles.h"
 
 #include <array>
@@ -65,9 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool capitals = flags & 2;
 
     wavelog::fuzz::emptyFuzzFolder();
-    const std::array<std::string, 5> names = {older ? "MEETswmr.rc4" : "MEETswmr.rc5", "MEETextn.rc5",
-                                              "MEETentr.rc5", older ? "MEETsplt.rc4" : "MEETsplt.rc5",
-                                              "MEETrela.rc5"};
+    const std::array<std::string, 5> names = {older ? "MEETswmr.rc4" : "MEETswmr.rc5", "MEETextn.rc5", "MEETentr.rc5",
+                                              older ? "MEETsplt.rc4" : "MEETsplt.rc5", "MEETrela.rc5"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const auto end = rest.find(separator);
         const std::string name = capitals ? upper(names[i]) : names[i];

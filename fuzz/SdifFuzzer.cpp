@@ -1,7 +1,6 @@
 // Fuzzes the SDIF reader: every record of the file through the field rules the import applies to
 // it, the split lists over G0 records, the look-ahead, and the meet heading SDIFile reads.
 #include "FuzzFolder.h"
-
 #include "import/ImportError.h"
 #include "import/SDIFile.h"
 #include "import/SdifFields.h"
