@@ -1,8 +1,10 @@
 // The swims store: one row per swim, relay swim, lead-off leg or split.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
+#include "db/Statement.h"
 #include "db/Value.h"
 
 namespace wavelog::db {
@@ -38,7 +40,13 @@ public:
     void removeEvent(Key eventKey);
 
 private:
+    Statement& insertStatement();
+
     dBase& m_db;
+    // An import appends tens of thousands of rows: the insert is prepared once and kept, rather
+    // than looked up by its text for every row.
+    std::optional<Statement> m_insert;
+    std::uint64_t m_insertGeneration = 0;
 };
 
 } // namespace wavelog::db

@@ -99,6 +99,7 @@ void dBase::closeHandle() {
         m_db = nullptr;
     }
     m_depth = 0;
+    ++m_generation;
 }
 
 void dBase::adopt(sqlite3* db, const std::string& path) {

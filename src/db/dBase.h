@@ -81,6 +81,10 @@ public:
     std::vector<std::string> tableNames() const;
 
     sqlite3* handle() const { return m_db; }
+    // Changes each time the session opens or closes a file: a statement that a caller prepared and
+    // keeps for repeated runs belongs to the file open when it was prepared, and must be prepared
+    // again once this has changed.
+    std::uint64_t generation() const { return m_generation; }
 
 private:
     // Statements are looked up by their text as the caller wrote it, without copying it first.
@@ -96,6 +100,7 @@ private:
     sqlite3* m_db = nullptr;
     std::string m_path;
     int m_depth = 0;
+    std::uint64_t m_generation = 0;
     std::unordered_map<std::string, std::unique_ptr<Statement>, SqlHash, std::equal_to<>> m_cache;
 };
 

@@ -91,6 +91,37 @@ TEST_F(DbTest, SwimsSplitsAndRelayLegs) {
     EXPECT_THROW(events.add(orphan), db::DbError);
 }
 
+// Events keeps its insert prepared between rows: a refused row must not spoil it, and rows added
+// after the session moved to another file must land in that file.
+TEST_F(DbTest, SwimsGoToTheFileOpenNowAfterARefusal) {
+    const auto addMeetAndSwimmer = [this] {
+        db::Meets meets(db);
+        bool isNew = false;
+        db::SwimRow swim;
+        swim.meetKey = meets.findKey("Open", "", Date{2011, 4, 1}, 1, isNew, 1);
+        db.execute("INSERT INTO Swimmers (Lastname) VALUES ('S')");
+        swim.swimmerKey = db.lastInsertKey();
+        swim.swimTime = 60.5;
+        return swim;
+    };
+    db::Events events(db);
+    const db::SwimRow swim = addMeetAndSwimmer();
+    db::SwimRow orphan = swim;
+    orphan.swimmerKey = 999;
+    EXPECT_THROW(events.add(orphan), db::DbError);
+    events.add(swim);
+    EXPECT_EQ(count("Events"), 1);
+
+    const std::string firstFile = db.getPath();
+    db.createDB((dir / "second").string());
+    db::Schema::createAll(db);
+    events.add(addMeetAndSwimmer());
+    events.add(addMeetAndSwimmer());
+    EXPECT_EQ(count("Events"), 2) << "the rows went to the file open now";
+    ASSERT_TRUE(db.openDB(firstFile));
+    EXPECT_EQ(count("Events"), 1) << "the first file kept its one row";
+}
+
 TEST_F(DbTest, CourseLookupIsExactAndAgesAreCallableFromStatements) {
     db::course courses(db);
     EXPECT_EQ(courses.findKey("LCM"), 2);
