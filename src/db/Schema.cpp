@@ -53,7 +53,7 @@ const std::vector<Table>& tables() {
           text("Sex", 1), longInt("Cbirth"), text("USSID", 16), text("Zip", 10), text("RegYear", 4),
           date("Birthday"), longInt("ClubKey"), text("Phone", 15), boolean("Active", "1"),
           longInt("RegStatus", "1")},
-         {{"Name"}, {"Lastname"}, {"USSID"}, {"Initials", "Cbirth"}, {"ClubKey"}}},
+         {{"Name"}, {"Lastname"}, {"USSID"}, {"Initials", "Cbirth"}, {"ClubKey"}, {"Sex", "Birthday"}}},
         {"Course", {key("Coursekey"), text("courseName", 3)}, {{"courseName"}}, {"YDS", "LCM", "SCM"}},
         {"Meets",
          {key("MeetKey"), text("MeetName", 30), date("MeetDate"), date("EndDate"), text("Location", 50),
