@@ -8,6 +8,7 @@
 #include "db/Schema.h"
 #include "db/Transaction.h"
 #include "db/dBase.h"
+#include "reports/BirthdayRange.h"
 #include "reports/RankingStatements.h"
 
 namespace wavelog::reports {
@@ -27,8 +28,13 @@ void FastestTimes::fillWorkTables(const RankingQuery& q) {
 }
 
 void FastestTimes::storeCandidates(const RankingQuery& q) {
-    auto candidates = m_db.prepare(qTmpStroke1);
-    candidates.bindValues(q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey);
+    const auto born = storedBirthdayRange(m_db, q.sex, {q.minAge, q.maxAge});
+    if (!born)
+        return; // no stored swimmer can be of age at any meet
+    const bool fromSwimmers = swimmersBornWithin(m_db, q.sex, *born, m_fewSwimmers + 1) <= m_fewSwimmers;
+    auto candidates = m_db.prepare(fromSwimmers ? qTmpStroke1FromSwimmers() : qTmpStroke1());
+    candidates.bindValues(q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey, born->earliest,
+                          born->latest);
     auto add = m_db.prepare(qAddCandidate);
     // Candidates come fastest first, so a swimmer's first swim read is that swimmer's best, and
     // the 25th swimmer to appear sets the slowest time that can still place (rows that tie with

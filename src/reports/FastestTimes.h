@@ -53,6 +53,12 @@ public:
     // How many places a ranking lists before ties.
     static constexpr int topPlaces = 25;
 
+    // Up to this many swimmers of the sex born within the birthdays that can be of age, the
+    // candidate search starts from them (about 20 swims each to read); with more, it reads the
+    // event's swims fastest first, which stops soon wherever many swimmers qualify.
+    static constexpr int defaultFewSwimmers = 1000;
+    void setFewSwimmers(int fewSwimmers) { m_fewSwimmers = fewSwimmers; }
+
 private:
     void fillWorkTables(const RankingQuery& query);
     // Stores the candidate swims in tmpStrokeTime, in time order, up to the last that can place.
@@ -60,6 +66,7 @@ private:
 
     db::dBase& m_db;
     db::Key m_courseKey = 1;
+    int m_fewSwimmers = defaultFewSwimmers;
 };
 
 } // namespace wavelog::reports

@@ -1,5 +1,7 @@
 #include "reports/RankingStatements.h"
 
+#include <string>
+
 namespace wavelog::reports::statements {
 
 // The four ranking statements. Their parameters are numbered alike: ?1 sex, ?2 distance,
@@ -10,18 +12,33 @@ namespace wavelog::reports::statements {
 // Candidate swims, fastest first. Only the lower bound of 0 limits the time: the no-time,
 // disqualified and scratch codes pass and sort behind real times. The age is taken at each swim's
 // own meet. Each row is a different swim (EventKey), so the rows are distinct without asking the
-// database to check. Events stays outermost (CROSS JOIN) so that its index hands the swims over
-// in time order without a sort, and reading can stop as soon as the places are settled.
-const char* const qTmpStroke1 =
-    "SELECT Events.EventKey, Events.SwimmerKey, Events.SwimTime "
-    "FROM Events "
-    "CROSS JOIN Swimmers ON Swimmers.SwimmerKey = Events.SwimmerKey "
-    "CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey "
-    "CROSS JOIN Meets ON Meets.MeetKey = Events.MeetKey "
-    "CROSS JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey "
-    "WHERE Events.StrokeKey = ?6 AND Events.Distance = ?2 AND Events.CourseKey = ?3 AND Events.SwimTime > 0 "
-    "AND Swimmers.Sex = ?1 AND yy_age(Swimmers.Birthday, Meets.MeetDate) BETWEEN ?4 AND ?5 "
-    "ORDER BY Events.SwimTime";
+// database to check. ?7 and ?8 span the birthdays of every swimmer who can be of age at one of the
+// meets: a pre-filter that lets the Swimmers(Sex, Birthday) index drive the search.
+std::string candidates(const char* from) {
+    return std::string("SELECT Events.EventKey, Events.SwimmerKey, Events.SwimTime") + from +
+           " CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
+           " CROSS JOIN Meets ON Meets.MeetKey = Events.MeetKey"
+           " CROSS JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
+           " WHERE Events.StrokeKey = ?6 AND Events.Distance = ?2 AND Events.CourseKey = ?3 AND Events.SwimTime > 0"
+           " AND Swimmers.Sex = ?1 AND yy_age(Swimmers.Birthday, Meets.MeetDate) BETWEEN ?4 AND ?5"
+           " AND Swimmers.Birthday BETWEEN ?7 AND ?8"
+           " ORDER BY Events.SwimTime";
+}
+
+// Events stays outermost (CROSS JOIN) so that its index hands the swims over in time order
+// without a sort, and reading can stop as soon as the places are settled.
+const std::string& qTmpStroke1() {
+    static const std::string sql =
+        candidates(" FROM Events CROSS JOIN Swimmers ON Swimmers.SwimmerKey = Events.SwimmerKey");
+    return sql;
+}
+
+// For few swimmers born within the span: their swims, sorted.
+const std::string& qTmpStroke1FromSwimmers() {
+    static const std::string sql =
+        candidates(" FROM Swimmers CROSS JOIN Events ON Events.SwimmerKey = Swimmers.SwimmerKey");
+    return sql;
+}
 
 // One candidate read by qTmpStroke1: ?1 event key, ?2 swimmer key, ?3 time.
 const char* const qAddCandidate = "INSERT INTO tmpStrokeTime (eventKey, swimmerKey, SwimTime) VALUES (?1, ?2, ?3)";

@@ -7,8 +7,11 @@
 
 namespace wavelog::reports::statements {
 
-// The candidate swims in time order (EventKey, SwimmerKey, SwimTime).
-extern const char* const qTmpStroke1;
+// The candidate swims in time order (EventKey, SwimmerKey, SwimTime), ?7 and ?8 a span of
+// birthdays that holds every qualifying swimmer's; searched from the swims of the event, or from
+// the swimmers born within the span.
+const std::string& qTmpStroke1();
+const std::string& qTmpStroke1FromSwimmers();
 // Stores one candidate in tmpStrokeTime.
 extern const char* const qAddCandidate;
 // Fills tmpMinTime with each candidate swimmer's best time.

@@ -1,47 +1,68 @@
 #include "reports/ZoneEntry.h"
 
 #include <cstdio>
+#include <limits>
+#include <string>
 #include <unordered_set>
 
 #include "db/dBase.h"
 #include "db/times.h"
 #include "import/Meet.h"
 #include "printing/Printer.h"
+#include "reports/BirthdayRange.h"
 #include "reports/ReportFile.h"
 
 namespace wavelog::reports {
 namespace {
 
 // Best time per eligible swimmer over every swim in the database. ?1 stroke key, ?2 course key,
-// ?3 distance, ?4 sex, ?5 minimum and ?6 maximum age, ?7 the zone meet's date, ?8 the depth, ?9 the
-// slowest swim worth reading (placeBound). The time bounds apply to the best time, so a stored 0 or
-// only no-time codes take a swimmer out. rank() keeps every swimmer tied with the last place. The
-// swims index hands over only the swims up to ?9, so Events stays outermost (CROSS JOIN).
-constexpr const char* chooseStatement =
-    "SELECT SwimmerKey, Firstname, Lastname, Distance, Expr1, MinOfSwimTime, Birthday, Initials, ClubCode FROM ("
-    " SELECT Swimmers.SwimmerKey AS SwimmerKey, Swimmers.Firstname AS Firstname, Swimmers.Lastname AS Lastname,"
-    " Events.Distance AS Distance, yy_age(Swimmers.Birthday, ?7) AS Expr1,"
-    " min(Events.SwimTime) AS MinOfSwimTime, Swimmers.Birthday AS Birthday, Swimmers.Initials AS Initials,"
-    " Clubs.ClubCode AS ClubCode, rank() OVER (ORDER BY min(Events.SwimTime)) AS place"
-    " FROM Events"
-    " CROSS JOIN Swimmers ON Events.SwimmerKey = Swimmers.SwimmerKey"
-    " CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
-    " CROSS JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
-    " WHERE Events.StrokeKey = ?1 AND Events.CourseKey = ?2 AND Events.Distance = ?3 AND Swimmers.Sex = ?4"
-    " AND yy_age(Swimmers.Birthday, ?7) BETWEEN ?5 AND ?6 AND Events.SwimTime <= ?9"
-    " GROUP BY Swimmers.SwimmerKey, Swimmers.Firstname, Swimmers.Lastname, Events.StrokeKey, Events.Distance,"
-    " Swimmers.Sex, Events.CourseKey, Expr1, Swimmers.Birthday, Swimmers.Initials, Clubs.ClubCode"
-    " HAVING min(Events.SwimTime) > 0 AND min(Events.SwimTime) < 10000"
-    ") WHERE place <= ?8 ORDER BY MinOfSwimTime, Lastname, Firstname, SwimmerKey";
+// ?3 distance, ?4 sex, ?5 minimum and ?6 maximum age, ?7 the zone meet's date, ?8 the depth. The
+// time bounds apply to the best time, so a stored 0 or only no-time codes take a swimmer out.
+// rank() keeps every swimmer tied with the last place. Two pre-filters only spare reading rows
+// that cannot be chosen: ?9 the slowest swim worth reading (placeBound), ?10 and ?11 a span of
+// birthdays that holds every eligible swimmer's.
+std::string chooseStatement(const char* from) {
+    return std::string(
+               "SELECT SwimmerKey, Firstname, Lastname, Distance, Expr1, MinOfSwimTime, Birthday, Initials, ClubCode "
+               "FROM (SELECT Swimmers.SwimmerKey AS SwimmerKey, Swimmers.Firstname AS Firstname,"
+               " Swimmers.Lastname AS Lastname, Events.Distance AS Distance, yy_age(Swimmers.Birthday, ?7) AS Expr1,"
+               " min(Events.SwimTime) AS MinOfSwimTime, Swimmers.Birthday AS Birthday, Swimmers.Initials AS Initials,"
+               " Clubs.ClubCode AS ClubCode, rank() OVER (ORDER BY min(Events.SwimTime)) AS place") +
+           from +
+           " CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
+           " CROSS JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
+           " WHERE Events.StrokeKey = ?1 AND Events.CourseKey = ?2 AND Events.Distance = ?3 AND Swimmers.Sex = ?4"
+           " AND yy_age(Swimmers.Birthday, ?7) BETWEEN ?5 AND ?6"
+           " AND Events.SwimTime <= ?9 AND Swimmers.Birthday BETWEEN ?10 AND ?11"
+           " GROUP BY Swimmers.SwimmerKey, Swimmers.Firstname, Swimmers.Lastname, Events.StrokeKey, Events.Distance,"
+           " Swimmers.Sex, Events.CourseKey, Expr1, Swimmers.Birthday, Swimmers.Initials, Clubs.ClubCode"
+           " HAVING min(Events.SwimTime) > 0 AND min(Events.SwimTime) < 10000"
+           ") WHERE place <= ?8 ORDER BY MinOfSwimTime, Lastname, Firstname, SwimmerKey";
+}
 
-// The eligible swimmers' swims of the event, fastest first (parameters ?1 to ?7 as above).
+// The swims index hands over only the swims up to the time bound.
+const std::string& chooseFromSwims() {
+    static const std::string sql =
+        chooseStatement(" FROM Events CROSS JOIN Swimmers ON Events.SwimmerKey = Swimmers.SwimmerKey");
+    return sql;
+}
+
+// The Swimmers(Sex, Birthday) index hands over the few swimmers born within the span.
+const std::string& chooseFromSwimmers() {
+    static const std::string sql =
+        chooseStatement(" FROM Swimmers CROSS JOIN Events ON Events.SwimmerKey = Swimmers.SwimmerKey");
+    return sql;
+}
+
+// The eligible swimmers' swims of the event, fastest first (parameters ?1 to ?7 as above, the
+// birthday span as ?8 and ?9).
 constexpr const char* swimsInTimeOrder =
     "SELECT Events.SwimmerKey, Events.SwimTime FROM Events"
     " CROSS JOIN Swimmers ON Events.SwimmerKey = Swimmers.SwimmerKey"
     " CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
     " CROSS JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
     " WHERE Events.StrokeKey = ?1 AND Events.CourseKey = ?2 AND Events.Distance = ?3 AND Swimmers.Sex = ?4"
-    " AND yy_age(Swimmers.Birthday, ?7) BETWEEN ?5 AND ?6"
+    " AND yy_age(Swimmers.Birthday, ?7) BETWEEN ?5 AND ?6 AND Swimmers.Birthday BETWEEN ?8 AND ?9"
     " ORDER BY Events.SwimTime";
 
 constexpr const char* meetsSinceStatement =
@@ -57,15 +78,23 @@ std::string sexText(const std::string& sex) { return sex == "F" ? " Girls -- " :
 
 db::RecordSet ZoneEntry::chooseSwimmers(const import::clsEvents& event, int depth) {
     // The zone meet's own maximum age counts as it stands: a 25 stays 25 here.
-    return m_db.openRecord(chooseStatement, event.getStrokeKey(), m_meet.getCourseKey(), event.Distance(),
-                           event.sex(), event.Minage(), event.Maxage(), m_meet.MeetDate(), depth,
-                           placeBound(event, depth));
+    const AgeBounds ages{event.Minage(), event.Maxage()};
+    const auto born = storedBirthdayRange(m_db, event.sex(), ages, m_meet.MeetDate());
+    // Nobody can be eligible: an empty span (and no time) chooses nobody.
+    const BirthdayRange span = born.value_or(BirthdayRange{db::Date{9999, 12, 31}, db::Date{100, 1, 1}});
+    const bool fromSwimmers = born && swimmersBornWithin(m_db, event.sex(), span, m_fewSwimmers + 1) <= m_fewSwimmers;
+    const double bound = !born         ? 0
+                         : fromSwimmers ? std::numeric_limits<double>::max()
+                                        : placeBound(event, depth, span);
+    return m_db.openRecord(fromSwimmers ? chooseFromSwimmers() : chooseFromSwims(), event.getStrokeKey(),
+                           m_meet.getCourseKey(), event.Distance(), event.sex(), ages.minAge, ages.maxAge,
+                           m_meet.MeetDate(), depth, bound, span.earliest, span.latest);
 }
 
-double ZoneEntry::placeBound(const import::clsEvents& event, int depth) {
+double ZoneEntry::placeBound(const import::clsEvents& event, int depth, const BirthdayRange& born) {
     auto swims = m_db.prepare(swimsInTimeOrder);
     swims.bindValues(event.getStrokeKey(), m_meet.getCourseKey(), event.Distance(), event.sex(), event.Minage(),
-                     event.Maxage(), m_meet.MeetDate());
+                     event.Maxage(), m_meet.MeetDate(), born.earliest, born.latest);
     // Fastest first: swims of 0 or less come first and take their swimmers out; after them a
     // swimmer's first swim is that swimmer's best. The depth-th swimmer so found sets the bound;
     // every slower swimmer is behind the last place, and no slower swim changes a best already

@@ -25,6 +25,8 @@ class Printer;
 
 namespace wavelog::reports {
 
+struct BirthdayRange;
+
 class ZoneEntry {
 public:
     static constexpr int defaultDepth = 5;
@@ -33,6 +35,12 @@ public:
     static constexpr db::Date seasonStart{1997, 9, 1};
 
     ZoneEntry(db::dBase& db, const import::Meet& meet) : m_db(db), m_meet(meet) {}
+
+    // Up to this many swimmers of the event's sex born within the birthdays eligible at the zone
+    // meet, the choice starts from them (about 20 swims each to read); with more, from the event's
+    // swims fastest first, which stop soon wherever many swimmers are eligible.
+    static constexpr int defaultFewSwimmers = 1000;
+    void setFewSwimmers(int fewSwimmers) { m_fewSwimmers = fewSwimmers; }
 
     // Called with each event's heading text (age text, distance, stroke name) while printing.
     void setProgress(std::function<void(const std::string&)> progress) { m_progress = std::move(progress); }
@@ -54,13 +62,14 @@ public:
 private:
     // The slowest time a chosen swimmer's best can be: the best of the depth-th eligible swimmer
     // (ties with it included by the caller's "at most"), found by reading the swims fastest first.
-    double placeBound(const import::clsEvents& event, int depth);
+    double placeBound(const import::clsEvents& event, int depth, const BirthdayRange& born);
     void printHeading(printing::Printer& printer, const import::clsEvents& event);
     void printSwimmer(printing::Printer& printer, const db::RecordSet& row);
 
     db::dBase& m_db;
     const import::Meet& m_meet;
     std::function<void(const std::string&)> m_progress;
+    int m_fewSwimmers = defaultFewSwimmers;
 };
 
 } // namespace wavelog::reports

@@ -228,21 +228,31 @@ TEST_F(RelayRankingTest, ListsMatchingLegsFastestRelayFirst) {
     EXPECT_EQ(ranking.get_event_times("F", 11, 12, 200, "Medley Relay").count(), 4u);
 }
 
+std::string planOf(db::dBase& db, const std::string& sql, bool withBirthdays) {
+    const std::string explain = "EXPLAIN QUERY PLAN " + sql;
+    auto plan = withBirthdays ? db.openRecord(explain, "F", 50, 1, 11, 12, 1, day(2000, 1, 1), day(2002, 12, 31))
+                              : db.openRecord(explain, "F", 50, 1, 11, 12, 1);
+    std::string details;
+    for (; !plan.eof(); plan.moveNext())
+        details += plan.text("detail") + "\n";
+    return details;
+}
+
 // The candidate search must start from the Events index on stroke, distance, course and time, not
-// from a scan of every swim.
-TEST_F(RankingTest, CandidateAndRelaySearchesUseTheEventsIndex) {
+// from a scan of every swim; or, for few swimmers, from the Swimmers index on sex and birthday.
+TEST_F(RankingTest, CandidateAndRelaySearchesUseTheirIndexes) {
     FastestTimes ranking(m_db);
-    for (const char* sql : {statements::qTmpStroke1, statements::qRelays}) {
-        auto plan = m_db.openRecord(std::string("EXPLAIN QUERY PLAN ") + sql, "F", 50, 1, 11, 12, 1);
-        std::string details;
-        for (; !plan.eof(); plan.moveNext())
-            details += plan.text("detail") + "\n";
-        EXPECT_NE(details.find("INDEX Events_StrokeKey_Distance_CourseKey_SwimTime_SwimmerKey_MeetKey ("), std::string::npos) << details;
-        // Candidates must come in time order straight from the index: a sort would read them all
-        // before the first one, and the search could no longer stop early.
-        if (sql == statements::qTmpStroke1)
-            EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << details;
-    }
+    const std::string swimsIndex = "INDEX Events_StrokeKey_Distance_CourseKey_SwimTime_SwimmerKey_MeetKey (";
+    auto details = planOf(m_db, statements::qTmpStroke1(), true);
+    EXPECT_NE(details.find(swimsIndex), std::string::npos) << details;
+    // Candidates must come in time order straight from the index: a sort would read them all
+    // before the first one, and the search could no longer stop early.
+    EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << details;
+    details = planOf(m_db, statements::qRelays, false);
+    EXPECT_NE(details.find(swimsIndex), std::string::npos) << details;
+    details = planOf(m_db, statements::qTmpStroke1FromSwimmers(), true);
+    EXPECT_NE(details.find("INDEX Swimmers_Sex_Birthday (Sex=? AND Birthday>? AND Birthday<?)"), std::string::npos)
+        << details;
 }
 
 } // namespace

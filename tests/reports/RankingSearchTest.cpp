@@ -54,6 +54,17 @@ constexpr const char* fullRanking =
 
 class RankingSearchTest : public ReportsTest {
 protected:
+    // Both searches, from the event's swims fastest first and from the swimmers born within the
+    // birthdays that can be of age, must list the same rows.
+    std::vector<Row> ranked(const RankingQuery& q) {
+        FastestTimes fromSwims(m_db), fromSwimmers(m_db);
+        fromSwims.setFewSwimmers(0);
+        fromSwimmers.setFewSwimmers(1000000);
+        auto rows = rowsOf(fromSwims.rankIndividual(q));
+        EXPECT_EQ(rowsOf(fromSwimmers.rankIndividual(q)), rows) << "from the swimmers";
+        return rows;
+    }
+
     std::vector<Row> expected(const RankingQuery& q) {
         return rowsOf(m_db.openRecord(fullRanking, q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey));
     }
@@ -84,14 +95,13 @@ TEST_F(RankingSearchTest, EveryAgeGroupListsTheRowsOfTheFullRanking) {
                  1 + pick(2));
         }
     }
-    FastestTimes ranking(m_db);
     const AgeBounds groups[] = {{0, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18}, {0, 100}, {0, 0}, {19, 30}, {8, 9}};
     for (const char* sex : {"F", "M"})
         for (const auto& g : groups)
             for (db::Key course : {1, 2}) {
                 const RankingQuery q{Free, 50, sex, g.minAge, g.maxAge, course};
                 const auto want = expected(q);
-                EXPECT_EQ(rowsOf(ranking.rankIndividual(q)), want)
+                EXPECT_EQ(ranked(q), want)
                     << sex << " " << g.minAge << "-" << g.maxAge << " course " << course;
             }
 }
@@ -104,9 +114,8 @@ TEST_F(RankingSearchTest, ASwimmerPlacesWithTheBestSwimOfTheAgeGroupNotTheFastes
     swim(grown, summer, Free, 50, 31.0);
     for (int i = 0; i < 30; ++i)
         swim(swimmer("F", "Other" + std::to_string(i), "F", day(2001, 3, 1), clubB), spring, Free, 50, 30.0 + i * 0.1);
-    FastestTimes ranking(m_db);
     const RankingQuery q{Free, 50, "F", 11, 12, 1};
-    const auto rows = rowsOf(ranking.rankIndividual(q));
+    const auto rows = ranked(q);
     EXPECT_EQ(rows, expected(q));
     ASSERT_EQ(rows.size(), 25u);
     EXPECT_EQ(std::get<0>(rows[10]), grown); // after ten swimmers of 30.0 to 30.9
@@ -125,9 +134,8 @@ TEST_F(RankingSearchTest, CodesFillThePlacesBehindRealTimesWithTheirTies) {
         swim(swimmer("F", "NoTime" + std::to_string(i), "F", day(2001, 3, 1), clubB), summer, Free, 50, 10000);
     swim(swimmer("F", "Disq", "F", day(2001, 3, 1), clubB), summer, Free, 50, 20000);
     swim(swimmer("F", "Zero", "F", day(2001, 3, 1), clubB), summer, Free, 50, 0);
-    FastestTimes ranking(m_db);
     const RankingQuery q{Free, 50, "F", 11, 12, 1};
-    const auto rows = rowsOf(ranking.rankIndividual(q));
+    const auto rows = ranked(q);
     EXPECT_EQ(rows, expected(q));
     ASSERT_EQ(rows.size(), 27u); // 20 real, Both's 70.0, six tied on 10000 from the 22nd place on
     EXPECT_EQ(std::get<0>(rows[20]), both);
@@ -135,7 +143,7 @@ TEST_F(RankingSearchTest, CodesFillThePlacesBehindRealTimesWithTheirTies) {
 
     // A field of fewer than 25 swimmers lists all of them, the disqualified one last.
     m_db.execute("DELETE FROM Events WHERE SwimmerKey IN (SELECT SwimmerKey FROM Swimmers WHERE Lastname LIKE 'Real%')");
-    const auto all = rowsOf(ranking.rankIndividual(q));
+    const auto all = ranked(q);
     EXPECT_EQ(all, expected(q));
     ASSERT_EQ(all.size(), 8u);
     EXPECT_DOUBLE_EQ(std::get<1>(all.back()), 20000);
@@ -152,11 +160,28 @@ TEST_F(RankingSearchTest, TiesAtTheLastPlaceAreReadPastTheTwentyFifthSwimmer) {
     for (int i = 0; i < 3; ++i)
         swim(swimmer("F", "Tied" + std::to_string(i), "F", day(2001, 3, 1), clubB), summer, Free, 50, 33.0);
     swim(swimmer("F", "Behind", "F", day(2001, 3, 1), clubB), summer, Free, 50, 33.01);
-    FastestTimes ranking(m_db);
     const RankingQuery q{Free, 50, "F", 11, 12, 1};
-    const auto rows = rowsOf(ranking.rankIndividual(q));
+    const auto rows = ranked(q);
     EXPECT_EQ(rows, expected(q));
     EXPECT_EQ(rows.size(), 23u + 2u + 3u);
+}
+
+// Stored birthdays that are no real dates (the column only checks their shape) are the smallest
+// and largest texts here; they rank nobody, and the swimmers with real birthdays still rank.
+TEST_F(RankingSearchTest, BirthdaysThatAreNoDatesNeitherRankNorNarrowTheSearchWrongly) {
+    const db::Key real = swimmer("Real", "Real", "F", day(2001, 3, 1), clubA);
+    swim(real, summer, Free, 50, 31.0);
+    for (const char* text : {"0000-00-00", "2001-19-39", "9999-02-30"}) {
+        const db::Key odd = swimmer("Odd", text, "F", std::nullopt, clubA);
+        m_db.execute("UPDATE Swimmers SET Birthday = ?1 WHERE SwimmerKey = ?2", text, odd);
+        swim(odd, summer, Free, 50, 30.0);
+    }
+    for (const RankingQuery& q : {RankingQuery{Free, 50, "F", 11, 12, 1}, RankingQuery{Free, 50, "F", 0, 100, 1}}) {
+        const auto rows = ranked(q);
+        EXPECT_EQ(rows, expected(q));
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(std::get<0>(rows.front()), real);
+    }
 }
 
 } // namespace

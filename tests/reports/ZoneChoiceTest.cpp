@@ -67,9 +67,15 @@ protected:
                                       e.Minage(), e.Maxage(), m_meet.MeetDate(), depth));
     }
 
+    // Both searches, from the event's swims fastest first and from the swimmers born within the
+    // eligible birthdays, must choose the same rows.
     std::vector<Row> chosen(int position, int depth) {
-        ZoneEntry zone(m_db, m_meet);
-        return rowsOf(zone.chooseSwimmers(*m_meet.getEvent(position), depth));
+        ZoneEntry fromSwims(m_db, m_meet), fromSwimmers(m_db, m_meet);
+        fromSwims.setFewSwimmers(0);
+        fromSwimmers.setFewSwimmers(1000000);
+        auto rows = rowsOf(fromSwims.chooseSwimmers(*m_meet.getEvent(position), depth));
+        EXPECT_EQ(rowsOf(fromSwimmers.chooseSwimmers(*m_meet.getEvent(position), depth)), rows) << "from the swimmers";
+        return rows;
     }
 
     import::Meet m_meet;

@@ -1,0 +1,38 @@
+// The birthdays that can give a two-digit-year age within given bounds at some date of a span:
+// a pre-filter that lets a search start from the swimmers of a sex and birth period instead of
+// from every swim of an event.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "db/Date.h"
+#include "reports/RankingQuery.h"
+
+namespace wavelog::db {
+class dBase;
+}
+
+namespace wavelog::reports {
+
+struct BirthdayRange {
+    db::Date earliest;
+    db::Date latest;
+};
+
+// The narrowest span of birthdays from bornFirst to bornLast that holds every birthday whose
+// two-digit-year age at some date from firstDate to lastDate lies within the bounds (the age wraps
+// past 99 and reads 99, 98... for a birthday after the date, so several stretches of birthdays can
+// qualify; the span covers them all). No value when no birthday of the span qualifies.
+std::optional<BirthdayRange> birthdayRange(const AgeBounds& ages, db::Date firstDate, db::Date lastDate,
+                                           db::Date bornFirst, db::Date bornLast);
+
+// The same for the swimmers of one sex as stored: their birthdays, at the dates of every meet
+// (no date given) or at the one date given. No value when no stored swimmer can qualify.
+std::optional<BirthdayRange> storedBirthdayRange(db::dBase& db, const std::string& sex, const AgeBounds& ages,
+                                                 std::optional<db::Date> date = std::nullopt);
+
+// How many swimmers of the sex have a birthday within the range, counting no further than limit.
+int swimmersBornWithin(db::dBase& db, const std::string& sex, const BirthdayRange& range, int limit);
+
+} // namespace wavelog::reports
