@@ -8,6 +8,7 @@
 
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -124,8 +125,14 @@ db::dBase& district() {
     static bool built = false;
     if (built)
         return db;
-    const auto base = std::filesystem::temp_directory_path() / ("wavelog-sdif-bench-" + std::to_string(getpid()));
+    static const auto base =
+        std::filesystem::temp_directory_path() / ("wavelog-sdif-bench-" + std::to_string(getpid()));
     db.createDB(base.string());
+    // The district is some 100 MB: it goes when the benchmark ends.
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove(base.string() + ".mdb", ec);
+    });
     db::Schema::createAll(db);
     db::Transaction t(db);
     db.execute("INSERT INTO Meets (MeetName, MeetDate, CourseKey, MeetTypeKey) VALUES ('History', '2020-01-01', 1, 1)");
