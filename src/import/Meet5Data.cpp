@@ -228,8 +228,9 @@ void Meet5Data::handleAthlete(int n, bool addUnmatched) {
     storeSwims(n, swimmerKey, club->key, birthday);
 }
 
-void Meet5Data::storeSwims(int athleteNumber, db::Key swimmerKey, db::Key clubKey, const db::Date& birthday) {
-    const int age = birthday.valid() ? reports::AgeGroup::calcAge(birthday, m_options.meetDate) : 0;
+template <typename Store>
+void Meet5Data::forEachChosenEntry(int athleteNumber, db::Key swimmerKey, db::Key clubKey, std::optional<int> age,
+                                   Store store) {
     for (const int number : m_records.athlete(athleteNumber).entries) {
         const EntryRecord& entry = *m_records.entry(number);
         const MeetEventRow* event = m_description.event(entry.eventPosition);
@@ -253,11 +254,20 @@ void Meet5Data::storeSwims(int athleteNumber, db::Key swimmerKey, db::Key clubKe
         row.attached = entry.isAttached();
         row.age = age;
         row.swimType = chosen->swimType;
-        const db::Key swimKey = m_events.add(row);
-        ++m_summary.individualSwims;
-        if (m_options.importSplits)
-            storeSplits(entry, *event, *chosen, row, swimKey);
+        store(entry, *event, *chosen, row);
     }
+}
+
+void Meet5Data::storeSwims(int athleteNumber, db::Key swimmerKey, db::Key clubKey, const db::Date& birthday) {
+    const int age = birthday.valid() ? reports::AgeGroup::calcAge(birthday, m_options.meetDate) : 0;
+    forEachChosenEntry(athleteNumber, swimmerKey, clubKey, age,
+                       [this](const EntryRecord& entry, const MeetEventRow& event, const MeetChosenTime& chosen,
+                              const db::SwimRow& row) {
+                           const db::Key swimKey = m_events.add(row);
+                           ++m_summary.individualSwims;
+                           if (m_options.importSplits)
+                               storeSplits(entry, event, chosen, row, swimKey);
+                       });
 }
 
 void Meet5Data::storeSplits(const EntryRecord& entry, const MeetEventRow& event, const MeetChosenTime& chosen,
@@ -304,33 +314,14 @@ void Meet5Data::handleRelayTeam(int n, const Club& club) {
 }
 
 void Meet5Data::add_relayEvents(db::Key teamSwimmerKey, int athleteNumber, db::Key teamClubKey) {
-    for (const int number : m_records.athlete(athleteNumber).entries) {
-        const EntryRecord& entry = *m_records.entry(number);
-        const MeetEventRow* event = m_description.event(entry.eventPosition);
-        if (!event) {
-            m_summary.passOver(meetPassOver::eventNotInMeet);
-            continue;
-        }
-        const auto chosen = MeetTimeChoice::choose(m_options.choice, entry);
-        if (!chosen) {
-            m_summary.passOver(passOver::noTime);
-            continue;
-        }
-        db::SwimRow row;
-        row.strokeKey = event->strokeKey;
-        row.distance = event->distance;
-        row.courseKey = m_options.courseKey;
-        row.swimmerKey = teamSwimmerKey;
-        row.meetKey = m_meetKey;
-        row.clubKey = teamClubKey;
-        row.swimTime = chosen->time;
-        row.attached = entry.isAttached();
-        row.swimType = chosen->swimType;
-        const db::Key relayKey = m_events.add(row);
-        ++m_summary.relaySwims;
-        if (entry.lineUp > 0)
-            storeLegs(entry, *event, *chosen, row, relayKey);
-    }
+    forEachChosenEntry(athleteNumber, teamSwimmerKey, teamClubKey, std::nullopt,
+                       [this](const EntryRecord& entry, const MeetEventRow& event, const MeetChosenTime& chosen,
+                              const db::SwimRow& row) {
+                           const db::Key relayKey = m_events.add(row);
+                           ++m_summary.relaySwims;
+                           if (entry.lineUp > 0)
+                               storeLegs(entry, event, chosen, row, relayKey);
+                       });
 }
 
 void Meet5Data::storeLegs(const EntryRecord& entry, const MeetEventRow& event, const MeetChosenTime& chosen,

@@ -111,6 +111,11 @@ private:
 
     std::optional<Club> resolveClub(const AthleteRecord& athlete);
     bool isRelayTeam(const AthleteRecord& athlete) const;
+    // Calls store(entry, event, chosen time, row) for each entry of the athlete whose event is in the
+    // meet and which has a time to store; row is the swim as it will be stored, not yet added.
+    template <typename Store>
+    void forEachChosenEntry(int athleteNumber, db::Key swimmerKey, db::Key clubKey, std::optional<int> age,
+                            Store store);
     void storeSwims(int athleteNumber, db::Key swimmerKey, db::Key clubKey, const db::Date& birthday);
     void storeSplits(const EntryRecord& entry, const MeetEventRow& event, const MeetChosenTime& chosen,
                      const db::SwimRow& swim, db::Key swimKey);
