@@ -86,8 +86,9 @@ void TopTimeLists::print_event_list(db::RecordSet& rows, const std::string& sex,
     }
 }
 
-void TopTimeLists::printEvents(reports::FastestTimes& ranking, const import::Meet& meet,
-                               const std::filesystem::path& keyFile) {
+void TopTimeLists::printEventLists(reports::FastestTimes& ranking, const import::Meet& meet,
+                                   const std::filesystem::path& keyFile, int depth,
+                                   const std::function<void()>& afterEvent) {
     reports::ReportFile keys(keyFile, reports::ReportFile::Mode::Append);
     for (int p = 1; p <= meet.numEvents(); ++p) {
         const auto& event = *meet.getEvent(p);
@@ -95,30 +96,27 @@ void TopTimeLists::printEvents(reports::FastestTimes& ranking, const import::Mee
             m_progress(event.eventName());
         auto rows = ranking.get_event_times(event.sex(), event.Minage(), event.Maxage(), event.Distance(),
                                             event.stroke());
-        print_event_list(rows, event.sex(), event.Minage(), event.Maxage(), 25, keys);
-        m_printer.newPage();
+        print_event_list(rows, event.sex(), event.Minage(), event.Maxage(), depth, keys);
+        afterEvent();
     }
     m_printer.endDoc();
     keys.close();
 }
 
+void TopTimeLists::printEvents(reports::FastestTimes& ranking, const import::Meet& meet,
+                               const std::filesystem::path& keyFile) {
+    printEventLists(ranking, meet, keyFile, 25, [this] { m_printer.newPage(); });
+}
+
 void TopTimeLists::printTop3(reports::FastestTimes& ranking, const import::Meet& meet,
                              const std::filesystem::path& keyFile) {
-    reports::ReportFile keys(keyFile, reports::ReportFile::Mode::Append);
-    for (int p = 1; p <= meet.numEvents(); ++p) {
-        const auto& event = *meet.getEvent(p);
-        if (m_progress)
-            m_progress(event.eventName());
-        auto rows = ranking.get_event_times(event.sex(), event.Minage(), event.Maxage(), event.Distance(),
-                                            event.stroke());
-        print_event_list(rows, event.sex(), event.Minage(), event.Maxage(), 3, keys);
+    // Many events share a page: a new one starts only when fewer than 8 lines are left.
+    printEventLists(ranking, meet, keyFile, 3, [this] {
         m_printer.endLine();
         const double linesLeft = (m_printer.pageHeight() - m_printer.currentY()) / m_printer.textHeight("W");
         if (linesLeft < 8)
             m_printer.newPage();
-    }
-    m_printer.endDoc();
-    keys.close();
+    });
 }
 
 } // namespace wavelog::printing

@@ -44,6 +44,10 @@ public:
     void printTop3(reports::FastestTimes& ranking, const import::Meet& meet, const std::filesystem::path& keyFile);
 
 private:
+    // The lists of every event of the meet, depth places each; afterEvent runs after each list.
+    void printEventLists(reports::FastestTimes& ranking, const import::Meet& meet, const std::filesystem::path& keyFile,
+                         int depth, const std::function<void()>& afterEvent);
+
     static std::string sexText(const std::string& sex);
     // From column 33: club code, time, meet name and meet date; ends the line.
     void printRow(const db::RecordSet& row, double time);
