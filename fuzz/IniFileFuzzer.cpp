@@ -3,7 +3,7 @@
 // must read back as the value (trimmed and cut as reading cuts it) and leave the watched key as
 // it was; a write that fails must leave the file byte for byte as it was.
 #include "FuzzFolder.h"
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -13,7 +13,7 @@
 
 namespace {
 
-using wavelog::app::IniFile;
+using wavelog::settings::IniFile;
 
 void expect(bool holds) {
     if (!holds)

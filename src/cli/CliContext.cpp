@@ -1,6 +1,6 @@
 #include "cli/CliContext.h"
 
-#include "app/Setup.h"
+#include "settings/Setup.h"
 #include "db/DbError.h"
 
 namespace wavelog::cli {
@@ -8,7 +8,7 @@ namespace wavelog::cli {
 std::string CliContext::databaseFile() const {
     if (!dbOption.empty())
         return dbOption;
-    return app::Setup::forProgram().databaseFile().string();
+    return settings::Setup::forProgram().databaseFile().string();
 }
 
 db::dBase& CliContext::database() {

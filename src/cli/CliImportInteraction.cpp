@@ -7,7 +7,7 @@
 #include <iostream>
 #include <unistd.h>
 
-#include "app/Setup.h"
+#include "settings/Setup.h"
 #include "cli/CliContext.h"
 #include "db/Codes.h"
 #include "db/DbError.h"
@@ -67,7 +67,7 @@ import::ImportOptions ImportCommandOptions::resolve(const std::string& fileName,
     options.meetTypeKey = meetType;
     options.choice = choiceOf(times);
     options.addUnmatched = addUnmatched;
-    options.lsc = lsc.empty() ? app::Setup::forProgram().getLSC() : lsc;
+    options.lsc = lsc.empty() ? settings::Setup::forProgram().getLSC() : lsc;
     return options;
 }
 

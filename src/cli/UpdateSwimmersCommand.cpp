@@ -1,6 +1,6 @@
 // wavelog-cli update-swimmers DIR [--format-year 1999|2000]: adds or overwrites the swimmers of the
 // USS registration athlete table (Athlete2 for the 1999 format, athlete3 for 2000).
-#include "app/Setup.h"
+#include "settings/Setup.h"
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
 #include "cli/Progress.h"
@@ -14,7 +14,7 @@ namespace {
 
 std::string athleteTable(const std::string& formatYear) {
     if (formatYear.empty())
-        return app::Setup::forProgram().getAthleteFilename();
+        return settings::Setup::forProgram().getAthleteFilename();
     return formatYear == "1999" ? "Athlete2" : "athlete3";
 }
 

@@ -1,7 +1,7 @@
 #include "import/Meet.h"
 
-#include "app/Profile.h"
-#include "app/file.h"
+#include "settings/Profile.h"
+#include "settings/file.h"
 #include "db/Codes.h"
 #include "db/Dates.h"
 #include "reports/AgeGroup.h"
@@ -77,7 +77,7 @@ std::string todayText() {
 
 // The extension after the LAST dot: a name like "spring.2001.mt6" is still a settings-file form.
 std::string lastExtension(const std::string& path) {
-    const std::string name = app::file(path).getName();
+    const std::string name = settings::file(path).getName();
     const auto dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
 }
@@ -225,13 +225,13 @@ void Meet::readText(const std::string& path) {
 }
 
 void Meet::readSettings(const std::string& path) {
-    if (!app::file(path).exists()) {
+    if (!settings::file(path).exists()) {
         m_problems.push_back(path + ": the meet file does not exist");
         return;
     }
     if (!hasSection(path, "Meet"))
         m_problems.push_back(path + ": the meet file has no [Meet] section");
-    const app::Profile profile(path);
+    const settings::Profile profile(path);
     auto get = [&](std::string_view section, std::string_view key, std::string_view fallback) {
         return text::cp1252ToUtf8(profile.getProfile(section, key, fallback));
     };

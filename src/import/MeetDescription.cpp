@@ -1,7 +1,7 @@
 #include "import/MeetDescription.h"
 
-#include "app/Profile.h"
-#include "app/file.h"
+#include "settings/Profile.h"
+#include "settings/file.h"
 #include "db/Codes.h"
 #include "db/Dates.h"
 #include "import/Meet.h"
@@ -172,13 +172,13 @@ bool MeetDescription::read(std::string path) {
     m_problems.clear();
     while (!path.empty() && path.back() == ' ')
         path.pop_back();
-    const std::string name = app::file(path).getName();
+    const std::string name = settings::file(path).getName();
     if (name.find('.') == std::string::npos)
         path += ".mt4";
     m_path = path;
     const auto dot = name.rfind('.');
     const bool settingsForm = dot != std::string::npos && text::equalsNoCase(name.substr(dot + 1), "mt6");
-    if (!app::file(path).exists()) {
+    if (!settings::file(path).exists()) {
         m_problems.push_back(path + ": the meet file does not exist");
         return false;
     }
@@ -253,7 +253,7 @@ bool MeetDescription::readSettings() {
         m_problems.push_back(m_path + ": the meet file has no [Meet] section");
         return false;
     }
-    const app::Profile profile(m_path);
+    const settings::Profile profile(m_path);
     auto get = [&](std::string_view section, std::string_view key, std::string_view fallback) {
         return text::cp1252ToUtf8(profile.getProfile(section, key, fallback));
     };

@@ -1,6 +1,6 @@
 #include "import/MeetRecordFiles.h"
 
-#include "app/file.h"
+#include "settings/file.h"
 #include "text/Cp1252.h"
 #include "text/TextCase.h"
 
@@ -50,7 +50,7 @@ std::string resolve(const std::string& path) {
     std::error_code ec;
     if (fs::exists(path, ec))
         return path;
-    const app::file parts(path);
+    const settings::file parts(path);
     const fs::path folder = parts.pathName().empty() ? fs::path(".") : fs::path(parts.pathName());
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         if (text::equalsNoCase(it->path().filename().string(), parts.getName()))
@@ -94,7 +94,7 @@ std::string recordName(const std::string& file, long number) {
 } // namespace
 
 std::string MeetRecordFiles::prefix(const std::string& meetFile) {
-    const app::file parts(meetFile);
+    const settings::file parts(meetFile);
     return parts.pathName() + trimEnd(text::leftChars(parts.rootName(), 4));
 }
 

@@ -1,6 +1,6 @@
 #include "people/Compaction.h"
 
-#include "app/file.h"
+#include "settings/file.h"
 #include "db/DbError.h"
 #include "db/dBase.h"
 
@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A name beside the database that no file has yet, for the compacted copy while it is made.
-std::string freshTemporaryName(const app::file& database) {
+std::string freshTemporaryName(const settings::file& database) {
     for (int n = 0;; ++n) {
         const std::string name = database.pathName() + database.rootName() + ".compacting" +
                                  (n ? std::to_string(n) : std::string()) + ".tmp";
@@ -44,7 +44,7 @@ void reopen(db::dBase& db, const std::string& path) {
 } // namespace
 
 std::string Compaction::backupName(const std::string& databaseFile) {
-    const app::file parts(databaseFile);
+    const settings::file parts(databaseFile);
     return parts.pathName() + parts.rootName() + ".mdo";
 }
 
@@ -54,7 +54,7 @@ std::string Compaction::compact(db::dBase& db) {
     if (db.transactionDepth() > 0)
         throw std::runtime_error("the database cannot be compacted while a change is under way");
     const std::string path = db.getPath();
-    const app::file parts(path);
+    const settings::file parts(path);
     const std::string backup = backupName(path);
     std::error_code ec;
     if (fs::exists(backup, ec))

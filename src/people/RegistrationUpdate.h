@@ -42,7 +42,7 @@ public:
     RegistrationCounts updateClubs(const std::string& folder);
 
     // Adds or overwrites one swimmer per athlete row of the named table ("Athlete2" or "athlete3",
-    // see app::Setup::getAthleteFilename; empty is refused). Match by USSID (the swimmer stored
+    // see settings::Setup::getAthleteFilename; empty is refused). Match by USSID (the swimmer stored
     // first when several share it); RegStatus, Active and Initials of a stored swimmer stay. Cbirth
     // is set only from six digits, Birthday only from a date. One transaction, as above.
     RegistrationCounts updateSwimmers(const std::string& folder, const std::string& athleteTable);

@@ -1,6 +1,6 @@
 #include "reports/Statistics.h"
 
-#include "app/file.h"
+#include "settings/file.h"
 #include "db/Dates.h"
 #include "db/dBase.h"
 #include "reports/TimeStandards.h"
@@ -55,7 +55,7 @@ Statistics::Counts Statistics::count() {
 }
 
 std::string Statistics::fileFor(const std::string& standardsFile) {
-    const app::file parts(standardsFile);
+    const settings::file parts(standardsFile);
     return parts.pathName() + parts.rootName() + ".txt";
 }
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/file.h"
+#include "settings/file.h"
 #include "db/Codes.h"
 #include "db/dBase.h"
 #include "reports/ReportFile.h"
@@ -114,7 +114,7 @@ int teamfile::slotOf(db::Key strokeKey, int distance) {
 std::filesystem::path teamfile::buildTeam(const std::filesystem::path& keyFile, db::Key courseKey,
                                           const std::filesystem::path& outFolder, const db::Date& today) {
     const auto keys = readKeys(keyFile);
-    const app::file name(keyFile.string());
+    const settings::file name(keyFile.string());
     const std::filesystem::path target = outFolder / (name.rootName() + ".tea");
     ReportFile out(target);
     const std::string courseText = db::course::name(courseKey);

@@ -2,13 +2,13 @@
 // description files.
 #pragma once
 
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 
 // An IniFile whose name can change between calls. Until setFilename is called the name is empty
 // and every read gives its default, every write fails.
@@ -33,4 +33,4 @@ private:
     IniFile m_file{std::filesystem::path()};
 };
 
-} // namespace wavelog::app
+} // namespace wavelog::settings

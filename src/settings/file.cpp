@@ -1,9 +1,9 @@
-#include "app/file.h"
+#include "settings/file.h"
 
 #include <filesystem>
 #include <system_error>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 
 void file::setFile(std::string_view fullName) {
     m_full = std::string(fullName);
@@ -31,4 +31,4 @@ bool file::Delete() const {
     return !ec;
 }
 
-} // namespace wavelog::app
+} // namespace wavelog::settings

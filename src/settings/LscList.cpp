@@ -1,13 +1,13 @@
-#include "app/LscList.h"
+#include "settings/LscList.h"
 
-#include "app/ProgramFolder.h"
+#include "settings/ProgramFolder.h"
 #include "text/Cp1252.h"
 
 #include <fstream>
 #include <sstream>
 #include <utility>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::optional<std::size_t> LscList::find(std::string_view code) const {
     return std::nullopt;
 }
 
-} // namespace wavelog::app
+} // namespace wavelog::settings

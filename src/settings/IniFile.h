@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 
 // One ini file named by its path. The object holds no contents: every read opens the file afresh
 // and every write rewrites it, so several objects over the same file always agree.
@@ -46,4 +46,4 @@ private:
     std::filesystem::path m_path;
 };
 
-} // namespace wavelog::app
+} // namespace wavelog::settings

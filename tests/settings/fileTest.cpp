@@ -1,11 +1,11 @@
-#include "app/file.h"
+#include "settings/file.h"
 
 #include "support/TestSupport.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 namespace {
 
 struct SplitCase {
@@ -71,4 +71,4 @@ TEST(File, ExistsAndDelete) {
 }
 
 } // namespace
-} // namespace wavelog::app
+} // namespace wavelog::settings

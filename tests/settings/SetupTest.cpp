@@ -1,6 +1,6 @@
-#include "app/Setup.h"
+#include "settings/Setup.h"
 
-#include "app/ProgramFolder.h"
+#include "settings/ProgramFolder.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 namespace {
 
 using test::readFile;
@@ -20,7 +20,7 @@ using namespace std::string_literals;
 class SetupTest : public ::testing::Test {
 protected:
     TempDir m_dir;
-    app::Setup m_setup{m_dir / "wavelog.ini"};
+    settings::Setup m_setup{m_dir / "wavelog.ini"};
 };
 
 TEST_F(SetupTest, DefaultsWithoutSettingsFile) {
@@ -37,17 +37,17 @@ TEST_F(SetupTest, DefaultsWithoutSettingsFile) {
 
 TEST_F(SetupTest, EachSettingHasItsSectionAndKey) {
     struct Case {
-        std::function<bool(const app::Setup&, std::string_view)> write;
-        std::function<std::string(const app::Setup&)> read;
+        std::function<bool(const settings::Setup&, std::string_view)> write;
+        std::function<std::string(const settings::Setup&)> read;
         const char* section;
         const char* key;
     };
     const std::vector<Case> cases = {
-        {&app::Setup::setPath, &app::Setup::getPath, "Database", "Path"},
-        {&app::Setup::setFilename, &app::Setup::getFileName, "Database", "Filename"},
-        {&app::Setup::setLSC, &app::Setup::getLSC, "Database", "LSC"},
-        {&app::Setup::putDataPath, &app::Setup::getDataPath, "Database", "Datapath"},
-        {&app::Setup::setFmtyear, &app::Setup::getFormatYear, "Year", "Format"},
+        {&settings::Setup::setPath, &settings::Setup::getPath, "Database", "Path"},
+        {&settings::Setup::setFilename, &settings::Setup::getFileName, "Database", "Filename"},
+        {&settings::Setup::setLSC, &settings::Setup::getLSC, "Database", "LSC"},
+        {&settings::Setup::putDataPath, &settings::Setup::getDataPath, "Database", "Datapath"},
+        {&settings::Setup::setFmtyear, &settings::Setup::getFormatYear, "Year", "Format"},
     };
     for (const auto& c : cases) {
         const std::string value = std::string("value of ") + c.key;
@@ -56,7 +56,7 @@ TEST_F(SetupTest, EachSettingHasItsSectionAndKey) {
         EXPECT_EQ(m_setup.getProfile(c.section, c.key, "missing"), value) << c.key;
     }
     // Setup keeps nothing itself: a second instance sees what the first wrote.
-    EXPECT_EQ(app::Setup(m_dir / "wavelog.ini").getLSC(), "value of LSC");
+    EXPECT_EQ(settings::Setup(m_dir / "wavelog.ini").getLSC(), "value of LSC");
 }
 
 TEST_F(SetupTest, ReadsFileWrittenByAnotherProgram) {
@@ -87,7 +87,7 @@ TEST_F(SetupTest, PrinterSectionsShareTheFile) {
 }
 
 TEST_F(SetupTest, FailedWriteIsNotAnErrorAndReadsGiveDefault) {
-    app::Setup setup(m_dir / "gone" / "wavelog.ini");
+    settings::Setup setup(m_dir / "gone" / "wavelog.ini");
     EXPECT_FALSE(setup.setLSC("NE"));
     EXPECT_FALSE(setup.setPath("D:\\swim\\"));
     EXPECT_EQ(setup.getLSC(), "KV");
@@ -109,22 +109,22 @@ TEST(SetupDatabaseFile, JoinsFolderAndRootName) {
              Case{"/mnt/d/swim\\", "Results", "/mnt/d/swim\\Results.mdb"},
              Case{"data", "Results", "data/Results.mdb"},
          }) {
-        EXPECT_EQ(app::Setup::databaseFile(c.folder, c.root), std::filesystem::path(c.expected)) << c.folder;
+        EXPECT_EQ(settings::Setup::databaseFile(c.folder, c.root), std::filesystem::path(c.expected)) << c.folder;
     }
 }
 
 TEST(SetupStripend, CutsAtFirstNul) {
-    EXPECT_EQ(app::Setup::stripend("KV\0\0\0"s), "KV");
-    EXPECT_EQ(app::Setup::stripend("\0KV"s), "");
-    EXPECT_EQ(app::Setup::stripend("no nul"), "no nul");
-    EXPECT_EQ(app::Setup::stripend(""), "");
+    EXPECT_EQ(settings::Setup::stripend("KV\0\0\0"s), "KV");
+    EXPECT_EQ(settings::Setup::stripend("\0KV"s), "");
+    EXPECT_EQ(settings::Setup::stripend("no nul"), "no nul");
+    EXPECT_EQ(settings::Setup::stripend(""), "");
 }
 
 TEST(ProgramFolder, HoldsTheRunningExecutable) {
     const auto folder = programFolder();
     EXPECT_TRUE(std::filesystem::exists(folder / "wavelog_tests_app"));
-    EXPECT_EQ(app::Setup::forProgram().iniFile(), folder / "wavelog.ini");
+    EXPECT_EQ(settings::Setup::forProgram().iniFile(), folder / "wavelog.ini");
 }
 
 } // namespace
-} // namespace wavelog::app
+} // namespace wavelog::settings

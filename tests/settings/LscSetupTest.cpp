@@ -1,7 +1,7 @@
-#include "app/LscSetup.h"
+#include "settings/LscSetup.h"
 
-#include "app/LscList.h"
-#include "app/Setup.h"
+#include "settings/LscList.h"
+#include "settings/Setup.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 namespace {
 
 using test::readFile;
@@ -74,7 +74,7 @@ protected:
 
     TempDir m_dir;
     std::filesystem::path m_listFile = m_dir / "lsclist.dat";
-    app::Setup m_setup{m_dir / "wavelog.ini"};
+    settings::Setup m_setup{m_dir / "wavelog.ini"};
 };
 
 TEST_F(LscSetupTest, LoadPreselectsStoredCodeWithItsCase) {
@@ -155,4 +155,4 @@ TEST_F(LscSetupTest, NothingIsStoredWithoutSelectionOrBeforeOk) {
 }
 
 } // namespace
-} // namespace wavelog::app
+} // namespace wavelog::settings

@@ -1,10 +1,10 @@
-#include "app/Setup.h"
+#include "settings/Setup.h"
 
-#include "app/ProgramFolder.h"
+#include "settings/ProgramFolder.h"
 
 #include <utility>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::string Setup::stripend(std::string_view text) {
     return std::string(text.substr(0, text.find('\0')));
 }
 
-} // namespace wavelog::app
+} // namespace wavelog::settings

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 
 // The folder that holds the running executable; the current folder when that cannot be found
 // (no /proc, as in some containers).
 std::filesystem::path programFolder();
 
-} // namespace wavelog::app
+} // namespace wavelog::settings

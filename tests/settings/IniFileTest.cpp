@@ -1,6 +1,6 @@
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 
-#include "app/Profile.h"
+#include "settings/Profile.h"
 #include "support/TestSupport.h"
 
 #include <filesystem>
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 namespace {
 
 using test::readFile;
@@ -251,4 +251,4 @@ TEST(ProfileTest, ReadsAndWritesTheFileLastNamed) {
 }
 
 } // namespace
-} // namespace wavelog::app
+} // namespace wavelog::settings

@@ -1,10 +1,10 @@
-#include "app/LscSetup.h"
+#include "settings/LscSetup.h"
 
 #include "text/Cp1252.h"
 
 #include <utility>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 
 // The settings file holds Windows-1252 bytes and the list UTF-8 text: the code crosses over in
 // both directions so that a code outside ASCII still finds its line again.
@@ -26,4 +26,4 @@ bool LscSetup::accept() const {
     return lscStored && yearStored;
 }
 
-} // namespace wavelog::app
+} // namespace wavelog::settings

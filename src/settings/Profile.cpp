@@ -1,6 +1,6 @@
-#include "app/Profile.h"
+#include "settings/Profile.h"
 
-namespace wavelog::app {
+namespace wavelog::settings {
 
 Profile::Profile(std::filesystem::path file) : m_file(std::move(file)) {}
 
@@ -18,4 +18,4 @@ bool Profile::putProfile(std::string_view section, std::string_view key, std::st
     return m_file.write(section, key, value);
 }
 
-} // namespace wavelog::app
+} // namespace wavelog::settings

@@ -2,13 +2,13 @@
 // shows at load, and what OK stores.
 #pragma once
 
-#include "app/LscList.h"
-#include "app/Setup.h"
+#include "settings/LscList.h"
+#include "settings/Setup.h"
 
 #include <cstddef>
 #include <optional>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 
 // The two format years of the USS registration files: "1999-2000" and "2000-2001".
 enum class RegistrationFormat { Season1999, Season2000 };
@@ -45,4 +45,4 @@ private:
     RegistrationFormat m_format = RegistrationFormat::Season2000;
 };
 
-} // namespace wavelog::app
+} // namespace wavelog::settings

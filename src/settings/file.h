@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 
 // Both '/' and '\' separate folders: file names stored in settings and meet files may have been
 // written on Windows. The root name ends at the FIRST dot of the name, so "my.meet.mt6" has the
@@ -44,4 +44,4 @@ private:
     std::string m_extension;
 };
 
-} // namespace wavelog::app
+} // namespace wavelog::settings

@@ -2,13 +2,13 @@
 // the LSC's code and the format year of the USS registration files.
 #pragma once
 
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 
 // Holds no settings of its own: every call reads or writes one key of the file, so several
 // instances over the same file always agree. Values are the file's bytes (Windows-1252), unchanged.
@@ -72,4 +72,4 @@ private:
     IniFile m_ini;
 };
 
-} // namespace wavelog::app
+} // namespace wavelog::settings

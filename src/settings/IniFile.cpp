@@ -1,6 +1,6 @@
 // Ini files are read whole and written whole: they hold a few dozen lines at most, and rewriting
 // the complete file is what lets a write keep every other line byte for byte.
-#include "app/IniFile.h"
+#include "settings/IniFile.h"
 
 #include <atomic>
 #include <cerrno>
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 
 namespace fs = std::filesystem;
 
@@ -286,4 +286,4 @@ bool IniFile::write(std::string_view section, std::string_view key, std::string_
     return replaceFile(m_path, text);
 }
 
-} // namespace wavelog::app
+} // namespace wavelog::settings

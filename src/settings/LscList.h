@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 
 struct LscEntry {
     std::string code; // the line's first two characters (fewer when the line is shorter), UTF-8
@@ -39,4 +39,4 @@ private:
     std::vector<LscEntry> m_entries;
 };
 
-} // namespace wavelog::app
+} // namespace wavelog::settings

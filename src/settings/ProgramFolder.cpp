@@ -1,8 +1,8 @@
-#include "app/ProgramFolder.h"
+#include "settings/ProgramFolder.h"
 
 #include <system_error>
 
-namespace wavelog::app {
+namespace wavelog::settings {
 
 std::filesystem::path programFolder() {
     std::error_code ec;
@@ -13,4 +13,4 @@ std::filesystem::path programFolder() {
     return ec ? std::filesystem::path(".") : current;
 }
 
-} // namespace wavelog::app
+} // namespace wavelog::settings
