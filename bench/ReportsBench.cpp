@@ -1,16 +1,6 @@
 // Speed of the reports on a district of 100,000 swimmers and 2,000,000 swims: one ranking (an age
 // group and the whole senior field), the top-times web pages of a 100-event meet, and the zone
 // entry of that meet. The database is generated once into the temporary folder and reused.
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
-
-#include <array>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <string>
-#include <vector>
-
 #include "db/Codes.h"
 #include "db/Schema.h"
 #include "db/Transaction.h"
@@ -20,6 +10,15 @@
 #include "reports/FastestTimes.h"
 #include "reports/TopTimesPages.h"
 #include "reports/ZoneEntry.h"
+
+#include <array>
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -40,14 +39,34 @@ struct SwumEvent {
 
 // Short events are swum far more often than long ones.
 constexpr std::array<SwumEvent, 17> kEvents = {{
-    {1, 50, 28, 12}, {1, 100, 62, 10}, {1, 200, 135, 7}, {1, 500, 360, 4}, {1, 1000, 750, 1}, {1, 1650, 1250, 1},
-    {2, 50, 33, 7},  {2, 100, 70, 7},  {2, 200, 150, 3}, {3, 50, 37, 7},  {3, 100, 80, 7},   {3, 200, 170, 3},
-    {4, 50, 31, 7},  {4, 100, 68, 6},  {4, 200, 150, 2}, {5, 200, 152, 5}, {5, 400, 320, 2},
+    {1, 50, 28, 12},
+    {1, 100, 62, 10},
+    {1, 200, 135, 7},
+    {1, 500, 360, 4},
+    {1, 1000, 750, 1},
+    {1, 1650, 1250, 1},
+    {2, 50, 33, 7},
+    {2, 100, 70, 7},
+    {2, 200, 150, 3},
+    {3, 50, 37, 7},
+    {3, 100, 80, 7},
+    {3, 200, 170, 3},
+    {4, 50, 31, 7},
+    {4, 100, 68, 6},
+    {4, 200, 150, 2},
+    {5, 200, 152, 5},
+    {5, 400, 320, 2},
 }};
 
-fs::path benchFolder() { return fs::temp_directory_path() / "wavelog-reports-bench"; }
-fs::path databaseFile() { return benchFolder() / "district.mdb"; }
-fs::path doneMarker() { return benchFolder() / "district.complete"; }
+fs::path benchFolder() {
+    return fs::temp_directory_path() / "wavelog-reports-bench";
+}
+fs::path databaseFile() {
+    return benchFolder() / "district.mdb";
+}
+fs::path doneMarker() {
+    return benchFolder() / "district.complete";
+}
 
 double packed(double seconds) {
     const int minutes = static_cast<int>(seconds / 60);
@@ -92,7 +111,8 @@ void generate() {
                                  "SwimTime, SplitEventKey) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 0)");
     for (int s = 1; s <= kSwimmers; ++s) {
         // Born 1990 to 2005, so the meets see every age from 8 to 23.
-        const db::Date born = db::Date::fromSerial(db::Date{1990, 1, 1}.serial() + static_cast<long>(unit(random) * 5800));
+        const db::Date born =
+            db::Date::fromSerial(db::Date{1990, 1, 1}.serial() + static_cast<long>(unit(random) * 5800));
         const db::Key club = 1 + s % kClubs;
         const std::string first = "First" + std::to_string(s % 997), last = "Last" + std::to_string(s);
         insertSwimmer.bindValues(first, last, last + ", " + first, s % 2 ? "F" : "M", born, club);
@@ -130,18 +150,28 @@ fs::path meetFile() {
     const fs::path file = benchFolder() / "hundred.mt4";
     std::ofstream out(file, std::ios::binary);
     out << "Kelp 4.0\r\nBenchmark Championships\r\nBench Pool\r\n20130701\r\nYDS\r\nSessions: 0\r\n";
-    const std::array<std::array<int, 2>, 7> groups = {{{0, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18}, {0, 25}}};
-    const std::array<std::pair<int, const char*>, 8> swum = {
-        {{50, "Free"}, {100, "Free"}, {100, "Back"}, {100, "Breast"}, {100, "Fly"}, {200, "IM"}, {500, "Free"},
-         {200, "Free Relay"}}};
+    const std::array<std::array<int, 2>, 7> groups = {
+        {{0, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18}, {0, 25}}};
+    const std::array<std::pair<int, const char*>, 8> swum = {{{50, "Free"},
+                                                              {100, "Free"},
+                                                              {100, "Back"},
+                                                              {100, "Breast"},
+                                                              {100, "Fly"},
+                                                              {200, "IM"},
+                                                              {500, "Free"},
+                                                              {200, "Free Relay"}}};
     int number = 0;
     for (const auto& group : groups)
         for (const auto& [distance, stroke] : swum)
             for (const char* sex : {"F", "M"}) {
                 if (number == 100)
                     break;
-                out << ++number << "\r\n" << sex << "\r\n" << group[0] << "\r\n" << group[1] << "\r\n" << distance
-                    << "\r\n" << (std::string(stroke) == "Free Relay" ? "FREE RELAY" : stroke) << "\r\n0\r\n0\r\n0\r\n\r\n";
+                out << ++number << "\r\n"
+                    << sex << "\r\n"
+                    << group[0] << "\r\n"
+                    << group[1] << "\r\n"
+                    << distance << "\r\n"
+                    << (std::string(stroke) == "Free Relay" ? "FREE RELAY" : stroke) << "\r\n0\r\n0\r\n0\r\n\r\n";
             }
     return file;
 }

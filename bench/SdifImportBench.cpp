@@ -4,16 +4,6 @@
 // so every run starts alike. The file is read as a stream: peak memory (max_rss_kb) should not grow
 // with the file's size; compare the two sizes in separate processes (--benchmark_filter=/5000 and
 // /20000), since the peak of one process covers every run before it.
-#include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <unistd.h>
-
 #include "db/Events.h"
 #include "db/Schema.h"
 #include "db/Transaction.h"
@@ -21,6 +11,14 @@
 #include "import/ImportInteraction.h"
 #include "import/SDIFile.h"
 #include "import/SdifLayout.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,10 +31,18 @@ constexpr int kClubs = 200;
 constexpr int kD0PerSwimmer = 4;
 
 // Four characters: the C1 team code holds the LSC and four characters (a fifth goes to column 150).
-std::string clubCode(int c) { return "C" + std::to_string(1000 + c).substr(1); }
-std::string lastName(int s) { return "LAST" + std::to_string(s); }
-std::string firstName(int s) { return "FIRST" + std::to_string(s % 997); }
-std::string ussId(int s) { return "ID" + std::to_string(100000000000 + s); }
+std::string clubCode(int c) {
+    return "C" + std::to_string(1000 + c).substr(1);
+}
+std::string lastName(int s) {
+    return "LAST" + std::to_string(s);
+}
+std::string firstName(int s) {
+    return "FIRST" + std::to_string(s % 997);
+}
+std::string ussId(int s) {
+    return "ID" + std::to_string(100000000000 + s);
+}
 
 class Line {
 public:
@@ -65,7 +71,8 @@ std::string time(int hundredths) {
 
 std::string g0(int s, int count, const std::vector<int>& splits, std::size_t from) {
     Line line("G0");
-    line.put(sdif::G0::name.column, lastName(s) + ", " + firstName(s)).right(sdif::G0::splitCount, std::to_string(count));
+    line.put(sdif::G0::name.column, lastName(s) + ", " + firstName(s))
+        .right(sdif::G0::splitCount, std::to_string(count));
     for (std::size_t i = 0; i < 10 && from + i < splits.size(); ++i)
         line.right({sdif::G0::firstSplitColumn + i * 8, 8}, time(splits[from + i]));
     return line.str();
@@ -74,11 +81,17 @@ std::string g0(int s, int count, const std::vector<int>& splits, std::size_t fro
 // A file of d0Count D0 records: 4 swims a swimmer (one with 2 splits, one with 12 over two G0
 // records, one with 4, one without), 2 relays a club with a lead-off split.
 std::filesystem::path writeFile(int d0Count) {
-    const auto path = std::filesystem::temp_directory_path() / ("wavelog-sdif-bench-" + std::to_string(getpid()) + "-" +
-                                                                 std::to_string(d0Count) + ".cl2");
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("wavelog-sdif-bench-" + std::to_string(getpid()) + "-" + std::to_string(d0Count) + ".cl2");
     std::ofstream out(path, std::ios::binary);
     out << Line("A0").put(3, "1V3").str();
-    out << Line("B1").put(12, "Bench Championship").put(86, "Lexington").put(106, "KY").put(122, "03152025").put(150, "Y").str();
+    out << Line("B1")
+               .put(12, "Bench Championship")
+               .put(86, "Lexington")
+               .put(106, "KY")
+               .put(122, "03152025")
+               .put(150, "Y")
+               .str();
     const int swimmers = d0Count / kD0PerSwimmer;
     const int perClub = 100;
     for (int first = 0; first < swimmers; first += perClub) {
@@ -89,11 +102,13 @@ std::filesystem::path writeFile(int d0Count) {
             const int s = club + (first / perClub / kClubs * perClub + k) * kClubs;
             const struct {
                 int distance, stroke, time, splits;
-            } swims[kD0PerSwimmer] = {{100, 1, 6000 + k, 2}, {1500, 1, 100000 + k, 15}, {200, 2, 13000 + k, 4}, {50, 4, 3000 + k, 0}};
+            } swims[kD0PerSwimmer] = {
+                {100, 1, 6000 + k, 2}, {1500, 1, 100000 + k, 15}, {200, 2, 13000 + k, 4}, {50, 4, 3000 + k, 0}};
             for (int i = 0; i < kD0PerSwimmer; ++i) {
                 Line d0("D0");
                 d0.put(sdif::D0::name.column, lastName(s) + ", " + firstName(s)).put(52, "A");
-                d0.right(sdif::D0::distance, std::to_string(swims[i].distance)).put(72, std::to_string(swims[i].stroke));
+                d0.right(sdif::D0::distance, std::to_string(swims[i].distance))
+                    .put(72, std::to_string(swims[i].stroke));
                 d0.right(sdif::D0::prelimTime, time(swims[i].time + 50)).put(106, "Y");
                 d0.right(sdif::D0::finalsTime, time(swims[i].time)).put(124, "Y");
                 out << d0.str();
@@ -107,7 +122,12 @@ std::filesystem::path writeFile(int d0Count) {
             }
         }
         for (int r = 0; r < 2; ++r) {
-            out << Line("E0").right(sdif::E0::distance, "200").put(26, "6").right(sdif::E0::finalsTime, time(11000 + r)).put(81, "Y").str();
+            out << Line("E0")
+                       .right(sdif::E0::distance, "200")
+                       .put(26, "6")
+                       .right(sdif::E0::finalsTime, time(11000 + r))
+                       .put(81, "Y")
+                       .str();
             for (int leg = 0; leg < 4; ++leg) {
                 const int s = club + (first / perClub / kClubs * perClub + leg + r * 4) * kClubs;
                 out << Line("F0").str();
@@ -138,8 +158,9 @@ db::dBase& district() {
     db.execute("INSERT INTO Meets (MeetName, MeetDate, CourseKey, MeetTypeKey) VALUES ('History', '2020-01-01', 1, 1)");
     for (int c = 0; c < kClubs; ++c)
         db.execute("INSERT INTO Clubs (ClubCode, ClubName) VALUES (?1, ?2)", clubCode(c), "Club " + std::to_string(c));
-    db::Statement swimmer = db.prepare("INSERT INTO Swimmers (SwimmerKey, Lastname, Firstname, Name, ClubKey, USSID, Birthday) "
-                                       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, '2010-05-05')");
+    db::Statement swimmer =
+        db.prepare("INSERT INTO Swimmers (SwimmerKey, Lastname, Firstname, Name, ClubKey, USSID, Birthday) "
+                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, '2010-05-05')");
     for (int s = 0; s < kSwimmers; ++s) {
         swimmer.bindValues(s + 1, lastName(s), firstName(s), lastName(s) + ", " + firstName(s), s % kClubs + 1,
                            s % 2 == 0 ? std::optional<std::string>(ussId(s)) : std::nullopt);

@@ -1,7 +1,7 @@
 #include "cli/CliContext.h"
 
-#include "settings/Setup.h"
 #include "db/DbError.h"
+#include "settings/Setup.h"
 
 namespace wavelog::cli {
 

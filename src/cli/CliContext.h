@@ -1,10 +1,10 @@
 // What every subcommand of wavelog-cli shares: the global options and the results database.
 #pragma once
 
+#include "db/dBase.h"
+
 #include <stdexcept>
 #include <string>
-
-#include "db/dBase.h"
 
 namespace wavelog::cli {
 

@@ -1,32 +1,29 @@
 #include "cli/CliImportInteraction.h"
 
-#include <CLI/CLI.hpp>
-
-#include <algorithm>
-#include <cstdio>
-#include <iostream>
-#include <unistd.h>
-
-#include "settings/Setup.h"
 #include "cli/CliContext.h"
 #include "db/Codes.h"
 #include "db/DbError.h"
 #include "db/dBase.h"
 #include "import/ImportError.h"
 #include "people/Clubs.h"
+#include "settings/Setup.h"
 #include "text/TextCase.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
 
 namespace wavelog::cli {
 
 namespace {
 
-import::ChoiceMode choiceOf(const std::string& times) {
-    if (times == "prelim")
-        return import::ChoiceMode::Prelim;
-    if (times == "final")
-        return import::ChoiceMode::Final;
-    return import::ChoiceMode::Fastest;
-}
+import::ChoiceMode choiceOf(const std::string& times){if (times == "prelim") return import::ChoiceMode::Prelim;
+if (times == "final")
+    return import::ChoiceMode::Final;
+return import::ChoiceMode::Fastest;
+} // namespace
 
 std::pair<std::string, std::string> splitAlias(const std::string& alias) {
     const auto eq = alias.find('=');
@@ -43,32 +40,31 @@ std::string oneLine(std::string text) {
     return text;
 }
 
-} // namespace
+} // namespace wavelog::cli
 
 import::ImportOptions ImportCommandOptions::resolve(const std::string& fileName, const std::string& fileLocation,
-                                                    const std::string& fileCourse) const {
-    import::ImportOptions options;
-    options.meetName = name.empty() ? fileName : name;
-    options.location = location.empty() ? fileLocation : location;
-    // The import dialog's own checks, location first.
-    if (text::charCount(text::trimBlanks(options.location)) <= 1)
-        throw CliError("You must enter a meet location (the file gives none; use --location)");
-    if (text::charCount(text::trimBlanks(options.meetName)) < 2)
-        throw CliError("You must enter a meet name (the file gives none; use --name)");
-    const std::string courseText = text::toUpper(text::trimBlanks(course.empty() ? fileCourse : course));
-    if (courseText.empty() || courseText == "YDS")
-        options.courseKey = db::CourseKey::YDS;
-    else if (courseText == "LCM")
-        options.courseKey = db::CourseKey::LCM;
-    else if (courseText == "SCM")
-        options.courseKey = db::CourseKey::SCM;
-    else
-        throw CliError("--course " + course + ": expected YDS, LCM or SCM");
-    options.meetTypeKey = meetType;
-    options.choice = choiceOf(times);
-    options.addUnmatched = addUnmatched;
-    options.lsc = lsc.empty() ? settings::Setup::forProgram().getLSC() : lsc;
-    return options;
+                                                    const std::string& fileCourse) const {import::ImportOptions options;
+options.meetName = name.empty() ? fileName : name;
+options.location = location.empty() ? fileLocation : location;
+// The import dialog's own checks, location first.
+if (text::charCount(text::trimBlanks(options.location)) <= 1)
+    throw CliError("You must enter a meet location (the file gives none; use --location)");
+if (text::charCount(text::trimBlanks(options.meetName)) < 2)
+    throw CliError("You must enter a meet name (the file gives none; use --name)");
+const std::string courseText = text::toUpper(text::trimBlanks(course.empty() ? fileCourse : course));
+if (courseText.empty() || courseText == "YDS")
+    options.courseKey = db::CourseKey::YDS;
+else if (courseText == "LCM")
+    options.courseKey = db::CourseKey::LCM;
+else if (courseText == "SCM")
+    options.courseKey = db::CourseKey::SCM;
+else
+    throw CliError("--course " + course + ": expected YDS, LCM or SCM");
+options.meetTypeKey = meetType;
+options.choice = choiceOf(times);
+options.addUnmatched = addUnmatched;
+options.lsc = lsc.empty() ? settings::Setup::forProgram().getLSC() : lsc;
+return options;
 }
 
 void addImportOptions(CLI::App& command, ImportCommandOptions& o) {
@@ -86,8 +82,9 @@ void addImportOptions(CLI::App& command, ImportCommandOptions& o) {
         ->check([](const std::string& v) { return v.find('=') == std::string::npos ? "expected CODE=KNOWN" : ""; });
     command.add_option("--ignore-club", o.ignoredClubs, "Leave the swimmers of this unknown club out (repeatable)");
     command.add_flag("--unattached", o.unattached, "Treat unknown clubs as UNattached (the club UN)");
-    command.add_option("--duplicate-meet", o.duplicateMeet,
-                       "When a meet of this name and date is stored already: stop (default) or continue")
+    command
+        .add_option("--duplicate-meet", o.duplicateMeet,
+                    "When a meet of this name and date is stored already: stop (default) or continue")
         ->check(CLI::IsMember({"stop", "continue"}));
     auto* yes = command.add_flag("--yes", o.yes, "Commit without asking");
     command.add_flag("--dry-run", o.dryRun, "Import, report, and roll everything back")->excludes(yes);
@@ -110,8 +107,7 @@ bool CliImportInteraction::continueDuplicateMeet() {
     m_progress.done();
     const bool go = m_options.duplicateMeet == "continue";
     std::cerr << "note: " << oneLine(import::prompts::duplicateMeet) << " "
-              << (go ? "Continuing (--duplicate-meet continue)." : "Stopped (use --duplicate-meet continue).")
-              << "\n";
+              << (go ? "Continuing (--duplicate-meet continue)." : "Stopped (use --duplicate-meet continue).") << "\n";
     return go;
 }
 
@@ -205,31 +201,31 @@ void printSummary(std::ostream& out, const import::ImportSummary& s) {
 }
 
 import::ImportRun::Outcome runImport(db::dBase& db, CliImportInteraction& interaction, const std::string& file,
-                                     const std::function<import::ImportSummary()>& importBody) {
+                                     const std::function<import::ImportSummary()>& importBody){
     import::ImportSummary summary;
-    interaction.beforeConfirm = [&] {
-        printSummary(std::cout, summary);
-        std::cout << std::flush;
-    };
-    import::ImportRun::Outcome outcome{};
-    try {
-        outcome = import::ImportRun::run(db, interaction, [&] {
-            summary = importBody();
-            if (!summary.refusal.empty())
-                throw CliError(file + ": " + summary.refusal + " (nothing was imported)");
-            interaction.setNothingToStore(!summary.storedAnything());
-        });
-    } catch (const import::ImportError& e) {
-        throw CliError(std::string(e.what()) + " (nothing was imported)");
-    } catch (const db::DbError& e) {
-        throw CliError(file + ": " + e.what() + " (nothing was imported)");
-    }
-    if (outcome == import::ImportRun::Outcome::Committed)
-        std::cout << "Committed.\n";
-    else
-        std::cout << "Rolled back (" << interaction.rollBackReason() << "): the database is as it was.\n";
+interaction.beforeConfirm = [&] {
+    printSummary(std::cout, summary);
     std::cout << std::flush;
-    return outcome;
+};
+import::ImportRun::Outcome outcome{};
+try {
+    outcome = import::ImportRun::run(db, interaction, [&] {
+        summary = importBody();
+        if (!summary.refusal.empty())
+            throw CliError(file + ": " + summary.refusal + " (nothing was imported)");
+        interaction.setNothingToStore(!summary.storedAnything());
+    });
+} catch (const import::ImportError& e) {
+    throw CliError(std::string(e.what()) + " (nothing was imported)");
+} catch (const db::DbError& e) {
+    throw CliError(file + ": " + e.what() + " (nothing was imported)");
+}
+if (outcome == import::ImportRun::Outcome::Committed)
+    std::cout << "Committed.\n";
+else
+    std::cout << "Rolled back (" << interaction.rollBackReason() << "): the database is as it was.\n";
+std::cout << std::flush;
+return outcome;
 }
 
 } // namespace wavelog::cli

@@ -3,18 +3,18 @@
 // transaction, and the summary printed at the end.
 #pragma once
 
-#include <functional>
-#include <iosfwd>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "cli/Progress.h"
 #include "db/Value.h"
 #include "import/ImportInteraction.h"
 #include "import/ImportOptions.h"
 #include "import/ImportRun.h"
 #include "import/ImportSummary.h"
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -35,7 +35,7 @@ struct ImportCommandOptions {
     int meetType = 1;
     std::string times = "fastest";
     bool addUnmatched = false;
-    std::string lsc; // empty: the settings'
+    std::string lsc;                  // empty: the settings'
     std::vector<std::string> aliases; // CODE=KNOWN
     std::vector<std::string> ignoredClubs;
     bool unattached = false;

@@ -10,8 +10,12 @@ std::vector<CommandSetup>& registry() {
 
 } // namespace
 
-void CommandRegistry::add(CommandSetup setup) { registry().push_back(std::move(setup)); }
+void CommandRegistry::add(CommandSetup setup) {
+    registry().push_back(std::move(setup));
+}
 
-const std::vector<CommandSetup>& CommandRegistry::all() { return registry(); }
+const std::vector<CommandSetup>& CommandRegistry::all() {
+    return registry();
+}
 
 } // namespace wavelog::cli

@@ -1,16 +1,15 @@
 // wavelog-cli create PATH: a new results database with every table, seed row, relation and the
 // version row.
-#include <CLI/CLI.hpp>
-
-#include <filesystem>
-#include <iostream>
-
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
 #include "db/DbError.h"
 #include "db/Schema.h"
 #include "db/dBase.h"
 #include "text/TextCase.h"
+
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <iostream>
 
 namespace wavelog::cli {
 namespace {

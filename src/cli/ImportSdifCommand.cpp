@@ -1,14 +1,13 @@
 // wavelog-cli import-sdif FILE: imports an SDIF result file with the options of the import dialog,
 // in one transaction that is committed only when confirmed.
-#include <CLI/CLI.hpp>
-
-#include <memory>
-
 #include "cli/CliContext.h"
 #include "cli/CliImportInteraction.h"
 #include "cli/CommandRegistry.h"
 #include "import/ImportError.h"
 #include "import/SDIFile.h"
+
+#include <CLI/CLI.hpp>
+#include <memory>
 
 namespace wavelog::cli {
 namespace {
@@ -27,16 +26,14 @@ void run(const SdifOptions& o, CliContext& context) {
     } catch (const import::ImportError& e) {
         throw CliError(e.what());
     }
-    import::ImportOptions options =
-        o.common.resolve(file.Meetname(), file.MeetLocation(), file.getMeetCourse());
+    import::ImportOptions options = o.common.resolve(file.Meetname(), file.MeetLocation(), file.getMeetCourse());
     options.requireLsc = o.requireLsc;
     options.ignoreClubs = o.ignoreClubs;
 
     db::dBase& db = context.database();
     CliImportInteraction interaction(o.common);
     interaction.checkAliases(db);
-    runImport(db, interaction, o.common.file,
-              [&] { return file.Import(db, o.common.file, options, interaction); });
+    runImport(db, interaction, o.common.file, [&] { return file.Import(db, o.common.file, options, interaction); });
 }
 
 void setup(CLI::App& app, CliContext& context) {

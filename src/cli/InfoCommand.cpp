@@ -1,14 +1,13 @@
 // wavelog-cli info: the schema version and the number of rows in each table.
-#include <CLI/CLI.hpp>
-
-#include <cstdio>
-#include <iostream>
-
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
 #include "db/Schema.h"
 #include "db/dBase.h"
 #include "db/version.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
 
 namespace wavelog::cli {
 namespace {

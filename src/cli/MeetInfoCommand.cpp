@@ -1,15 +1,14 @@
 // wavelog-cli meet-info FILE: the heading of a meet description file (.mt4 or .mt6) and one line per
 // event, as the event lists name them.
-#include <CLI/CLI.hpp>
-
-#include <cstdio>
-#include <iostream>
-
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
 #include "db/Dates.h"
 #include "import/Meet.h"
 #include "text/TextCase.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
 
 namespace wavelog::cli {
 namespace {

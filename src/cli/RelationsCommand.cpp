@@ -1,14 +1,13 @@
 // wavelog-cli relations: makes the relations of the swims table to meets and swimmers in a database
 // that lacks them.
-#include <CLI/CLI.hpp>
-
-#include <iostream>
-
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
 #include "db/DbError.h"
 #include "db/Schema.h"
 #include "db/dBase.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
 
 namespace wavelog::cli {
 namespace {

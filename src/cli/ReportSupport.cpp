@@ -1,13 +1,12 @@
 #include "cli/ReportSupport.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <iostream>
-
 #include "cli/CliContext.h"
 #include "db/Codes.h"
 #include "text/TextCase.h"
+
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
 
 namespace wavelog::cli {
 
@@ -18,18 +17,17 @@ db::Key courseOption(const std::string& text, const std::string& optionName) {
     throw CliError(optionName + " " + text + ": use YDS, LCM or SCM");
 }
 
-import::Meet readMeetFile(const std::string& path, db::dBase& db) {
-    if (!std::filesystem::is_regular_file(path))
-        throw CliError(path + ": no such meet file");
-    import::Meet meet;
-    meet.setDB(db);
-    meet.readMeet(path);
-    if (meet.numEvents() == 0) {
-        const std::string why = meet.problems().empty() ? "the meet file holds no events" : meet.problems().front();
-        throw CliError(path + ": " + why);
-    }
-    return meet;
+import::Meet readMeetFile(const std::string& path, db::dBase& db){
+    if (!std::filesystem::is_regular_file(path)) throw CliError(path + ": no such meet file");
+import::Meet meet;
+meet.setDB(db);
+meet.readMeet(path);
+if (meet.numEvents() == 0) {
+    const std::string why = meet.problems().empty() ? "the meet file holds no events" : meet.problems().front();
+    throw CliError(path + ": " + why);
 }
+return meet;
+} // namespace wavelog::cli
 
 db::Key meetCourseKey(const import::Meet& meet) {
     const std::string& course = meet.getCourse();

@@ -2,11 +2,11 @@
 // progress line shown on a terminal.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "db/Value.h"
 #include "import/Meet.h"
+
+#include <functional>
+#include <string>
 
 namespace wavelog::db {
 class dBase;

@@ -1,10 +1,10 @@
 // wavelog-cli update-swimmers DIR [--format-year 1999|2000]: adds or overwrites the swimmers of the
 // USS registration athlete table (Athlete2 for the 1999 format, athlete3 for 2000).
-#include "settings/Setup.h"
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
 #include "cli/Progress.h"
 #include "people/RegistrationUpdate.h"
+#include "settings/Setup.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>

@@ -1,11 +1,10 @@
 // wavelog-cli: every job of Wavelog from the command line, over the same core as the desktop program.
-#include <CLI/CLI.hpp>
-
-#include <exception>
-#include <iostream>
-
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
+
+#include <CLI/CLI.hpp>
+#include <exception>
+#include <iostream>
 
 int main(int argc, char** argv) {
     using namespace wavelog::cli;

@@ -2,11 +2,11 @@
 // are fixed by their seed order, and the rules that turn imported codes and names into those keys.
 #pragma once
 
+#include "db/Value.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "db/Value.h"
 
 namespace wavelog::db {
 
@@ -42,7 +42,9 @@ public:
     // The key of a stroke code or name: FRE 1 (6 for "FREE RELAY"), BAC 2, BRE 3, FLY 4, REL 6,
     // MED 7, DIV 8, "IM" 5; anything else 1. Letter case does not count.
     static Key getStrokeKey(std::string_view codeOrName);
-    static bool isRelay(Key strokeKey) { return strokeKey == StrokeKey::FreeRelay || strokeKey == StrokeKey::MedleyRelay; }
+    static bool isRelay(Key strokeKey) {
+        return strokeKey == StrokeKey::FreeRelay || strokeKey == StrokeKey::MedleyRelay;
+    }
     // The seeded names in key order ("Free" .. "Diving").
     static const std::vector<std::string>& names();
 };

@@ -32,7 +32,9 @@ const long kSerialEpoch = daysFromCivil(1899, 12, 30);
 
 } // namespace
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -69,8 +71,12 @@ std::optional<Date> Date::fromIso(std::string_view text) {
     return d;
 }
 
-long Date::serial() const { return daysFromCivil(year, month, day) - kSerialEpoch; }
+long Date::serial() const {
+    return daysFromCivil(year, month, day) - kSerialEpoch;
+}
 
-Date Date::fromSerial(long days) { return civilFromDays(days + kSerialEpoch); }
+Date Date::fromSerial(long days) {
+    return civilFromDays(days + kSerialEpoch);
+}
 
 } // namespace wavelog::db

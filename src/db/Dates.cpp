@@ -8,7 +8,9 @@ namespace wavelog::db {
 namespace {
 
 // Banker's rounding: the current floating-point mode rounds halves to even.
-long roundHalfEven(double value) { return static_cast<long>(std::nearbyint(value)); }
+long roundHalfEven(double value) {
+    return static_cast<long>(std::nearbyint(value));
+}
 
 int expandTwoDigitYear(int year) {
     if (year >= 100)
@@ -94,7 +96,9 @@ std::string Dates::getCbirth() const {
     return buf;
 }
 
-double Dates::getPackedDate() const { return (m_date.year % 100) * 10000.0 + m_date.month * 100.0 + m_date.day; }
+double Dates::getPackedDate() const {
+    return (m_date.year % 100) * 10000.0 + m_date.month * 100.0 + m_date.day;
+}
 
 long birthCode(const Date& birthday) {
     return static_cast<long>(birthday.month) * 10000 + birthday.day * 100 + birthday.year % 100;

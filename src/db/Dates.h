@@ -2,10 +2,10 @@
 // registration files and team files use.
 #pragma once
 
+#include "db/Date.h"
+
 #include <string>
 #include <string_view>
-
-#include "db/Date.h"
 
 namespace wavelog::db {
 

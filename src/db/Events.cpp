@@ -30,6 +30,8 @@ Key Events::add(const SwimRow& row) {
     return m_db.lastInsertKey();
 }
 
-void Events::removeEvent(Key eventKey) { m_db.execute("DELETE FROM Events WHERE EventKey = ?1", eventKey); }
+void Events::removeEvent(Key eventKey) {
+    m_db.execute("DELETE FROM Events WHERE EventKey = ?1", eventKey);
+}
 
 } // namespace wavelog::db

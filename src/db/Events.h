@@ -1,11 +1,11 @@
 // The swims store: one row per swim, relay swim, lead-off leg or split.
 #pragma once
 
-#include <cstdint>
-#include <optional>
-
 #include "db/Statement.h"
 #include "db/Value.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace wavelog::db {
 

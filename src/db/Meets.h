@@ -1,10 +1,10 @@
 // The meets store: finds a meet by name and date or adds it, and edits the meet it holds.
 #pragma once
 
-#include <string>
-
 #include "db/Date.h"
 #include "db/Value.h"
+
+#include <string>
 
 namespace wavelog::db {
 

@@ -2,13 +2,13 @@
 // Its row count is exact from the start, and it holds no lock on the database.
 #pragma once
 
+#include "db/Value.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "db/Value.h"
 
 namespace wavelog::db {
 

@@ -1,11 +1,11 @@
 #include "db/Schema.h"
 
-#include <map>
-
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "db/dBase.h"
 #include "text/TextCase.h"
+
+#include <map>
 
 namespace wavelog::db {
 namespace {
@@ -15,7 +15,7 @@ enum class Kind { Key, Text, Date, Long, Integer, Single, Boolean };
 struct Column {
     std::string name;
     Kind kind;
-    int size = 0;            // text columns only
+    int size = 0;             // text columns only
     std::string defaultValue; // SQL literal, empty for none
 };
 
@@ -32,27 +32,41 @@ struct Table {
     bool relations = false;
 };
 
-Column key(std::string name) { return {std::move(name), Kind::Key, 0, {}}; }
-Column text(std::string name, int size) { return {std::move(name), Kind::Text, size, {}}; }
-Column date(std::string name) { return {std::move(name), Kind::Date, 0, {}}; }
-Column longInt(std::string name, std::string def = {}) { return {std::move(name), Kind::Long, 0, std::move(def)}; }
-Column shortInt(std::string name) { return {std::move(name), Kind::Integer, 0, {}}; }
-Column single(std::string name) { return {std::move(name), Kind::Single, 0, {}}; }
-Column boolean(std::string name, std::string def = {}) { return {std::move(name), Kind::Boolean, 0, std::move(def)}; }
+Column key(std::string name) {
+    return {std::move(name), Kind::Key, 0, {}};
+}
+Column text(std::string name, int size) {
+    return {std::move(name), Kind::Text, size, {}};
+}
+Column date(std::string name) {
+    return {std::move(name), Kind::Date, 0, {}};
+}
+Column longInt(std::string name, std::string def = {}) {
+    return {std::move(name), Kind::Long, 0, std::move(def)};
+}
+Column shortInt(std::string name) {
+    return {std::move(name), Kind::Integer, 0, {}};
+}
+Column single(std::string name) {
+    return {std::move(name), Kind::Single, 0, {}};
+}
+Column boolean(std::string name, std::string def = {}) {
+    return {std::move(name), Kind::Boolean, 0, std::move(def)};
+}
 
 const std::vector<Table>& tables() {
     static const std::vector<Table> all = {
         {"Clubs",
          {key("ClubKey"), text("ClubCode", 6), text("ClubName", 30), text("ClubAdd1", 30), text("ClubAdd2", 30),
-          text("ClubTown", 30), text("ClubState", 2), text("ClubZip", 12), text("ClubPhone", 15),
-          text("ClubCoach", 30), text("ClubEmail", 80)},
+          text("ClubTown", 30), text("ClubState", 2), text("ClubZip", 12), text("ClubPhone", 15), text("ClubCoach", 30),
+          text("ClubEmail", 80)},
          {{"ClubCode"}}},
         {"Swimmers",
-         {key("SwimmerKey"), text("Name", 30), text("Lastname", 20), text("Firstname", 15), text("Nickname", 15),
-          text("Middle", 15), text("Initials", 3), text("Address", 30), text("Town", 20), text("State", 2),
-          text("Sex", 1), longInt("Cbirth"), text("USSID", 16), text("Zip", 10), text("RegYear", 4),
-          date("Birthday"), longInt("ClubKey"), text("Phone", 15), boolean("Active", "1"),
-          longInt("RegStatus", "1")},
+         {key("SwimmerKey"),    text("Name", 30),   text("Lastname", 20),   text("Firstname", 15),
+          text("Nickname", 15), text("Middle", 15), text("Initials", 3),    text("Address", 30),
+          text("Town", 20),     text("State", 2),   text("Sex", 1),         longInt("Cbirth"),
+          text("USSID", 16),    text("Zip", 10),    text("RegYear", 4),     date("Birthday"),
+          longInt("ClubKey"),   text("Phone", 15),  boolean("Active", "1"), longInt("RegStatus", "1")},
          {{"Name"}, {"Lastname"}, {"USSID"}, {"Initials", "Cbirth"}, {"ClubKey"}, {"Sex", "Birthday"}}},
         {"Course", {key("Coursekey"), text("courseName", 3)}, {{"courseName"}}, {"YDS", "LCM", "SCM"}},
         {"Meets",
@@ -75,7 +89,9 @@ const std::vector<Table>& tables() {
           longInt("MeetKey"), longInt("ClubKey"), single("SwimTime"), boolean("Attached"), shortInt("Age"),
           longInt("SwimType"), longInt("SplitEventKey"), boolean("LegalSwim"), shortInt("EventNumber"),
           shortInt("Heat"), shortInt("Lane")},
-         {{"SwimmerKey"}, {"MeetKey"}, {"StrokeKey", "Distance", "CourseKey", "SwimTime", "SwimmerKey", "MeetKey"},
+         {{"SwimmerKey"},
+          {"MeetKey"},
+          {"StrokeKey", "Distance", "CourseKey", "SwimTime", "SwimmerKey", "MeetKey"},
           {"SplitEventKey"}},
          {},
          true},
@@ -184,10 +200,9 @@ void seed(dBase& db, const Table& table) {
 } // namespace
 
 const std::vector<std::string>& Schema::tableOrder() {
-    static const std::vector<std::string> order = {"Clubs",   "Swimmers", "Course",     "Meets",
-                                                   "Strokes", "Relay",    "SwimType",   "Events",
-                                                   "MeetType", "Records", "RecordType", "RegisterStatus",
-                                                   "MeetEvents", "Version"};
+    static const std::vector<std::string> order = {"Clubs",      "Swimmers",       "Course",     "Meets",    "Strokes",
+                                                   "Relay",      "SwimType",       "Events",     "MeetType", "Records",
+                                                   "RecordType", "RegisterStatus", "MeetEvents", "Version"};
     return order;
 }
 

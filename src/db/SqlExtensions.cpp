@@ -1,12 +1,11 @@
 #include "db/SqlExtensions.h"
 
-#include <sqlite3.h>
-
-#include <string_view>
-
 #include "db/Dates.h"
 #include "reports/AgeGroup.h"
 #include "text/TextCase.h"
+
+#include <sqlite3.h>
+#include <string_view>
 
 namespace wavelog::db {
 namespace {
@@ -33,7 +32,9 @@ template <int (*Age)(const Date&, const Date&)> void ageFunction(sqlite3_context
     sqlite3_result_int(context, Age(*birthday, *date));
 }
 
-int wholeYears(const Date& birthday, const Date& date) { return reports::AgeGroup::calcAge(birthday, date); }
+int wholeYears(const Date& birthday, const Date& date) {
+    return reports::AgeGroup::calcAge(birthday, date);
+}
 
 } // namespace
 

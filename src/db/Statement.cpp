@@ -1,10 +1,9 @@
 #include "db/Statement.h"
 
-#include <sqlite3.h>
-
-#include <utility>
-
 #include "db/DbError.h"
+
+#include <sqlite3.h>
+#include <utility>
 
 namespace wavelog::db {
 namespace {
@@ -16,12 +15,14 @@ namespace {
 } // namespace
 
 Statement::Statement(sqlite3* db, std::string_view sql) : m_db(db), m_sql(sql) {
-    if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &m_stmt,
-                           nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &m_stmt, nullptr) !=
+        SQLITE_OK)
         fail(db, "cannot prepare the statement \"" + m_sql + "\"");
 }
 
-Statement::~Statement() { sqlite3_finalize(m_stmt); }
+Statement::~Statement() {
+    sqlite3_finalize(m_stmt);
+}
 
 Statement::Statement(Statement&& other) noexcept
     : m_db(std::exchange(other.m_db, nullptr)), m_stmt(std::exchange(other.m_stmt, nullptr)),
@@ -82,18 +83,26 @@ void Statement::reset() {
     sqlite3_clear_bindings(m_stmt);
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }
+int Statement::columnCount() const {
+    return sqlite3_column_count(m_stmt);
+}
 
 std::string Statement::columnName(int column) const {
     const char* name = sqlite3_column_name(m_stmt, column);
     return name ? name : "";
 }
 
-bool Statement::isNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+bool Statement::isNull(int column) const {
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
 
-std::int64_t Statement::getInt(int column) const { return sqlite3_column_int64(m_stmt, column); }
+std::int64_t Statement::getInt(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
 
-double Statement::getReal(int column) const { return sqlite3_column_double(m_stmt, column); }
+double Statement::getReal(int column) const {
+    return sqlite3_column_double(m_stmt, column);
+}
 
 std::string Statement::getText(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));

@@ -1,12 +1,12 @@
 // A prepared SQL statement with bound parameters and typed column reads.
 #pragma once
 
+#include "db/Value.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "db/Value.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

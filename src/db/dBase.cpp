@@ -1,14 +1,13 @@
 #include "db/dBase.h"
 
-#include <sqlite3.h>
-
-#include <filesystem>
-#include <fstream>
-
 #include "db/DbError.h"
 #include "db/SqlExtensions.h"
 #include "db/version.h"
 #include "text/TextCase.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sqlite3.h>
 
 namespace wavelog::db {
 namespace {
@@ -78,8 +77,8 @@ sqlite3* openHandle(const std::string& path, int flags) {
 
 bool hasTable(sqlite3* db, std::string_view name) {
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE", -1,
-                       &stmt, nullptr);
+    sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE", -1, &stmt,
+                       nullptr);
     sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     const bool found = sqlite3_step(stmt) == SQLITE_ROW;
     sqlite3_finalize(stmt);
@@ -90,7 +89,9 @@ bool hasTable(sqlite3* db, std::string_view name) {
 
 dBase::dBase() = default;
 
-dBase::~dBase() { closeHandle(); }
+dBase::~dBase() {
+    closeHandle();
+}
 
 void dBase::closeHandle() {
     m_cache.clear();
@@ -146,7 +147,9 @@ bool dBase::openDB(const std::string& fileName) {
     return true;
 }
 
-void dBase::CloseDB() { closeHandle(); }
+void dBase::CloseDB() {
+    closeHandle();
+}
 
 void dBase::Execute(std::string_view sql) {
     if (!m_db)
@@ -243,9 +246,13 @@ void dBase::RollBack() {
     }
 }
 
-Key dBase::lastInsertKey() const { return static_cast<Key>(sqlite3_last_insert_rowid(m_db)); }
+Key dBase::lastInsertKey() const {
+    return static_cast<Key>(sqlite3_last_insert_rowid(m_db));
+}
 
-bool dBase::tableExists(std::string_view table) const { return m_db && hasTable(m_db, table); }
+bool dBase::tableExists(std::string_view table) const {
+    return m_db && hasTable(m_db, table);
+}
 
 bool dBase::columnExists(std::string_view table, std::string_view column) const {
     if (!m_db)

@@ -2,6 +2,10 @@
 // bound parameters, nests transactions, and refuses files that are not results databases.
 #pragma once
 
+#include "db/RecordSet.h"
+#include "db/Statement.h"
+#include "db/Value.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,10 +13,6 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
-
-#include "db/RecordSet.h"
-#include "db/Statement.h"
-#include "db/Value.h"
 
 struct sqlite3;
 

@@ -29,9 +29,13 @@ std::string times::formatTime() const {
     return text;
 }
 
-double roundToHundredths(double time) { return std::nearbyint(time * 100.0) / 100.0; }
+double roundToHundredths(double time) {
+    return std::nearbyint(time * 100.0) / 100.0;
+}
 
-double packTime(int minutes, double seconds) { return roundToHundredths(minutes * 100.0 + seconds); }
+double packTime(int minutes, double seconds) {
+    return roundToHundredths(minutes * 100.0 + seconds);
+}
 
 double toSeconds(double packed) {
     const double minutes = std::floor(packed / 100.0);

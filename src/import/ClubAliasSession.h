@@ -3,10 +3,10 @@
 // choice (mapping the codes still listed to "UN" when asked). Holds no user interface.
 #pragma once
 
+#include "import/AliasTable.h"
+
 #include <string>
 #include <vector>
-
-#include "import/AliasTable.h"
 
 namespace wavelog::import {
 

@@ -3,10 +3,10 @@
 // confirmation. The desktop dialogs, the command line and the tests each answer it their own way.
 #pragma once
 
-#include <string>
-
 #include "import/ClubAliasSession.h"
 #include "import/MatchingSession.h"
+
+#include <string>
 
 namespace wavelog::import {
 
@@ -16,7 +16,8 @@ inline constexpr const char* duplicateMeet =
     "A meet with this name and date has already been imported.\nDo you want to continue anyway?";
 inline constexpr const char* duplicateMeetTitle = "Duplicate meet";
 inline constexpr const char* notSdif = "Not a USS SDI File";
-inline constexpr const char* confirm = "Do you want to confirm this database entry?\nClick No to roll back to previous state";
+inline constexpr const char* confirm =
+    "Do you want to confirm this database entry?\nClick No to roll back to previous state";
 inline constexpr const char* confirmTitle = "Confirm update to database";
 inline constexpr const char* aliasTitle = "Select correct initials for each club";
 inline constexpr const char* unmatchedTitle = "Unmatched Swimmers";

@@ -2,11 +2,11 @@
 // or add and how to take the file's results.
 #pragma once
 
-#include <string>
-
 #include "db/Codes.h"
 #include "db/Date.h"
 #include "db/Value.h"
+
+#include <string>
 
 namespace wavelog::import {
 

@@ -2,10 +2,10 @@
 // row included, is committed on a Yes and rolled back on a No or on any error.
 #pragma once
 
-#include <functional>
-
 #include "db/dBase.h"
 #include "import/ImportInteraction.h"
+
+#include <functional>
 
 namespace wavelog::import {
 

@@ -2,10 +2,10 @@
 // command line.
 #pragma once
 
+#include "db/Value.h"
+
 #include <map>
 #include <string>
-
-#include "db/Value.h"
 
 namespace wavelog::import {
 

@@ -12,7 +12,9 @@ namespace wavelog::import {
 namespace {
 
 // The key's text form, a blank before it, as the matched list writes it.
-std::string keyText(db::Key key) { return (key >= 0 ? " " : "") + std::to_string(key); }
+std::string keyText(db::Key key) {
+    return (key >= 0 ? " " : "") + std::to_string(key);
+}
 
 } // namespace
 
@@ -25,8 +27,7 @@ MatchingSession MatchingSession::forSdif(db::dBase& db, std::vector<std::string>
     return session;
 }
 
-MatchingSession MatchingSession::forMeetFile(db::dBase& db, std::vector<std::string> entries,
-                                             AddSwEvents addSwEvents) {
+MatchingSession MatchingSession::forMeetFile(db::dBase& db, std::vector<std::string> entries, AddSwEvents addSwEvents) {
     MatchingSession session(db, MatchMode::MeetFile, std::move(entries));
     session.m_addSwEvents = std::move(addSwEvents);
     return session;

@@ -7,15 +7,15 @@
 // meet-file mode hands each assignment to the import at once.
 #pragma once
 
+#include "db/RecordSet.h"
+#include "db/Value.h"
+#include "import/UnmatchedEntry.h"
+
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include "db/RecordSet.h"
-#include "db/Value.h"
-#include "import/UnmatchedEntry.h"
 
 namespace wavelog::db {
 class dBase;

@@ -1,10 +1,10 @@
 #include "import/Meet.h"
 
-#include "settings/Profile.h"
-#include "settings/file.h"
 #include "db/Codes.h"
 #include "db/Dates.h"
 #include "reports/AgeGroup.h"
+#include "settings/Profile.h"
+#include "settings/file.h"
 #include "text/Cp1252.h"
 #include "text/TextCase.h"
 

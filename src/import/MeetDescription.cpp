@@ -1,11 +1,11 @@
 #include "import/MeetDescription.h"
 
-#include "settings/Profile.h"
-#include "settings/file.h"
 #include "db/Codes.h"
 #include "db/Dates.h"
 #include "import/Meet.h"
 #include "import/clsEvents.h"
+#include "settings/Profile.h"
+#include "settings/file.h"
 #include "text/Cp1252.h"
 #include "text/TextCase.h"
 

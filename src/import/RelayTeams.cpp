@@ -43,8 +43,8 @@ db::Key RelayTeams::addTeam(const std::string& team, db::Key clubKey) {
         last = text::leftChars(team.substr(0, blank), columnSize("Lastname"));
         first = text::leftChars(team.substr(blank + 1), columnSize("Firstname"));
     }
-    m_db.execute("INSERT INTO Swimmers (Name, Lastname, Firstname, ClubKey) VALUES (?1, ?2, ?3, ?4)", name, last,
-                 first, clubKey);
+    m_db.execute("INSERT INTO Swimmers (Name, Lastname, Firstname, ClubKey) VALUES (?1, ?2, ?3, ?4)", name, last, first,
+                 clubKey);
     return m_db.lastInsertKey();
 }
 

@@ -2,10 +2,10 @@
 // under its club's team row, found by the club's name and added when missing.
 #pragma once
 
+#include "db/Value.h"
+
 #include <map>
 #include <string>
-
-#include "db/Value.h"
 
 namespace wavelog::db {
 class dBase;

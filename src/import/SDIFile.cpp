@@ -38,7 +38,9 @@ void SDIFile::readMeet(const std::string& path) {
     m_path = path;
 }
 
-std::string SDIFile::getMeetCourse() const { return db::course::name(m_heading.courseKey); }
+std::string SDIFile::getMeetCourse() const {
+    return db::course::name(m_heading.courseKey);
+}
 
 ImportSummary SDIFile::Import(db::dBase& db, const std::string& path, const ImportOptions& options,
                               ImportInteraction& interaction) {

@@ -2,13 +2,13 @@
 // and the import of its results into the results database.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "db/Date.h"
 #include "db/Value.h"
 #include "import/ImportOptions.h"
 #include "import/ImportSummary.h"
+
+#include <string>
+#include <vector>
 
 namespace wavelog::db {
 class dBase;
@@ -23,8 +23,8 @@ class SdifImporter;
 struct MeetHeading {
     bool found = false; // whether the file has a B1 record
     std::string name;
-    std::string location; // "CITY, ST"; empty when the B1 names neither
-    db::Date date;        // invalid when no B1 gave a valid date
+    std::string location;  // "CITY, ST"; empty when the B1 names neither
+    db::Date date;         // invalid when no B1 gave a valid date
     db::Key courseKey = 0; // 1 YDS, 2 LCM, 3 SCM; 0 when not set
 };
 

@@ -1,11 +1,11 @@
 #include "import/SdifClubPass.h"
 
-#include <algorithm>
-
 #include "import/SdifFields.h"
 #include "import/SdifReader.h"
 #include "people/Clubs.h"
 #include "text/TextCase.h"
+
+#include <algorithm>
 
 namespace wavelog::import {
 

@@ -16,8 +16,7 @@ public:
     // The distinct club codes (trimmed, in the order first met) of C1 records whose LSC is the
     // district's or blank, less those the Clubs table knows. Throws ImportError when the file
     // cannot be read.
-    static std::vector<std::string> unknownCodes(const std::string& path, const std::string& lsc,
-                                                 people::Clubs& clubs);
+    static std::vector<std::string> unknownCodes(const std::string& path, const std::string& lsc, people::Clubs& clubs);
 };
 
 } // namespace wavelog::import

@@ -1,16 +1,18 @@
 #include "import/SdifFields.h"
 
-#include <cctype>
-#include <charconv>
-
 #include "import/SdifRecord.h"
 #include "text/TextCase.h"
+
+#include <cctype>
+#include <charconv>
 
 namespace wavelog::import {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::optional<db::Key> courseFromLetter(char letter) {
     switch (std::toupper(static_cast<unsigned char>(letter))) {
@@ -87,7 +89,9 @@ std::optional<db::Date> SdifFields::meetDate(std::string_view mmddyyyy) {
     for (char c : mmddyyyy)
         if (!isDigit(c))
             return std::nullopt;
-    const auto part = [&](std::size_t at, std::size_t width) { return static_cast<int>(number(mmddyyyy.substr(at, width))); };
+    const auto part = [&](std::size_t at, std::size_t width) {
+        return static_cast<int>(number(mmddyyyy.substr(at, width)));
+    };
     const db::Date date{part(4, 4), part(0, 2), part(2, 2)};
     if (!date.valid())
         return std::nullopt;

@@ -1,12 +1,12 @@
 // The rules that turn the texts of SDIF fields into names, codes, times, dates and numbers.
 #pragma once
 
+#include "db/Date.h"
+#include "db/Value.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
-
-#include "db/Date.h"
-#include "db/Value.h"
 
 namespace wavelog::import {
 

@@ -1,8 +1,5 @@
 #include "import/SdifImporter.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "db/Codes.h"
 #include "db/DbError.h"
 #include "db/dBase.h"
@@ -20,6 +17,9 @@
 #include "reports/AgeGroup.h"
 #include "text/TextCase.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace wavelog::import {
 
 namespace {
@@ -33,7 +33,9 @@ std::optional<ChosenTime> chooseD0(ChoiceMode mode, const SdifRecord& d0) {
                               resultTime(d0, sdif::D0::finalsTime, sdif::D0::finalsCourse));
 }
 
-long long hundredths(double packed) { return std::llround(packed * 100.0); }
+long long hundredths(double packed) {
+    return std::llround(packed * 100.0);
+}
 
 } // namespace
 
@@ -222,7 +224,8 @@ void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, 
         m_deferred.push_back({d0, name, m_clubCode});
         return;
     }
-    m_swimmerKey = m_swimmers.addSwimmer(text::trimBlanks(parts.last), parts.first, m_clubKey, db::RegStatus::Registered);
+    m_swimmerKey =
+        m_swimmers.addSwimmer(text::trimBlanks(parts.last), parts.first, m_clubKey, db::RegStatus::Registered);
     ++m_summary.swimmersAddedRegistered;
     m_found = true;
     m_birthday = {};
@@ -274,8 +277,9 @@ void SdifImporter::handleE0(const SdifRecord& e0) {
         m_summary.passOver(passOver::notASwim);
         return;
     }
-    const auto chosen = TimeChoice::choose(m_options.choice, resultTime(e0, sdif::E0::prelimTime, sdif::E0::prelimCourse),
-                                           resultTime(e0, sdif::E0::finalsTime, sdif::E0::finalsCourse));
+    const auto chosen =
+        TimeChoice::choose(m_options.choice, resultTime(e0, sdif::E0::prelimTime, sdif::E0::prelimCourse),
+                           resultTime(e0, sdif::E0::finalsTime, sdif::E0::finalsCourse));
     if (!chosen) {
         m_summary.passOver(passOver::noTime);
         return;

@@ -3,10 +3,6 @@
 // swims, relay swims with their legs and lead-off times, and splits.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "db/Date.h"
 #include "db/Events.h"
 #include "db/Meets.h"
@@ -20,6 +16,10 @@
 #include "import/SplitList.h"
 #include "people/Clubs.h"
 #include "people/Swimmers.h"
+
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace wavelog::db {
 class dBase;

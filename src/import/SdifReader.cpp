@@ -1,11 +1,11 @@
 #include "import/SdifReader.h"
 
+#include "import/ImportError.h"
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
-
-#include "import/ImportError.h"
 
 namespace wavelog::import {
 

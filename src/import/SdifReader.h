@@ -2,12 +2,12 @@
 // Holds nothing of the file but the line being read and the records pushed back.
 #pragma once
 
+#include "import/SdifRecord.h"
+
 #include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
-
-#include "import/SdifRecord.h"
 
 namespace wavelog::import {
 

@@ -1,8 +1,8 @@
 #include "import/SdifRecord.h"
 
-#include <algorithm>
-
 #include "text/Cp1252.h"
+
+#include <algorithm>
 
 namespace wavelog::import {
 
@@ -18,6 +18,8 @@ std::string_view SdifRecord::raw(sdif::Field field) const {
     return {m_chars.data() + first, width};
 }
 
-std::string SdifRecord::text(sdif::Field field) const { return text::cp1252ToUtf8(raw(field)); }
+std::string SdifRecord::text(sdif::Field field) const {
+    return text::cp1252ToUtf8(raw(field));
+}
 
 } // namespace wavelog::import

@@ -2,11 +2,11 @@
 // of the line it came from for messages.
 #pragma once
 
+#include "import/SdifLayout.h"
+
 #include <array>
 #include <string>
 #include <string_view>
-
-#include "import/SdifLayout.h"
 
 namespace wavelog::import {
 

@@ -2,10 +2,10 @@
 // of a relay's first leg is its lead-off time.
 #pragma once
 
+#include "db/Value.h"
+
 #include <optional>
 #include <vector>
-
-#include "db/Value.h"
 
 namespace wavelog::import {
 

@@ -6,10 +6,14 @@ namespace wavelog::import {
 
 namespace {
 
-ChosenTime pick(const ResultTime& t, db::Key swimType) { return {*t.time, t.courseKey, swimType}; }
+ChosenTime pick(const ResultTime& t, db::Key swimType) {
+    return {*t.time, t.courseKey, swimType};
+}
 
 // Times compare in whole hundredths, as they are stored, so that 59.99 read twice is one time.
-long long hundredths(double packed) { return std::llround(packed * 100.0); }
+long long hundredths(double packed) {
+    return std::llround(packed * 100.0);
+}
 
 } // namespace
 

@@ -2,10 +2,10 @@
 // when the time is valid and its course code names a course.
 #pragma once
 
-#include <optional>
-
 #include "db/Value.h"
 #include "import/ImportOptions.h"
+
+#include <optional>
 
 namespace wavelog::import {
 

@@ -20,7 +20,9 @@ std::string_view after(std::string_view s, std::string_view separator) {
 }
 
 // Number text as the program writes it: a blank before a number of 0 or more.
-std::string numberText(long n) { return (n >= 0 ? " " : "") + std::to_string(n); }
+std::string numberText(long n) {
+    return (n >= 0 ? " " : "") + std::to_string(n);
+}
 
 // Splits "X - CLUB" at its last '-': the text before (trimmed) and the code after (trimmed).
 void splitAtLastDash(std::string_view rest, std::string& name, std::string& club) {

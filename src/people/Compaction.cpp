@@ -1,8 +1,8 @@
 #include "people/Compaction.h"
 
-#include "settings/file.h"
 #include "db/DbError.h"
 #include "db/dBase.h"
+#include "settings/file.h"
 
 #include <filesystem>
 #include <stdexcept>

@@ -1,9 +1,9 @@
 #include "printing/TextPrinter.h"
 
+#include "text/TextCase.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "text/TextCase.h"
 
 namespace wavelog::printing {
 namespace {
@@ -94,7 +94,9 @@ void TextPrinter::tab(int column) {
     moveToColumn(target);
 }
 
-void TextPrinter::setCurrentX(double twips) { moveToColumn(std::max(0, static_cast<int>(std::lround(twips / columnTwips)))); }
+void TextPrinter::setCurrentX(double twips) {
+    moveToColumn(std::max(0, static_cast<int>(std::lround(twips / columnTwips))));
+}
 
 double TextPrinter::textHeight(std::string_view text) const {
     const auto lines = 1 + std::count(text.begin(), text.end(), '\n');

@@ -2,12 +2,12 @@
 // pages separated by a form feed. It stands in for paper on the command line and in tests.
 #pragma once
 
+#include "printing/Printer.h"
+
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
-
-#include "printing/Printer.h"
 
 namespace wavelog::printing {
 

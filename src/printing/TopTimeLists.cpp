@@ -1,13 +1,13 @@
 #include "printing/TopTimeLists.h"
 
-#include <cstdio>
-
 #include "db/Dates.h"
 #include "db/times.h"
 #include "import/Meet.h"
 #include "printing/Printer.h"
 #include "reports/FastestTimes.h"
 #include "reports/ReportFile.h"
+
+#include <cstdio>
 
 namespace wavelog::printing {
 namespace {
@@ -25,7 +25,9 @@ bool isRelayRow(const db::RecordSet& row) {
 
 } // namespace
 
-std::string TopTimeLists::sexText(const std::string& sex) { return sex == "F" ? " Girls -- " : " Boys  -- "; }
+std::string TopTimeLists::sexText(const std::string& sex) {
+    return sex == "F" ? " Girls -- " : " Boys  -- ";
+}
 
 void TopTimeLists::printRow(const db::RecordSet& row, double time) {
     m_printer.tab(33);
@@ -45,8 +47,8 @@ void TopTimeLists::printRanking(db::RecordSet rows, const std::string& sex, cons
     m_printer.setFontName("Arial");
     m_printer.setFontBold(true);
     m_printer.setFontSize(18);
-    m_printer.printLine(ageText + sexText(sex) + import::signedText(static_cast<long>(rows.integer("Distance"))) +
-                        " " + rows.text("strokeName"));
+    m_printer.printLine(ageText + sexText(sex) + import::signedText(static_cast<long>(rows.integer("Distance"))) + " " +
+                        rows.text("strokeName"));
     m_printer.setFontSize(11);
     m_printer.setFontBold(false);
     // A relay ranking has its legs' relay time, not a best time; its rows print like the grid's.
@@ -58,8 +60,8 @@ void TopTimeLists::printRanking(db::RecordSet rows, const std::string& sex, cons
     m_printer.endDoc();
 }
 
-void TopTimeLists::print_event_list(db::RecordSet& rows, const std::string& sex, int minAge, int maxAge,
-                                    int rowLimit, reports::ReportFile& keys) {
+void TopTimeLists::print_event_list(db::RecordSet& rows, const std::string& sex, int minAge, int maxAge, int rowLimit,
+                                    reports::ReportFile& keys) {
     m_printer.setFontName("Arial");
     m_printer.setFontBold(true);
     m_printer.setFontSize(12);
@@ -78,8 +80,7 @@ void TopTimeLists::print_event_list(db::RecordSet& rows, const std::string& sex,
         } else {
             keys.writeLine(reports::printNumber(static_cast<long>(rows.integer("Swimmerkey"))));
             char age[16];
-            std::snprintf(age, sizeof age, "%02d",
-                          db::twoDigitYearAge(rows.date("Birthday"), rows.date("MeetDate")));
+            std::snprintf(age, sizeof age, "%02d", db::twoDigitYearAge(rows.date("Birthday"), rows.date("MeetDate")));
             m_printer.printText(rows.text("Firstname") + " " + rows.text("Lastname") + " " + age);
         }
         printRow(rows, rows.real(relay ? "SwimTime" : "MinOfSwimTime"));
@@ -94,8 +95,8 @@ void TopTimeLists::printEventLists(reports::FastestTimes& ranking, const import:
         const auto& event = *meet.getEvent(p);
         if (m_progress)
             m_progress(event.eventName());
-        auto rows = ranking.get_event_times(event.sex(), event.Minage(), event.Maxage(), event.Distance(),
-                                            event.stroke());
+        auto rows =
+            ranking.get_event_times(event.sex(), event.Minage(), event.Maxage(), event.Distance(), event.stroke());
         print_event_list(rows, event.sex(), event.Minage(), event.Maxage(), depth, keys);
         afterEvent();
     }

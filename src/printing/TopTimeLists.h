@@ -3,11 +3,11 @@
 // key of every printed individual swimmer to a key file (topkeys.txt).
 #pragma once
 
+#include "db/RecordSet.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
-
-#include "db/RecordSet.h"
 
 namespace wavelog::import {
 class Meet;

@@ -1,9 +1,9 @@
 #include "reports/BirthdayRange.h"
 
-#include <algorithm>
-
 #include "db/Dates.h"
 #include "db/dBase.h"
+
+#include <algorithm>
 
 namespace wavelog::reports {
 namespace {
@@ -68,7 +68,8 @@ std::optional<BirthdayRange> storedBirthdayRange(db::dBase& db, const std::strin
             return std::nullopt;
         return birthdayRange(ages, *date, *date, born->first, born->second);
     }
-    const auto met = storedSpan(db.scalar("SELECT min(MeetDate) FROM Meets"), db.scalar("SELECT max(MeetDate) FROM Meets"));
+    const auto met =
+        storedSpan(db.scalar("SELECT min(MeetDate) FROM Meets"), db.scalar("SELECT max(MeetDate) FROM Meets"));
     if (!met)
         return std::nullopt;
     return birthdayRange(ages, met->first, met->second, born->first, born->second);

@@ -3,11 +3,11 @@
 // from every swim of an event.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "db/Date.h"
 #include "reports/RankingQuery.h"
+
+#include <optional>
+#include <string>
 
 namespace wavelog::db {
 class dBase;

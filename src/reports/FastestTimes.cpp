@@ -1,9 +1,5 @@
 #include "reports/FastestTimes.h"
 
-#include <optional>
-#include <string>
-#include <unordered_set>
-
 #include "db/Codes.h"
 #include "db/Schema.h"
 #include "db/Transaction.h"
@@ -11,11 +7,17 @@
 #include "reports/BirthdayRange.h"
 #include "reports/RankingStatements.h"
 
+#include <optional>
+#include <string>
+#include <unordered_set>
+
 namespace wavelog::reports {
 
 using namespace statements;
 
-FastestTimes::FastestTimes(db::dBase& db) : m_db(db) { db::Schema::createWorkTables(m_db); }
+FastestTimes::FastestTimes(db::dBase& db) : m_db(db) {
+    db::Schema::createWorkTables(m_db);
+}
 
 void FastestTimes::fillWorkTables(const RankingQuery& q) {
     // One transaction: the changes then cost one write to the file instead of one each.

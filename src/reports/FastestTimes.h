@@ -3,12 +3,12 @@
 // and zone entry shares.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "db/RecordSet.h"
 #include "db/Value.h"
 #include "reports/RankingQuery.h"
+
+#include <string>
+#include <string_view>
 
 namespace wavelog::db {
 class dBase;

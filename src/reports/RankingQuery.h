@@ -1,10 +1,10 @@
 // What one ranking asks for: a stroke, a distance, a sex, an inclusive age range and a course.
 #pragma once
 
+#include "db/Value.h"
+
 #include <string>
 #include <string_view>
-
-#include "db/Value.h"
 
 namespace wavelog::reports {
 

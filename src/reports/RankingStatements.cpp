@@ -45,9 +45,8 @@ const char* const qAddCandidate = "INSERT INTO tmpStrokeTime (eventKey, swimmerK
 
 // Best candidate time per swimmer. The candidates carry their swim's swimmer and time, so the
 // minimum needs no second look at Events.
-const char* const qMinTime =
-    "INSERT INTO tmpMinTime (swimmerKey, minOfSwimTime) "
-    "SELECT swimmerKey, min(SwimTime) FROM tmpStrokeTime GROUP BY swimmerKey";
+const char* const qMinTime = "INSERT INTO tmpMinTime (swimmerKey, minOfSwimTime) "
+                             "SELECT swimmerKey, min(SwimTime) FROM tmpStrokeTime GROUP BY swimmerKey";
 
 // The places: every swim equal to a swimmer's best, the swimmer's present club. rank() gives tied
 // rows the same place, so "place <= 25" keeps the first 25 rows and every row tied with the 25th.
@@ -76,8 +75,7 @@ const char* const qTop25 =
     "ORDER BY MinOfSwimTime, Lastname, Firstname, Swimmerkey, MeetDate";
 
 // The best time of the ?1-th fastest swimmer of the work tables; no row when fewer swimmers.
-const char* const qPlaceBound =
-    "SELECT minOfSwimTime FROM tmpMinTime ORDER BY minOfSwimTime LIMIT 1 OFFSET ?1 - 1";
+const char* const qPlaceBound = "SELECT minOfSwimTime FROM tmpMinTime ORDER BY minOfSwimTime LIMIT 1 OFFSET ?1 - 1";
 
 // Relay legs. The club is the relay team's; legs of other ages or sex drop out. Ordering by the
 // relay swim and leg keeps each relay's legs together even when two relays share a time.
@@ -106,6 +104,5 @@ const std::string& qGrid() {
         qTop25 + ") ORDER BY MinOfSwimTime, Lastname, Firstname, Swimmerkey, MeetDate";
     return sql;
 }
-
 
 } // namespace wavelog::reports::statements

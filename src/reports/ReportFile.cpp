@@ -1,12 +1,12 @@
 #include "reports/ReportFile.h"
 
-#include <cstdio>
-#include <ctime>
-#include <stdexcept>
-
 #include "db/Dates.h"
 #include "reports/HtmlText.h"
 #include "text/Cp1252.h"
+
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
 
 namespace wavelog::reports {
 
@@ -25,7 +25,9 @@ std::string dateText(const db::Date& date) {
     return dates.formatDate();
 }
 
-std::string printNumber(long number) { return (number < 0 ? "" : " ") + std::to_string(number) + " "; }
+std::string printNumber(long number) {
+    return (number < 0 ? "" : " ") + std::to_string(number) + " ";
+}
 
 std::string printSingle(double value) {
     char buffer[32];

@@ -2,12 +2,12 @@
 // character columns, numbers in the print style of the files other programs read back.
 #pragma once
 
+#include "db/Date.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
-
-#include "db/Date.h"
 
 namespace wavelog::reports {
 

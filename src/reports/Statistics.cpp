@@ -1,9 +1,9 @@
 #include "reports/Statistics.h"
 
-#include "settings/file.h"
 #include "db/Dates.h"
 #include "db/dBase.h"
 #include "reports/TimeStandards.h"
+#include "settings/file.h"
 
 #include <algorithm>
 #include <fstream>

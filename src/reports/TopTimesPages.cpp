@@ -1,13 +1,13 @@
 #include "reports/TopTimesPages.h"
 
-#include <algorithm>
-#include <array>
-
 #include "db/times.h"
 #include "import/Meet.h"
 #include "reports/FastestTimes.h"
 #include "reports/HtmlText.h"
 #include "reports/ReportFile.h"
+
+#include <algorithm>
+#include <array>
 
 namespace wavelog::reports {
 namespace {
@@ -20,9 +20,13 @@ std::string timeText(double time) {
     return t.formatTime();
 }
 
-std::string meetDateText(const db::RecordSet& rows) { return dateText(rows.date("MeetDate")); }
+std::string meetDateText(const db::RecordSet& rows) {
+    return dateText(rows.date("MeetDate"));
+}
 
-std::string pageName(int position) { return "reslt" + std::to_string(position) + ".htm"; }
+std::string pageName(int position) {
+    return "reslt" + std::to_string(position) + ".htm";
+}
 
 void writeFooter(ReportFile& page) {
     for (const char* line : {"<hr>", "<Font size=-1>", "<center>", "Tarn Wavelog 1.0", "</center>", "</body></html>"})
@@ -44,8 +48,8 @@ std::vector<AgeBounds> TopTimesPages::get_age_groups() const {
     std::vector<AgeBounds> groups;
     for (int p = 1; p <= m_meet.numEvents(); ++p) {
         const auto* event = m_meet.getEvent(p);
-        const bool known = std::any_of(groups.begin(), groups.end(),
-                                       [&](const AgeBounds& g) { return g.maxAge == event->Maxage(); });
+        const bool known =
+            std::any_of(groups.begin(), groups.end(), [&](const AgeBounds& g) { return g.maxAge == event->Maxage(); });
         if (!known)
             groups.push_back({event->Minage(), event->Maxage()});
     }
@@ -102,8 +106,8 @@ void TopTimesPages::writeEventPage(int position, const import::clsEvents& event,
         m_progress(event.eventName());
     page.writeLine("<pre>");
 
-    auto rows = m_ranking.get_event_times(event.sex(), event.Minage(), event.Maxage(), event.Distance(),
-                                          event.stroke());
+    auto rows =
+        m_ranking.get_event_times(event.sex(), event.Minage(), event.Maxage(), event.Distance(), event.stroke());
     if (!rows.empty()) {
         page.writeLine("<b><i>Top 25 Swims as of " + dateText(today) + "</i></b>");
         if (event.isRelay())

@@ -3,14 +3,14 @@
 // swtext.txt and the key files girlkeys.txt, boykeys.txt and neuter.txt.
 #pragma once
 
+#include "db/Date.h"
+#include "db/RecordSet.h"
+#include "reports/RankingQuery.h"
+
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include "db/Date.h"
-#include "db/RecordSet.h"
-#include "reports/RankingQuery.h"
 
 namespace wavelog::import {
 class Meet;

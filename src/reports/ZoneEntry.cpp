@@ -1,16 +1,16 @@
 #include "reports/ZoneEntry.h"
 
-#include <cstdio>
-#include <limits>
-#include <string>
-#include <unordered_set>
-
 #include "db/dBase.h"
 #include "db/times.h"
 #include "import/Meet.h"
 #include "printing/Printer.h"
 #include "reports/BirthdayRange.h"
 #include "reports/ReportFile.h"
+
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <unordered_set>
 
 namespace wavelog::reports {
 namespace {
@@ -65,14 +65,15 @@ constexpr const char* swimsInTimeOrder =
     " AND yy_age(Swimmers.Birthday, ?7) BETWEEN ?5 AND ?6 AND Swimmers.Birthday BETWEEN ?8 AND ?9"
     " ORDER BY Events.SwimTime";
 
-constexpr const char* meetsSinceStatement =
-    "SELECT count(*) FROM (SELECT Events.SwimmerKey, Meets.MeetDate FROM Events"
-    " JOIN Meets ON Meets.MeetKey = Events.MeetKey"
-    " JOIN Swimmers ON Swimmers.SwimmerKey = Events.SwimmerKey"
-    " WHERE Events.SwimmerKey = ?1 AND Meets.MeetDate > ?2"
-    " GROUP BY Events.SwimmerKey, Meets.MeetDate)";
+constexpr const char* meetsSinceStatement = "SELECT count(*) FROM (SELECT Events.SwimmerKey, Meets.MeetDate FROM Events"
+                                            " JOIN Meets ON Meets.MeetKey = Events.MeetKey"
+                                            " JOIN Swimmers ON Swimmers.SwimmerKey = Events.SwimmerKey"
+                                            " WHERE Events.SwimmerKey = ?1 AND Meets.MeetDate > ?2"
+                                            " GROUP BY Events.SwimmerKey, Meets.MeetDate)";
 
-std::string sexText(const std::string& sex) { return sex == "F" ? " Girls -- " : " Boys  -- "; }
+std::string sexText(const std::string& sex) {
+    return sex == "F" ? " Girls -- " : " Boys  -- ";
+}
 
 } // namespace
 
@@ -83,9 +84,7 @@ db::RecordSet ZoneEntry::chooseSwimmers(const import::clsEvents& event, int dept
     // Nobody can be eligible: an empty span (and no time) chooses nobody.
     const BirthdayRange span = born.value_or(BirthdayRange{db::Date{9999, 12, 31}, db::Date{100, 1, 1}});
     const bool fromSwimmers = born && swimmersBornWithin(m_db, event.sex(), span, m_fewSwimmers + 1) <= m_fewSwimmers;
-    const double bound = !born         ? 0
-                         : fromSwimmers ? std::numeric_limits<double>::max()
-                                        : placeBound(event, depth, span);
+    const double bound = !born ? 0 : fromSwimmers ? std::numeric_limits<double>::max() : placeBound(event, depth, span);
     return m_db.openRecord(fromSwimmers ? chooseFromSwimmers() : chooseFromSwims(), event.getStrokeKey(),
                            m_meet.getCourseKey(), event.Distance(), event.sex(), ages.minAge, ages.maxAge,
                            m_meet.MeetDate(), depth, bound, span.earliest, span.latest);

@@ -4,13 +4,13 @@
 // printed report of the same choice.
 #pragma once
 
-#include <filesystem>
-#include <functional>
-#include <string>
-
 #include "db/Date.h"
 #include "db/RecordSet.h"
 #include "db/Value.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
 
 namespace wavelog::db {
 class dBase;

@@ -1,5 +1,10 @@
 #include "reports/teamfile.h"
 
+#include "db/Codes.h"
+#include "db/dBase.h"
+#include "reports/ReportFile.h"
+#include "settings/file.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -7,11 +12,6 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
-
-#include "settings/file.h"
-#include "db/Codes.h"
-#include "db/dBase.h"
-#include "reports/ReportFile.h"
 
 namespace wavelog::reports {
 namespace {
@@ -85,23 +85,37 @@ int teamfile::slotOf(db::Key strokeKey, int distance) {
     switch (strokeKey) {
     case Free:
         switch (distance) {
-        case 50: return 2;
-        case 100: return 3;
-        case 200: return 4;
-        case 400: case 500: return 5;
-        case 800: case 1000: return 6;
-        case 1500: case 1650: return 7;
-        default: return 1;
+        case 50:
+            return 2;
+        case 100:
+            return 3;
+        case 200:
+            return 4;
+        case 400:
+        case 500:
+            return 5;
+        case 800:
+        case 1000:
+            return 6;
+        case 1500:
+        case 1650:
+            return 7;
+        default:
+            return 1;
         }
     case Back:
     case Breast:
     case Fly: {
         const int first = strokeKey == Back ? 8 : strokeKey == Breast ? 12 : 16;
         switch (distance) {
-        case 50: return first + 1;
-        case 100: return first + 2;
-        case 200: return first + 3;
-        default: return first;
+        case 50:
+            return first + 1;
+        case 100:
+            return first + 2;
+        case 200:
+            return first + 3;
+        default:
+            return first;
         }
     }
     case IM:
@@ -134,8 +148,8 @@ std::filesystem::path teamfile::buildTeam(const std::filesystem::path& keyFile, 
 
         std::array<double, 22> slots{};
         for (; !rows.eof(); rows.moveNext()) {
-            const int slot = slotOf(static_cast<db::Key>(rows.integer("StrokeKey")),
-                                    static_cast<int>(rows.integer("Distance")));
+            const int slot =
+                slotOf(static_cast<db::Key>(rows.integer("StrokeKey")), static_cast<int>(rows.integer("Distance")));
             if (slot > 0) // later rows win: the 500 free replaces the 400 in its slot
                 slots[static_cast<std::size_t>(slot - 1)] = rows.real("MinOfSwimTime");
         }

@@ -2,11 +2,11 @@
 // course, in the fixed order of 22 event slots that the receiving meet program reads.
 #pragma once
 
-#include <filesystem>
-#include <vector>
-
 #include "db/Date.h"
 #include "db/Value.h"
+
+#include <filesystem>
+#include <vector>
 
 namespace wavelog::db {
 class dBase;

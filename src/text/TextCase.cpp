@@ -98,9 +98,13 @@ template <typename Map> std::string mapText(std::string_view s, Map map) {
 
 } // namespace
 
-std::string toUpper(std::string_view utf8) { return mapText(utf8, upper); }
+std::string toUpper(std::string_view utf8) {
+    return mapText(utf8, upper);
+}
 
-std::string toLower(std::string_view utf8) { return mapText(utf8, lower); }
+std::string toLower(std::string_view utf8) {
+    return mapText(utf8, lower);
+}
 
 bool hasNoLowerCase(std::string_view utf8) {
     for (std::size_t pos = 0; pos < utf8.size();) {
@@ -138,7 +142,9 @@ int compareNoCase(std::string_view a, std::string_view b) {
     return 0;
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b) { return compareNoCase(a, b) == 0; }
+bool equalsNoCase(std::string_view a, std::string_view b) {
+    return compareNoCase(a, b) == 0;
+}
 
 std::string trimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');

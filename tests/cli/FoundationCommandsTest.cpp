@@ -1,10 +1,9 @@
 // End-to-end runs of the database commands of wavelog-cli.
-#include <gtest/gtest.h>
-
-#include <algorithm>
-
 #include "db/dBase.h"
 #include "support/TestSupport.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace wavelog::test {
 namespace {

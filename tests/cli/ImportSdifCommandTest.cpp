@@ -1,16 +1,15 @@
 // wavelog-cli import-sdif end to end, on the sample results file: a committed import with its
 // summary, the duplicate meet, a dry run, unknown clubs, and files that fail without a trace.
-#include <gtest/gtest.h>
+#include "db/Schema.h"
+#include "db/dBase.h"
+#include "support/TestSupport.h"
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
-
-#include "db/Schema.h"
-#include "db/dBase.h"
-#include "support/TestSupport.h"
 
 namespace wavelog::cli {
 namespace {
@@ -55,7 +54,8 @@ protected:
         db.openDB((dir / "demo.mdb").string());
         std::string all;
         for (const auto& table : db::Schema::tableOrder())
-            all += table + ":" + db::asText(db.scalar("SELECT count(*) || '/' || coalesce(max(rowid), 0) FROM " + table)) + " ";
+            all += table + ":" +
+                   db::asText(db.scalar("SELECT count(*) || '/' || coalesce(max(rowid), 0) FROM " + table)) + " ";
         return all;
     }
 
@@ -77,9 +77,10 @@ TEST_F(ImportSdifCommandTest, SampleImportsAndReports) {
     // HIL is not a club of the database: its swimmers are passed over.
     const CliRun run = runCli(dbArg() + " import-sdif " + sample + " --add-unmatched --yes");
     ASSERT_EQ(run.status, 0) << run.out;
-    for (const char* line : {"Meet key: 1 (new)", "Individual swims: 11", "Relay swims:      2", "Relay legs:       8",
-                             "Lead-off rows:    2", "Splits:           8", "Swimmers added:   8 registered, 0 unmatched",
-                             "2 club neither known nor aliased", "Committed."})
+    for (const char* line :
+         {"Meet key: 1 (new)", "Individual swims: 11", "Relay swims:      2", "Relay legs:       8",
+          "Lead-off rows:    2", "Splits:           8", "Swimmers added:   8 registered, 0 unmatched",
+          "2 club neither known nor aliased", "Committed."})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(count("Events"), 11 + 2 + 2 + 8);
     EXPECT_EQ(count("Relay"), 8);

@@ -1,14 +1,13 @@
 // The report commands end to end: a small database, a meet file, and the files they write into the
 // working folder.
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 #include "db/Schema.h"
 #include "db/dBase.h"
 #include "support/TestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace wavelog::cli::test {
 namespace {

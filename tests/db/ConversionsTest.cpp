@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "db/Codes.h"
 #include "db/Dates.h"
 #include "db/times.h"
 #include "reports/AgeGroup.h"
+
+#include <gtest/gtest.h>
 
 namespace wavelog::test {
 namespace {
@@ -12,8 +12,8 @@ using db::Date;
 
 TEST(Times, ShownForm) {
     const std::vector<std::pair<double, std::string>> cases = {
-        {105.32, "1:05.32"}, {59.99, "59.99"},    {100, "1:00.00"}, {1640.05, "16:40.05"}, {0, "NT"},
-        {10000, "NT"},       {20000, "DQ"},       {30000, "SCR"},   {25.87, "25.87"},      {0.5, ".50"},
+        {105.32, "1:05.32"}, {59.99, "59.99"},      {100, "1:00.00"},  {1640.05, "16:40.05"}, {0, "NT"},
+        {10000, "NT"},       {20000, "DQ"},         {30000, "SCR"},    {25.87, "25.87"},      {0.5, ".50"},
         {3500, "3500.00"},   {2959.99, "29:59.99"}, {160.5, "1:60.50"}};
     for (const auto& [time, shown] : cases) {
         db::times t;
@@ -36,10 +36,10 @@ TEST(Dates, PackedNumbers) {
         double packed;
         Date date;
     };
-    const std::vector<Case> cases = {
-        {900512, {1990, 5, 12}},   {19900512, {1990, 5, 12}}, {19900513, {1990, 5, 13}}, {10305, {2001, 3, 5}},
-        {291231, {2029, 12, 31}},  {300101, {1930, 1, 1}},    {0, {1980, 1, 1}},         {-5, {1980, 1, 1}},
-        {901332, {1899, 12, 30}},  {20000230, {1899, 12, 30}}};
+    const std::vector<Case> cases = {{900512, {1990, 5, 12}},   {19900512, {1990, 5, 12}}, {19900513, {1990, 5, 13}},
+                                     {10305, {2001, 3, 5}},     {291231, {2029, 12, 31}},  {300101, {1930, 1, 1}},
+                                     {0, {1980, 1, 1}},         {-5, {1980, 1, 1}},        {901332, {1899, 12, 30}},
+                                     {20000230, {1899, 12, 30}}};
     for (const auto& c : cases) {
         db::Dates d;
         d.setSDate(c.packed);
@@ -70,9 +70,9 @@ TEST(Ages, TwoDigitYearAgeRunsBehindBirthdays) {
         Date date;
         int age;
     };
-    for (const auto& c : {Case{{2010, 6, 15}, 9}, Case{{2010, 6, 16}, 9}, Case{{2010, 6, 17}, 10},
-                          Case{{2000, 6, 15}, 99}, Case{{2000, 6, 16}, 99}, Case{{2000, 6, 17}, 0},
-                          Case{{2011, 6, 14}, 10}})
+    for (const auto& c :
+         {Case{{2010, 6, 15}, 9}, Case{{2010, 6, 16}, 9}, Case{{2010, 6, 17}, 10}, Case{{2000, 6, 15}, 99},
+          Case{{2000, 6, 16}, 99}, Case{{2000, 6, 17}, 0}, Case{{2011, 6, 14}, 10}})
         EXPECT_EQ(db::twoDigitYearAge(birthday, c.date), c.age) << c.date.iso();
 }
 
@@ -90,8 +90,8 @@ TEST(Ages, WholeYears) {
 
 TEST(Codes, StrokeKeys) {
     const std::vector<std::pair<std::string, db::Key>> cases = {
-        {"Freestyle", 1}, {"free relay", 6}, {"Backstroke", 2}, {"IM", 5},     {"I.M.", 1}, {"Medley Relay", 7},
-        {"Relay", 6},     {"", 1},           {"Breast", 3},     {"fly", 4},    {"Diving", 8}, {"im", 5}};
+        {"Freestyle", 1}, {"free relay", 6}, {"Backstroke", 2}, {"IM", 5},  {"I.M.", 1},   {"Medley Relay", 7},
+        {"Relay", 6},     {"", 1},           {"Breast", 3},     {"fly", 4}, {"Diving", 8}, {"im", 5}};
     for (const auto& [text, key] : cases)
         EXPECT_EQ(db::stroke::getStrokeKey(text), key) << text;
     EXPECT_TRUE(db::stroke::isRelay(6));

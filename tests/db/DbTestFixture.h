@@ -1,11 +1,11 @@
 // A fresh results database in a temporary folder for each test.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include "db/Schema.h"
 #include "db/dBase.h"
 #include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace wavelog::test {
 

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
 #include "db/DbError.h"
 #include "db/Schema.h"
 #include "db/dBase.h"
 #include "db/version.h"
 #include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace wavelog::test {
 namespace {
@@ -56,14 +56,13 @@ TEST(OpenDatabase, ForeignFilesAreRefusedNamingTheFileAndLeftUntouched) {
         std::string name;
         std::string bytes;
     };
-    const std::vector<Case> cases = {
-        {"jet.mdb", jet}, {"text.mdb", "Results\r\nSmith, John\r\n"}, {"empty.mdb", ""}};
+    const std::vector<Case> cases = {{"jet.mdb", jet}, {"text.mdb", "Results\r\nSmith, John\r\n"}, {"empty.mdb", ""}};
     for (const auto& c : cases)
         writeFile(dir / c.name, c.bytes);
 
     const std::string good = makeDatabase(dir, "good");
-    for (const auto& file : {(dir / "jet.mdb").string(), (dir / "text.mdb").string(), (dir / "empty.mdb").string(),
-                             sqliteNotOurs}) {
+    for (const auto& file :
+         {(dir / "jet.mdb").string(), (dir / "text.mdb").string(), (dir / "empty.mdb").string(), sqliteNotOurs}) {
         const std::string before = readFile(file);
         db::dBase db;
         ASSERT_TRUE(db.openDB(good));

@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "db/Schema.h"
 
 #include "db/DbError.h"
-#include "db/Schema.h"
+#include "db/DbTestFixture.h"
 #include "db/dBase.h"
 #include "db/version.h"
-#include "db/DbTestFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace wavelog::test {
 namespace {
@@ -23,7 +24,9 @@ TEST_F(DbTest, NewDatabaseHoldsEveryTableWithItsSeedRowsInKeyOrder) {
     };
     const std::vector<Seed> seeds = {
         {"Course", "Coursekey", "courseName", {"YDS", "LCM", "SCM"}},
-        {"Strokes", "strokeKey", "strokeName",
+        {"Strokes",
+         "strokeKey",
+         "strokeName",
          {"Free", "Back", "Breast", "Fly", "IM", "Free Relay", "Medley Relay", "Diving"}},
         {"SwimType", "SwimTypeKey", "TypeName", {"Prelim", "Final", "Timed Final", "SwimOff", "Time Trial", "Relay"}},
         {"MeetType", "MeetTypeKey", "MeetTypeName", {"Local", "High School", "YMCA", "Regional", "Out of District"}},
@@ -61,8 +64,8 @@ TEST_F(DbTest, TextLongerThanItsColumnIsRefusedAndTheEmptyTextAccepted) {
         int size;
     };
     for (const Case& c : {Case{"Clubs", "ClubCode", 6}, Case{"Clubs", "ClubState", 2}, Case{"Swimmers", "Name", 30},
-                          Case{"Swimmers", "Initials", 3}, Case{"Meets", "MeetName", 30},
-                          Case{"Meets", "Location", 50}, Case{"Version", "Vernum", 10}}) {
+                          Case{"Swimmers", "Initials", 3}, Case{"Meets", "MeetName", 30}, Case{"Meets", "Location", 50},
+                          Case{"Version", "Vernum", 10}}) {
         const std::string insert = std::string("INSERT INTO ") + c.table + " (" + c.column + ") VALUES (?1)";
         EXPECT_NO_THROW(db.execute(insert, std::string(c.size, 'A'))) << c.column;
         EXPECT_NO_THROW(db.execute(insert, "")) << c.column;

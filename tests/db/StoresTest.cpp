@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include "db/Codes.h"
 #include "db/DbError.h"
+#include "db/DbTestFixture.h"
 #include "db/Events.h"
 #include "db/Meets.h"
 #include "db/RELAY.h"
-#include "db/DbTestFixture.h"
+
+#include <gtest/gtest.h>
 
 namespace wavelog::test {
 namespace {

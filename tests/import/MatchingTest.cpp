@@ -1,7 +1,5 @@
 // The matching core that the alias and unmatched-swimmer dialogs drive: the alias choice, the two
 // entry forms, Assign with its preferred-name rule, and Close adding the rest as Unmatched.
-#include <gtest/gtest.h>
-
 #include "db/Codes.h"
 #include "db/Schema.h"
 #include "db/dBase.h"
@@ -9,6 +7,8 @@
 #include "import/MatchingSession.h"
 #include "import/UnmatchedEntry.h"
 #include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace wavelog::import {
 namespace {
@@ -56,15 +56,30 @@ TEST(UnmatchedEntry, ReadingTheTwoForms) {
         EntryParts clicked, forClub, forClose;
     };
     const Case cases[] = {
-        {"SMITH, JOHN A - ABC", M::Sdif, {0, "JOHN A", "SMITH", ""}, {0, "JOHN A", "SMITH,", "ABC"},
+        {"SMITH, JOHN A - ABC",
+         M::Sdif,
+         {0, "JOHN A", "SMITH", ""},
+         {0, "JOHN A", "SMITH,", "ABC"},
          {0, "JOHN", "SMITH", "ABC"}},
-        {"SMITH-JONES, ANN - ABC", M::Sdif, {0, "ANN", "SMITH-JONES", ""}, {0, "ANN", "SMITH-JONES,", "ABC"},
+        {"SMITH-JONES, ANN - ABC",
+         M::Sdif,
+         {0, "ANN", "SMITH-JONES", ""},
+         {0, "ANN", "SMITH-JONES,", "ABC"},
          {0, "ANN", "SMITH-JONES", "ABC"}},
-        {"VAN DYKE, ANN - ABC", M::Sdif, {0, "ANN", "VAN DYKE", ""}, {0, "DYKE, ANN", "VAN", "ABC"},
+        {"VAN DYKE, ANN - ABC",
+         M::Sdif,
+         {0, "ANN", "VAN DYKE", ""},
+         {0, "DYKE, ANN", "VAN", "ABC"},
          {0, "ANN", "VAN DYKE", "ABC"}},
-        {" 7 ANN SMITH-JONES - ABC", M::MeetFile, {7, "ANN", "SMITH-JONES", ""}, {7, "ANN", "SMITH-JONES", "ABC"},
+        {" 7 ANN SMITH-JONES - ABC",
+         M::MeetFile,
+         {7, "ANN", "SMITH-JONES", ""},
+         {7, "ANN", "SMITH-JONES", "ABC"},
          {7, "ANN", "SMITH-JONES", "ABC"}},
-        {" 12 JOHN VAN DYKE - ABC", M::MeetFile, {12, "JOHN", "DYKE", ""}, {12, "JOHN", "VAN DYKE", "ABC"},
+        {" 12 JOHN VAN DYKE - ABC",
+         M::MeetFile,
+         {12, "JOHN", "DYKE", ""},
+         {12, "JOHN", "VAN DYKE", "ABC"},
          {12, "JOHN", "VAN DYKE", "ABC"}},
     };
     const auto same = [](const EntryParts& a, const EntryParts& b) {
@@ -111,11 +126,12 @@ TEST_F(MatchingSessionTest, SdifAssignAndClose) {
     const db::Key john = swimmer("SMITH", "JOHN", std::nullopt, abc);
     std::vector<std::string> handedBack;
     int calls = 0;
-    auto session = MatchingSession::forSdif(db, {"SMITH, Jack A - ABC", "SMITH, Liz - ABC", "JONES, ANN B - ABC", "ABC, ABC - ABC"},
-                                            [&](const std::vector<std::string>& list) {
-                                                handedBack = list;
-                                                ++calls;
-                                            });
+    auto session = MatchingSession::forSdif(
+        db, {"SMITH, Jack A - ABC", "SMITH, Liz - ABC", "JONES, ANN B - ABC", "ABC, ABC - ABC"},
+        [&](const std::vector<std::string>& list) {
+            handedBack = list;
+            ++calls;
+        });
     session.click(0);
     ASSERT_EQ(session.candidates().size(), 2u);
     EXPECT_EQ(session.candidates()[0].line, "SMITH, ELIZABETH ABC");
@@ -148,11 +164,11 @@ TEST_F(MatchingSessionTest, MeetFileCloseAndRefusedAssign) {
     const db::Key ann = swimmer("SMITH", "ANN", std::nullopt, abc);
     std::vector<std::pair<db::Key, long>> stored;
     bool accept = false;
-    auto session = MatchingSession::forMeetFile(db, {" 7 ANN SMITH-JONES - ABC", " 3 ABC RELAY - ABC", " 9 ANN SMITH - ABC"},
-                                                [&](db::Key key, long athlete) {
-                                                    stored.emplace_back(key, athlete);
-                                                    return accept;
-                                                });
+    auto session = MatchingSession::forMeetFile(
+        db, {" 7 ANN SMITH-JONES - ABC", " 3 ABC RELAY - ABC", " 9 ANN SMITH - ABC"}, [&](db::Key key, long athlete) {
+            stored.emplace_back(key, athlete);
+            return accept;
+        });
     EXPECT_FALSE(session.assign(2, ann)); // the import refused (different sex): the entry stays
     EXPECT_EQ(session.entries().size(), 3u);
     accept = true;

@@ -1,9 +1,10 @@
 // The rules that turn SDIF field texts into times, courses, dates, names, USS numbers and clubs.
-#include <gtest/gtest.h>
-
 #include "import/SdifFields.h"
+
 #include "import/SdifRecord.h"
 #include "import/SdifRecordBuilder.h"
+
+#include <gtest/gtest.h>
 
 namespace wavelog::import {
 namespace {
@@ -16,8 +17,8 @@ TEST(SdifFields, TimeRule) {
         std::optional<double> time;
     };
     const Case cases[] = {
-        {" 1:02.34", 102.34}, {"   59.99", 59.99},  {"10:05.20", 1005.20}, {"  :30.00", 30.00},
-        {"     .50", 0.50},   {"        ", std::nullopt}, {"     DQ", std::nullopt}, {"    NS  ", std::nullopt},
+        {" 1:02.34", 102.34},       {"   59.99", 59.99},        {"10:05.20", 1005.20},      {"  :30.00", 30.00},
+        {"     .50", 0.50},         {"        ", std::nullopt}, {"     DQ", std::nullopt},  {"    NS  ", std::nullopt},
         {"    0.00", std::nullopt}, {"   -5.00", std::nullopt}, {"      NT", std::nullopt}, {"  47.40x", 47.40},
     };
     for (const auto& c : cases) {
@@ -43,10 +44,10 @@ TEST(SdifFields, MeetCourseFromB1) {
         std::optional<db::Key> course;
     };
     const Case cases[] = {
-        {"            S        ", 3},      // the letter alone
-        {"    Y                ", 1},      // alone, off column 150
-        {"   0        Y 000   N", 1},      // as real files keep it: altitude, letter at 150, flags
-        {"4300        M 000   N", 2},      // metres
+        {"            S        ", 3}, // the letter alone
+        {"    Y                ", 1}, // alone, off column 150
+        {"   0        Y 000   N", 1}, // as real files keep it: altitude, letter at 150, flags
+        {"4300        M 000   N", 2}, // metres
         {"            L       N", 2},
         {"            1        ", std::nullopt}, // a numeric code is not a course letter
         {"   0        X 000   N", std::nullopt},
@@ -113,11 +114,8 @@ TEST(SdifFields, TeamCodeRule) {
         const char* club;
     };
     const Case cases[] = {
-        {"KVABCD", "E", "KV", "ABCDE"},
-        {"KVXY  ", " ", "KV", "XY"},
-        {"KVABC ", "E", "KV", "ABC E"},
-        {"  ABC ", " ", "", "ABC"},
-        {"MA    ", " ", "MA", ""},
+        {"KVABCD", "E", "KV", "ABCDE"}, {"KVXY  ", " ", "KV", "XY"}, {"KVABC ", "E", "KV", "ABC E"},
+        {"  ABC ", " ", "", "ABC"},     {"MA    ", " ", "MA", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cols12to17);

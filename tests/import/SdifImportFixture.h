@@ -2,12 +2,6 @@
 // a helper that writes an SDIF file and imports it as the dialog does, in one confirmed transaction.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <map>
-#include <set>
-
 #include "db/Schema.h"
 #include "db/dBase.h"
 #include "import/ImportInteraction.h"
@@ -15,6 +9,11 @@
 #include "import/SDIFile.h"
 #include "import/SdifRecordBuilder.h"
 #include "support/TestSupport.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
 
 namespace wavelog::import::test {
 
@@ -74,8 +73,10 @@ protected:
         return db.lastInsertKey();
     }
     db::Key swimmer(const std::string& last, const std::string& first, db::Key clubKey,
-                    std::optional<std::string> birthday = std::nullopt, std::optional<std::string> ussId = std::nullopt) {
-        db.execute("INSERT INTO Swimmers (Lastname, Firstname, Name, ClubKey, Birthday, USSID) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
+                    std::optional<std::string> birthday = std::nullopt,
+                    std::optional<std::string> ussId = std::nullopt) {
+        db.execute("INSERT INTO Swimmers (Lastname, Firstname, Name, ClubKey, Birthday, USSID) VALUES (?1, ?2, ?3, ?4, "
+                   "?5, ?6)",
                    last, first, last + ", " + first, clubKey, birthday, ussId);
         return db.lastInsertKey();
     }

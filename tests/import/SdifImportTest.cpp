@@ -1,10 +1,9 @@
 // The SDIF import against a real database: swims, the D3 look-ahead, deferred swimmers matched
 // later, club aliases, the duplicate-meet answer, relays with legs and lead-offs, splits, refused
 // files, and roll-back.
-#include "import/SdifImportFixture.h"
-
 #include "db/Codes.h"
 #include "import/ImportError.h"
+#include "import/SdifImportFixture.h"
 
 namespace wavelog::import::test {
 namespace {
@@ -14,11 +13,16 @@ const std::string kB1 = b1("Spring Meet", "Lexington", "KY", "03152025", 'L');
 TEST_F(SdifImportTest, IndividualSwimsIntoTheMeetTheFileDescribes) {
     const db::Key abc = club("ABC", "Abc Aquatics");
     const db::Key john = swimmer("SMITH", "JOHN", abc, "2010-07-04");
-    const auto summary = import(write({a0(), kB1, c1("KVABC"),
-                                       d0({.name = "SMITH, JOHN A", .distance = 100, .stroke = '1', .finals = "1:05.32"}),
-                                       d0({.name = "SMITH, JOHN A", .distance = 50, .stroke = '2', .prelim = "30.10",
-                                           .prelimCourse = 'Y', .finals = "29.90", .attach = 'U'}),
-                                       z0()}));
+    const auto summary = import(write(
+        {a0(), kB1, c1("KVABC"), d0({.name = "SMITH, JOHN A", .distance = 100, .stroke = '1', .finals = "1:05.32"}),
+         d0({.name = "SMITH, JOHN A",
+             .distance = 50,
+             .stroke = '2',
+             .prelim = "30.10",
+             .prelimCourse = 'Y',
+             .finals = "29.90",
+             .attach = 'U'}),
+         z0()}));
     EXPECT_TRUE(summary.meetIsNew);
     EXPECT_EQ(summary.individualSwims, 2);
     EXPECT_TRUE(summary.refusal.empty());
@@ -55,7 +59,8 @@ TEST_F(SdifImportTest, UssIdComesOnlyFromTheD3RightAfterTheFirstD0) {
     const db::Key byName = swimmer("OTHER", "YVES", abc);
     import(write({a0(), kB1, c1("KVABC"), d0({.name = "RENAMED, MARIE", .finals = "1:00.00"}), d3("ID0000000001AB"),
                   d0({.name = "RENAMED, MARIE", .distance = 200, .finals = "2:10.00"}),
-                  d0({.name = "OTHER, YVES", .finals = "1:01.00"}), d0({.name = "OTHER, YVES", .distance = 50, .finals = "28.00"})}));
+                  d0({.name = "OTHER, YVES", .finals = "1:01.00"}),
+                  d0({.name = "OTHER, YVES", .distance = 50, .finals = "28.00"})}));
     EXPECT_EQ(count("Events", "SwimmerKey = " + std::to_string(byId)), 2);
     EXPECT_EQ(count("Events", "SwimmerKey = " + std::to_string(byName)), 2);
 }
@@ -67,9 +72,10 @@ TEST_F(SdifImportTest, DeferredSwimmerStoredWhenMatchedLater) {
         ASSERT_EQ(s.entries().size(), 1u);
         s.assign(0, stored);
     };
-    const auto summary = import(write({a0(), kB1, c1("KVABC"), d0({.name = "SMITH-JONES, ANN", .finals = "1:10.00"}),
-                                       d0({.name = "SMITH-JONES, ANN", .distance = 50, .finals = "31.00"}),
-                                       d0({.name = "SMITH-JONES, ANN", .distance = 200, .stroke = '4', .finals = "2:40.00"})}));
+    const auto summary =
+        import(write({a0(), kB1, c1("KVABC"), d0({.name = "SMITH-JONES, ANN", .finals = "1:10.00"}),
+                      d0({.name = "SMITH-JONES, ANN", .distance = 50, .finals = "31.00"}),
+                      d0({.name = "SMITH-JONES, ANN", .distance = 200, .stroke = '4', .finals = "2:40.00"})}));
     EXPECT_EQ(interaction.unmatchedEntries, (std::vector<std::string>{"SMITH-JONES, ANN - ABC"}));
     EXPECT_EQ(summary.individualSwims, 3);
     EXPECT_EQ(count("Events", "SwimmerKey = " + std::to_string(stored) + " AND ClubKey = " + std::to_string(abc) +
@@ -105,8 +111,8 @@ TEST_F(SdifImportTest, AddUnmatchedAddsEachSwimmerOnce) {
                                        d0({.name = "NEW, NINA B", .distance = 50, .finals = "27.00"}), c1("KVDEF"),
                                        d0({.name = "NEW, NINA B", .distance = 200, .finals = "2:20.00"})}));
     EXPECT_EQ(summary.swimmersAddedRegistered, 2); // one per club: consecutive clubs are not one swimmer
-    EXPECT_EQ(count("Swimmers", "Lastname = 'NEW' AND Firstname = 'NINA' AND RegStatus = 1 AND ClubKey = " +
-                                    std::to_string(abc)),
+    EXPECT_EQ(count("Swimmers",
+                    "Lastname = 'NEW' AND Firstname = 'NINA' AND RegStatus = 1 AND ClubKey = " + std::to_string(abc)),
               1);
     EXPECT_EQ(count("Swimmers", "Lastname = 'NEW' AND ClubKey = " + std::to_string(def)), 1);
     EXPECT_EQ(summary.individualSwims, 3);
@@ -117,9 +123,10 @@ TEST_F(SdifImportTest, ClubAliases) {
     const db::Key abc = club("ABC", "Abc");
     const db::Key un = club("UN", "Unattached");
     swimmer("ALIAS", "AL", abc);
-    const auto lines = std::vector<std::string>{
-        a0(), kB1, c1("KVXYZ"), d0({.name = "ALIAS, AL", .finals = "1:00.00"}), c1("KVQQQ"),
-        d0({.name = "QUIET, QUINN", .finals = "1:01.00"}), c1("MAOUT"), d0({.name = "OUT, OLLIE", .finals = "1:02.00"})};
+    const auto lines = std::vector<std::string>{a0(),        kB1,
+                                                c1("KVXYZ"), d0({.name = "ALIAS, AL", .finals = "1:00.00"}),
+                                                c1("KVQQQ"), d0({.name = "QUIET, QUINN", .finals = "1:01.00"}),
+                                                c1("MAOUT"), d0({.name = "OUT, OLLIE", .finals = "1:02.00"})};
     interaction.select = {{"XYZ", "ABC"}};
     const auto summary = import(write(lines));
     // Only the district's unknown clubs are offered; QQQ left alone reads as "none".
@@ -207,14 +214,15 @@ TEST_F(SdifImportTest, RelaysWithLegsAndLeadOff) {
     EXPECT_EQ(relay.integer("SwimmerKey"), team.integer("SwimmerKey"));
     EXPECT_EQ(relay.integer("CourseKey"), db::CourseKey::LCM); // the meet's course
     EXPECT_TRUE(relay.isNull("Age"));
-    const db::RecordSet rows = db.openRecord("SELECT KidKey, LegNumber FROM Relay WHERE EventKey = ?1 ORDER BY LegNumber",
-                                             relay.integer("EventKey"));
+    const db::RecordSet rows = db.openRecord(
+        "SELECT KidKey, LegNumber FROM Relay WHERE EventKey = ?1 ORDER BY LegNumber", relay.integer("EventKey"));
     ASSERT_EQ(rows.count(), 4u);
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(db::asInt(rows.row(i)[0]), legs[i]);
         EXPECT_EQ(db::asInt(rows.row(i)[1]), static_cast<long>(i + 1));
     }
-    const db::RecordSet lead = db.openRecord("SELECT * FROM Events WHERE SplitEventKey = ?1", relay.integer("EventKey"));
+    const db::RecordSet lead =
+        db.openRecord("SELECT * FROM Events WHERE SplitEventKey = ?1", relay.integer("EventKey"));
     ASSERT_EQ(lead.count(), 1u);
     EXPECT_EQ(lead.integer("SwimmerKey"), legs[0]);
     EXPECT_EQ(lead.integer("StrokeKey"), db::StrokeKey::Back);
@@ -230,16 +238,20 @@ TEST_F(SdifImportTest, SplitsOfIndividualSwims) {
     std::vector<std::string> times40;
     for (int i = 1; i <= 40; ++i)
         times40.push_back(std::to_string(100 + i) + ".00");
-    std::vector<std::string> lines = {a0(), kB1, c1("KVABC"),
+    std::vector<std::string> lines = {a0(),
+                                      kB1,
+                                      c1("KVABC"),
                                       d0({.name = "SPLIT, SAL", .distance = 200, .finals = "2:01.00"}),
                                       g0("SPLIT, SAL", 4, {"28.00", "59.00", "1:30.00", "2:01.00"}),
                                       d0({.name = "SPLIT, SAL", .distance = 100, .finals = "55.00"}),
                                       g0("SPLIT, SAL", 2, {"27.00", "55.01"}), // last split differs: none
                                       d0({.name = "SPLIT, SAL", .distance = 1000, .finals = "140.00"})};
     for (int r = 0; r < 4; ++r)
-        lines.push_back(g0("SPLIT, SAL", 40, std::vector<std::string>(times40.begin() + r * 10, times40.begin() + r * 10 + 10)));
+        lines.push_back(
+            g0("SPLIT, SAL", 40, std::vector<std::string>(times40.begin() + r * 10, times40.begin() + r * 10 + 10)));
     lines.push_back(d0({.name = "SPLIT, SAL", .distance = 400, .stroke = '5', .finals = "5:00.00"}));
-    lines.push_back(g0("SPLIT, SAL", 8, {"1:00.00", "2:10.00", "3:00.00", "4:00.00", "4:20.00", "4:40.00", "4:50.00", "5:00.00"}));
+    lines.push_back(
+        g0("SPLIT, SAL", 8, {"1:00.00", "2:10.00", "3:00.00", "4:00.00", "4:20.00", "4:40.00", "4:50.00", "5:00.00"}));
     lines.push_back(g0("SPLIT, SAL", 8, {"1:00.00", "2:10.00"})); // a second set for the same swim: not stored twice
     const auto summary = import(write(lines));
 
@@ -269,7 +281,9 @@ TEST_F(SdifImportTest, SplitsOfIndividualSwims) {
 TEST_F(SdifImportTest, FilesThatAreNotSdif) {
     club("ABC", "Abc");
     using namespace std::string_literals;
-    for (const std::string& bytes : {"Hello, this is a letter.\r\nC1KVABC\r\n"s, "\x7F" "ELF\0\0\x01\x02\xFF\xFE garbage\0\0"s,
+    for (const std::string& bytes : {"Hello, this is a letter.\r\nC1KVABC\r\n"s,
+                                     "\x7F"
+                                     "ELF\0\0\x01\x02\xFF\xFE garbage\0\0"s,
                                      "B1 no A0 here\r\nA0 too late\r\n"s}) {
         interaction = {};
         wavelog::test::writeFile(dir / "bad.cl2", bytes);
@@ -286,9 +300,9 @@ TEST_F(SdifImportTest, FilesThatAreNotSdif) {
 TEST_F(SdifImportTest, RollBackLeavesEveryTableAsItWas) {
     const db::Key abc = club("ABC", "Abc Aquatics");
     swimmer("BACK", "KID", abc);
-    const auto file = write({a0(), kB1, c1("KVABC"), d0({.name = "BACK, KID", .finals = "1:00.00"}),
-                             d0({.name = "NEW, NED", .finals = "1:00.00"}), e0(200, '6', "1:50.00"),
-                             g0("BACK, KID", 1, {"27.00"})});
+    const auto file =
+        write({a0(), kB1, c1("KVABC"), d0({.name = "BACK, KID", .finals = "1:00.00"}),
+               d0({.name = "NEW, NED", .finals = "1:00.00"}), e0(200, '6', "1:50.00"), g0("BACK, KID", 1, {"27.00"})});
     const std::string before = dump();
     interaction.confirm = false;
     const auto summary = import(file);
@@ -314,9 +328,10 @@ TEST_F(SdifImportTest, RollBackLeavesEveryTableAsItWas) {
 TEST_F(SdifImportTest, RecordsThatGiveNoSwimAddNobody) {
     club("ABC", "Abc");
     // Diving rows (stroke H, scores without a course), entries with seed times only, DQ and NS.
-    const auto summary = import(write({a0(), kB1, c1("KVABC"), d0({.name = "DIVER, DI", .stroke = 'H', .finals = "47.40", .finalsCourse = ' '}),
-                                       d0({.name = "ENTRY, EVE", .finals = "", .finalsCourse = ' '}),
-                                       d0({.name = "SLOW, SID", .finals = "DQ"}), g0("SLOW, SID", 2, {"30.00", "1:00.00"})}));
+    const auto summary = import(
+        write({a0(), kB1, c1("KVABC"), d0({.name = "DIVER, DI", .stroke = 'H', .finals = "47.40", .finalsCourse = ' '}),
+               d0({.name = "ENTRY, EVE", .finals = "", .finalsCourse = ' '}), d0({.name = "SLOW, SID", .finals = "DQ"}),
+               g0("SLOW, SID", 2, {"30.00", "1:00.00"})}));
     EXPECT_FALSE(summary.storedAnything());
     EXPECT_TRUE(interaction.unmatchedEntries.empty());
     EXPECT_EQ(summary.passedOverCount(passOver::notASwim), 1);

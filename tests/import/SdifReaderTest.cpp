@@ -1,12 +1,13 @@
 // Reading SDIF files into records: line ends, blank and indented lines, odd bytes, look-ahead, and
 // split times spread over several G0 records.
-#include <gtest/gtest.h>
+#include "import/SdifReader.h"
 
 #include "import/ImportError.h"
-#include "import/SdifReader.h"
 #include "import/SdifRecordBuilder.h"
 #include "import/SplitList.h"
 #include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace wavelog::import {
 namespace {
@@ -35,10 +36,13 @@ TEST_F(SdifReaderTest, LineEndsBlankLinesAndIndents) {
     EXPECT_EQ(codes("A0x\r\nB1y\r\nZ0\r\n"), expected);
     EXPECT_EQ(codes("A0x\nB1y\nZ0"), expected);
     EXPECT_EQ(codes("A0x\rB1y\rZ0\r"), expected);
-    EXPECT_EQ(codes("\r\n   \r\nA0x\r\n\n\nB1y\r\n  \t\r\n   Z0\r\n\r\n"), (std::vector<std::string>{"A0", "B1", "\t ", "Z0"}))
+    EXPECT_EQ(codes("\r\n   \r\nA0x\r\n\n\nB1y\r\n  \t\r\n   Z0\r\n\r\n"),
+              (std::vector<std::string>{"A0", "B1", "\t ", "Z0"}))
         << "a tab is no blank: the line is a record of an unknown type";
     EXPECT_EQ(codes("A0\r\n"), std::vector<std::string>{"A0"});
-    EXPECT_EQ(codes("\xEF\xBB\xBF" "A0x\r\nZ0\r\n"), (std::vector<std::string>{"A0", "Z0"}));
+    EXPECT_EQ(codes("\xEF\xBB\xBF"
+                    "A0x\r\nZ0\r\n"),
+              (std::vector<std::string>{"A0", "Z0"}));
     EXPECT_TRUE(codes("").empty());
     EXPECT_TRUE(codes("\r\n \r\n").empty());
 }
@@ -72,7 +76,8 @@ TEST_F(SdifReaderTest, LinesAcrossChunkBoundaries) {
     };
     const std::string a0Line = "A0" + std::string(200, 'x');
     const std::vector<Case> cases = {
-        {"CR last byte of a chunk, LF first of the next", std::string(chunk - 1 - a0Line.size(), ' ') + a0Line + "\r\nZ0\r\n"},
+        {"CR last byte of a chunk, LF first of the next",
+         std::string(chunk - 1 - a0Line.size(), ' ') + a0Line + "\r\nZ0\r\n"},
         {"record begins in one chunk and ends in the next", std::string(chunk - 100, ' ') + a0Line + "\r\nZ0\r\n"},
         {"leading blanks run over the boundary", std::string(chunk + 10, ' ') + a0Line + "\nZ0"},
         {"CR alone at the end of a chunk", std::string(chunk - 1 - a0Line.size(), ' ') + a0Line + "\rZ0\r"},

@@ -14,12 +14,19 @@ protected:
         folder = wavelog::test::sharedDataDir() / "sdif";
         if (!std::filesystem::is_directory(folder))
             GTEST_SKIP() << "no shared SDIF files at " << folder;
-        const std::pair<const char*, const char*> clubs[] = {
-            {"BKNL", "Bucknell Club Swimming"}, {"PCS", "Club Swim at Pitt"}, {"DUQ", "Duquense Club Swim"},
-            {"IUP", "Indiana University of PA"}, {"TUSC", "Temple University"}, {"UBSC", "University at Buffalo"},
-            {"SOUD", "Souderton Dolphins"},     {"TOW", "Towamencin"},         {"ADSC", "Aura Dundalk"},
-            {"NUSC", "Northeastern University"}, {"RENO", "Reno Aquatic Club"}, {"SPKS", "Sparks Piranhas"},
-            {"UN", "Unattached"}};
+        const std::pair<const char*, const char*> clubs[] = {{"BKNL", "Bucknell Club Swimming"},
+                                                             {"PCS", "Club Swim at Pitt"},
+                                                             {"DUQ", "Duquense Club Swim"},
+                                                             {"IUP", "Indiana University of PA"},
+                                                             {"TUSC", "Temple University"},
+                                                             {"UBSC", "University at Buffalo"},
+                                                             {"SOUD", "Souderton Dolphins"},
+                                                             {"TOW", "Towamencin"},
+                                                             {"ADSC", "Aura Dundalk"},
+                                                             {"NUSC", "Northeastern University"},
+                                                             {"RENO", "Reno Aquatic Club"},
+                                                             {"SPKS", "Sparks Piranhas"},
+                                                             {"UN", "Unattached"}};
         for (const auto& [code, name] : clubs)
             club(code, name);
     }

@@ -2,11 +2,11 @@
 // what it puts where by field name.
 #pragma once
 
+#include "import/SdifLayout.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "import/SdifLayout.h"
 
 namespace wavelog::import::test {
 
@@ -41,17 +41,21 @@ inline std::string joinLines(const std::vector<std::string>& lines, std::string_
     return all;
 }
 
-inline std::string a0() { return Line("A0").put(3, "1V3").str(); }
+inline std::string a0() {
+    return Line("A0").put(3, "1V3").str();
+}
 
-inline std::string b1(std::string_view name, std::string_view city, std::string_view state,
-                      std::string_view mmddyyyy, char course = 'Y') {
+inline std::string b1(std::string_view name, std::string_view city, std::string_view state, std::string_view mmddyyyy,
+                      char course = 'Y') {
     Line line("B1");
     line.set(sdif::B1::meetName, name).set(sdif::B1::city, city).set(sdif::B1::state, state);
     line.set(sdif::B1::startDate, mmddyyyy).put(141, "0").put(sdif::B1::courseLetter.column, std::string(1, course));
     return line.str();
 }
 
-inline std::string c1(std::string_view lscAndClub) { return Line("C1").set(sdif::C1::teamCode, lscAndClub).str(); }
+inline std::string c1(std::string_view lscAndClub) {
+    return Line("C1").set(sdif::C1::teamCode, lscAndClub).str();
+}
 
 struct Swim {
     std::string name = {};
@@ -67,14 +71,18 @@ struct Swim {
 
 inline std::string d0(const Swim& s) {
     Line line("D0");
-    line.set(sdif::D0::name, s.name).set(sdif::D0::ussNumber, s.uss).put(sdif::D0::attachCode.column, std::string(1, s.attach));
+    line.set(sdif::D0::name, s.name)
+        .set(sdif::D0::ussNumber, s.uss)
+        .put(sdif::D0::attachCode.column, std::string(1, s.attach));
     line.right(sdif::D0::distance, std::to_string(s.distance)).put(sdif::D0::stroke.column, std::string(1, s.stroke));
     line.right(sdif::D0::prelimTime, s.prelim).put(sdif::D0::prelimCourse.column, std::string(1, s.prelimCourse));
     line.right(sdif::D0::finalsTime, s.finals).put(sdif::D0::finalsCourse.column, std::string(1, s.finalsCourse));
     return line.str();
 }
 
-inline std::string d3(std::string_view ussId) { return Line("D3").set(sdif::D3::ussId, ussId).str(); }
+inline std::string d3(std::string_view ussId) {
+    return Line("D3").set(sdif::D3::ussId, ussId).str();
+}
 
 inline std::string e0(int distance, char stroke, std::string_view finals, char finalsCourse = 'Y') {
     Line line("E0");
@@ -83,7 +91,9 @@ inline std::string e0(int distance, char stroke, std::string_view finals, char f
     return line.str();
 }
 
-inline std::string f0(std::string_view name) { return Line("F0").put(23, name).str(); }
+inline std::string f0(std::string_view name) {
+    return Line("F0").put(23, name).str();
+}
 
 // A G0 with its split count and up to ten times, each right-aligned in its 8 columns.
 inline std::string g0(std::string_view name, int count, const std::vector<std::string>& times) {
@@ -94,6 +104,8 @@ inline std::string g0(std::string_view name, int count, const std::vector<std::s
     return line.str();
 }
 
-inline std::string z0() { return Line("Z0").str(); }
+inline std::string z0() {
+    return Line("Z0").str();
+}
 
 } // namespace wavelog::import::test

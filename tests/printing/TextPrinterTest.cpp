@@ -1,8 +1,7 @@
-#include <gtest/gtest.h>
-
-#include <sstream>
-
 #include "printing/TextPrinter.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
 
 namespace wavelog::printing {
 namespace {

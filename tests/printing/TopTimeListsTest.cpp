@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
+#include "printing/TopTimeLists.h"
 
 #include "printing/TextPrinter.h"
-#include "printing/TopTimeLists.h"
 #include "reports/FastestTimes.h"
 #include "reports/MeetReportsFixture.h"
 #include "support/TestSupport.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
 
 namespace wavelog::reports::test {
 namespace {
@@ -52,10 +52,11 @@ TEST_F(TopTimeListsTest, PrintsTheSearchedRankingUnderItsAgeAndSex) {
     printing::TopTimeLists lists(printer);
     lists.printRanking(ranking.Find({db::StrokeKey::Free, 50, "M", 11, 12, 1}), "M", "11-12");
     lists.printRanking(ranking.Find({db::StrokeKey::Free, 50, "M", 0, 0, 1}), "M", "12");
-    EXPECT_EQ(printer.text(),
-              "11-12 Boys  --  50 Free\n"
-              "Hal Hayes                       AAA       27.01       Spring Open                             03-02-2013\n"
-              "Ian Irwin                       BBB       28.30       Summer \"Splash\"                         06-08-2013\n");
+    EXPECT_EQ(
+        printer.text(),
+        "11-12 Boys  --  50 Free\n"
+        "Hal Hayes                       AAA       27.01       Spring Open                             03-02-2013\n"
+        "Ian Irwin                       BBB       28.30       Summer \"Splash\"                         06-08-2013\n");
 }
 
 } // namespace

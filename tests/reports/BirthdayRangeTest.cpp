@@ -1,11 +1,10 @@
 #include "reports/BirthdayRange.h"
 
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "db/Dates.h"
 #include "reports/ReportsFixture.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 namespace wavelog::reports::test {
 namespace {

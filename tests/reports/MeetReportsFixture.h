@@ -4,15 +4,14 @@
 // byte for byte; WAVELOG_UPDATE_GOLDEN=1 rewrites them from the output.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 #include "db/Codes.h"
 #include "import/Meet.h"
 #include "reports/ReportsFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
 
 namespace wavelog::reports::test {
 
@@ -57,27 +56,27 @@ protected:
         relay(team, aaa, spring, FreeRelay, 200, 159.0, {ann, hal, cat, eve}); // a boy's leg: three legs match
     }
 
-    import::Meet zoneMeet() {
-        import::Meet meet;
-        meet.setDB(m_db);
-        meet.readMeet((wavelog::test::testDataDir() / "meet-reports" / "zone.mt4").string());
-        return meet;
-    }
+    import::Meet zoneMeet() { import::Meet meet;
+    meet.setDB(m_db);
+    meet.readMeet((wavelog::test::testDataDir() / "meet-reports" / "zone.mt4").string());
+    return meet;
+}
 
-    // Compares a written file with its golden file, or rewrites the golden file when asked to.
-    static void expectGolden(const std::filesystem::path& written, const std::string& goldenName) {
-        const auto golden = wavelog::test::testDataDir() / "expected" / goldenName;
-        const std::string actual = wavelog::test::readFile(written);
-        if (std::getenv("WAVELOG_UPDATE_GOLDEN")) {
-            std::filesystem::create_directories(golden.parent_path());
-            wavelog::test::writeFile(golden, actual);
-            return;
-        }
-        EXPECT_EQ(actual, wavelog::test::readFile(golden)) << goldenName;
+// Compares a written file with its golden file, or rewrites the golden file when asked to.
+static void
+expectGolden(const std::filesystem::path& written, const std::string& goldenName) {
+    const auto golden = wavelog::test::testDataDir() / "expected" / goldenName;
+    const std::string actual = wavelog::test::readFile(written);
+    if (std::getenv("WAVELOG_UPDATE_GOLDEN")) {
+        std::filesystem::create_directories(golden.parent_path());
+        wavelog::test::writeFile(golden, actual);
+        return;
     }
+    EXPECT_EQ(actual, wavelog::test::readFile(golden)) << goldenName;
+}
 
-    static constexpr db::Date today{2024, 3, 5};
-    db::Key ann, bea, cat, dee, eve, fay, gil, hal, ian, kim;
-};
+static constexpr db::Date today{2024, 3, 5};
+db::Key ann, bea, cat, dee, eve, fay, gil, hal, ian, kim;
+}; // namespace wavelog::reports::test
 
 } // namespace wavelog::reports::test

@@ -2,17 +2,15 @@
 // tests hold it to the rows that ranking every candidate gives: ties at the last place across the
 // stop, a swimmer placed by a slower swim because the faster one is in another age group, age
 // groups that too few swimmers reach, and the no-time codes behind real times.
+#include "db/Codes.h"
 #include "reports/FastestTimes.h"
+#include "reports/ReportsFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include "db/Codes.h"
-#include "reports/ReportsFixture.h"
 
 namespace wavelog::reports::test {
 namespace {
@@ -101,8 +99,7 @@ TEST_F(RankingSearchTest, EveryAgeGroupListsTheRowsOfTheFullRanking) {
             for (db::Key course : {1, 2}) {
                 const RankingQuery q{Free, 50, sex, g.minAge, g.maxAge, course};
                 const auto want = expected(q);
-                EXPECT_EQ(ranked(q), want)
-                    << sex << " " << g.minAge << "-" << g.maxAge << " course " << course;
+                EXPECT_EQ(ranked(q), want) << sex << " " << g.minAge << "-" << g.maxAge << " course " << course;
             }
 }
 
@@ -142,7 +139,8 @@ TEST_F(RankingSearchTest, CodesFillThePlacesBehindRealTimesWithTheirTies) {
     EXPECT_DOUBLE_EQ(std::get<1>(rows[26]), 10000);
 
     // A field of fewer than 25 swimmers lists all of them, the disqualified one last.
-    m_db.execute("DELETE FROM Events WHERE SwimmerKey IN (SELECT SwimmerKey FROM Swimmers WHERE Lastname LIKE 'Real%')");
+    m_db.execute(
+        "DELETE FROM Events WHERE SwimmerKey IN (SELECT SwimmerKey FROM Swimmers WHERE Lastname LIKE 'Real%')");
     const auto all = ranked(q);
     EXPECT_EQ(all, expected(q));
     ASSERT_EQ(all.size(), 8u);

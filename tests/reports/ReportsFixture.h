@@ -2,21 +2,22 @@
 // relays directly, so the reports read rows they did not write themselves.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include <array>
-#include <optional>
-#include <string>
-
 #include "db/Date.h"
 #include "db/Schema.h"
 #include "db/dBase.h"
 #include "support/TestSupport.h"
 
+#include <array>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sqlite3.h>
+#include <string>
+
 namespace wavelog::reports::test {
 
-inline db::Date day(int y, int m, int d) { return db::Date{y, m, d}; }
+inline db::Date day(int y, int m, int d) {
+    return db::Date{y, m, d};
+}
 
 class ReportsTest : public ::testing::Test {
 protected:
@@ -58,8 +59,8 @@ protected:
     }
 
     // A relay swim stored under the club's relay team swimmer, with its four legs.
-    db::Key relay(db::Key teamSwimmer, db::Key clubKey, db::Key meetKey, db::Key strokeKey, int distance,
-                  double time, const std::array<db::Key, 4>& legs, db::Key courseKey = 1) {
+    db::Key relay(db::Key teamSwimmer, db::Key clubKey, db::Key meetKey, db::Key strokeKey, int distance, double time,
+                  const std::array<db::Key, 4>& legs, db::Key courseKey = 1) {
         const db::Key eventKey = swim(teamSwimmer, meetKey, strokeKey, distance, time, courseKey, clubKey);
         for (int leg = 0; leg < 4; ++leg)
             m_db.execute("INSERT INTO Relay (EventKey, KidKey, LegNumber) VALUES (?1, ?2, ?3)", eventKey,

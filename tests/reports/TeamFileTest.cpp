@@ -1,8 +1,9 @@
-#include <gtest/gtest.h>
+#include "reports/teamfile.h"
 
 #include "reports/MeetReportsFixture.h"
-#include "reports/teamfile.h"
 #include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace wavelog::reports::test {
 namespace {
@@ -18,9 +19,9 @@ TEST(TeamFileSlotsTest, StrokeAndDistanceGiveTheSlot) {
         db::Key stroke;
         int distance;
         int slot;
-    } cases[] = {{Free, 25, 1},    {Free, 50, 2},    {Free, 400, 5},   {Free, 500, 5},    {Free, 1000, 6},
-                 {Free, 1650, 7},  {Back, 25, 8},    {Back, 200, 11},  {Breast, 50, 13},  {Breast, 400, 12},
-                 {Fly, 100, 18},   {IM, 100, 20},    {IM, 150, 20},    {IM, 200, 21},     {IM, 400, 22},
+    } cases[] = {{Free, 25, 1},       {Free, 50, 2}, {Free, 400, 5},  {Free, 500, 5},   {Free, 1000, 6},
+                 {Free, 1650, 7},     {Back, 25, 8}, {Back, 200, 11}, {Breast, 50, 13}, {Breast, 400, 12},
+                 {Fly, 100, 18},      {IM, 100, 20}, {IM, 150, 20},   {IM, 200, 21},    {IM, 400, 22},
                  {FreeRelay, 200, 0}, {Diving, 1, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(teamfile::slotOf(c.stroke, c.distance), c.slot) << c.stroke << " " << c.distance;

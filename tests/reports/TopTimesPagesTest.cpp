@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
-#include <filesystem>
+#include "reports/TopTimesPages.h"
 
 #include "reports/FastestTimes.h"
 #include "reports/MeetReportsFixture.h"
-#include "reports/TopTimesPages.h"
 #include "support/TestSupport.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 namespace wavelog::reports::test {
 namespace {

@@ -2,20 +2,18 @@
 // still be chosen, and then chooses among the swims up to it. These tests hold the choice to the
 // one made over every swim: ties at the last place, swimmers taken out by a stored 0 that comes
 // before all real times, events with fewer eligible swimmers than the depth, no-time codes.
+#include "db/Codes.h"
+#include "import/Meet.h"
+#include "reports/ReportsFixture.h"
 #include "reports/ZoneEntry.h"
-
-#include <gtest/gtest.h>
+#include "support/TestSupport.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include "db/Codes.h"
-#include "import/Meet.h"
-#include "reports/ReportsFixture.h"
-#include "support/TestSupport.h"
 
 namespace wavelog::reports::test {
 namespace {
@@ -49,13 +47,16 @@ class ZoneChoiceTest : public ReportsTest {
 protected:
     ZoneChoiceTest() {
         // Girls 11-12, 0-10, 13-14, the open group, an age no swimmer reaches; boys 11-12.
-        const std::vector<std::tuple<const char*, int, int>> events = {
-            {"F", 11, 12}, {"F", 0, 10}, {"F", 13, 14}, {"F", 0, 25}, {"F", 40, 50}, {"M", 11, 12}};
+        const std::vector<std::tuple<const char*, int, int>> events = {{"F", 11, 12}, {"F", 0, 10},  {"F", 13, 14},
+                                                                       {"F", 0, 25},  {"F", 40, 50}, {"M", 11, 12}};
         std::ofstream out(m_dir / "zone.mt4", std::ios::binary);
         out << "Kelp 4.0\r\nZone\r\nPool\r\n20130701\r\nYDS\r\nSessions: 0\r\n";
         int number = 0;
         for (const auto& [sex, minAge, maxAge] : events)
-            out << ++number << "\r\n" << sex << "\r\n" << minAge << "\r\n" << maxAge << "\r\n50\r\nFree\r\n0\r\n0\r\n0\r\n\r\n";
+            out << ++number << "\r\n"
+                << sex << "\r\n"
+                << minAge << "\r\n"
+                << maxAge << "\r\n50\r\nFree\r\n0\r\n0\r\n0\r\n\r\n";
         out.close();
         m_meet.setDB(m_db);
         m_meet.readMeet((m_dir / "zone.mt4").string());

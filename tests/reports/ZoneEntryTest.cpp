@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
+#include "reports/ZoneEntry.h"
 
 #include "printing/TextPrinter.h"
 #include "reports/MeetReportsFixture.h"
-#include "reports/ZoneEntry.h"
 #include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace wavelog::reports::test {
 namespace {

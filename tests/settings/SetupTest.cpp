@@ -122,7 +122,7 @@ TEST(SetupStripend, CutsAtFirstNul) {
 
 TEST(ProgramFolder, HoldsTheRunningExecutable) {
     const auto folder = programFolder();
-    EXPECT_TRUE(std::filesystem::exists(folder / "wavelog_tests_app"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "wavelog_tests_settings"));
     EXPECT_EQ(settings::Setup::forProgram().iniFile(), folder / "wavelog.ini");
 }
 

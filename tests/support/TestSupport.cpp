@@ -5,7 +5,6 @@
 #include <random>
 #include <sstream>
 #include <stdexcept>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,9 +46,13 @@ void writeFile(const std::filesystem::path& file, const std::string& bytes) {
     out << bytes;
 }
 
-std::filesystem::path testDataDir() { return WAVELOG_TEST_DATA; }
+std::filesystem::path testDataDir() {
+    return WAVELOG_TEST_DATA;
+}
 
-std::filesystem::path sharedDataDir() { return WAVELOG_SHARED_DATA; }
+std::filesystem::path sharedDataDir() {
+    return WAVELOG_SHARED_DATA;
+}
 
 namespace {
 
@@ -71,7 +74,8 @@ CliResult runCli(const std::vector<std::string>& args, const std::filesystem::pa
     std::string command = "cd " + shellQuote(workDir.string()) + " && " + shellQuote(WAVELOG_CLI_PATH);
     for (const auto& arg : args)
         command += " " + shellQuote(arg);
-    command += " </dev/null >" + shellQuote((capture / "out").string()) + " 2>" + shellQuote((capture / "err").string());
+    command +=
+        " </dev/null >" + shellQuote((capture / "out").string()) + " 2>" + shellQuote((capture / "err").string());
     const int raw = std::system(command.c_str());
     CliResult result;
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
