@@ -1,6 +1,6 @@
 #include "settings/Setup.h"
 
-#include "settings/ProgramFolder.h"
+#include "settings/SettingsLocation.h"
 
 #include <utility>
 
@@ -16,7 +16,7 @@ constexpr std::string_view yearSection = "Year";
 Setup::Setup(std::filesystem::path iniFile) : m_ini(std::move(iniFile)) {}
 
 Setup Setup::forProgram() {
-    return Setup(programFolder() / "wavelog.ini");
+    return Setup(settingsFile());
 }
 
 std::string Setup::getPath() const {

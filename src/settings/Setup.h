@@ -24,7 +24,8 @@ public:
     // Settings kept in the given ini file; it need not exist yet.
     explicit Setup(std::filesystem::path iniFile);
 
-    // The settings of the running program: wavelog.ini in programFolder().
+    // The settings of the running program: wavelog.ini beside it, or in the user's configuration
+    // folder when the program's folder cannot be written (settingsFile()).
     static Setup forProgram();
 
     const std::filesystem::path& iniFile() const { return m_ini.path(); }

@@ -1,0 +1,66 @@
+#include "gui/common/BusyJob.h"
+
+#include "gui/common/QtText.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QLabel>
+#include <QProgressDialog>
+
+namespace wavelog::gui {
+namespace {
+
+// Often enough that the name in the status line moves visibly, rarely enough that painting does
+// not slow a job of 100,000 rows.
+constexpr int repaintIntervalMs = 40;
+
+} // namespace
+
+BusyJob::BusyJob(QWidget* window, QLabel* status, QString title)
+    : m_window(window), m_status(status), m_title(std::move(title)) {
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    m_started.start();
+    m_lastPaint.start();
+}
+
+BusyJob::~BusyJob() {
+    delete m_dialog;
+    QApplication::restoreOverrideCursor();
+}
+
+void BusyJob::progress(std::string_view item) {
+    if (m_lastPaint.elapsed() < repaintIntervalMs)
+        return;
+    progress(toQt(item));
+}
+
+void BusyJob::progress(const QString& item) {
+    if (m_lastPaint.elapsed() < repaintIntervalMs)
+        return;
+    m_lastPaint.restart();
+    if (m_status) {
+        m_status->setText(item);
+        m_status->repaint();
+    }
+    if (!m_dialog && m_started.elapsed() >= progressDialogDelayMs)
+        showDialog();
+    if (m_dialog)
+        m_dialog->setLabelText(item);
+    // Paint and timer events only: a click now would start a second command inside this one.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void BusyJob::showDialog() {
+    m_dialog = new QProgressDialog(m_window);
+    m_dialog->setObjectName(QStringLiteral("progressDialog"));
+    m_dialog->setWindowTitle(m_title);
+    m_dialog->setAccessibleName(m_title);
+    m_dialog->setCancelButton(nullptr);
+    m_dialog->setRange(0, 0); // the jobs do not know their length ahead
+    m_dialog->setWindowModality(Qt::WindowModal);
+    m_dialog->setMinimumDuration(0);
+    m_dialog->show();
+}
+
+} // namespace wavelog::gui

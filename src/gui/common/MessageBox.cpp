@@ -1,0 +1,56 @@
+#include "gui/common/MessageBox.h"
+
+#include <QMessageBox>
+
+namespace wavelog::gui {
+
+bool MessageBox::s_testMode = false;
+std::deque<bool> MessageBox::s_answers;
+std::vector<MessageBox::Shown> MessageBox::s_shown;
+
+void MessageBox::information(QWidget* parent, const QString& title, const QString& text) {
+    if (s_testMode) {
+        s_shown.push_back({Kind::Information, title, text});
+        return;
+    }
+    QMessageBox::information(parent, title, text);
+}
+
+void MessageBox::warning(QWidget* parent, const QString& title, const QString& text) {
+    if (s_testMode) {
+        s_shown.push_back({Kind::Warning, title, text});
+        return;
+    }
+    QMessageBox::warning(parent, title, text);
+}
+
+bool MessageBox::ask(QWidget* parent, const QString& title, const QString& text) {
+    if (s_testMode) {
+        s_shown.push_back({Kind::Question, title, text});
+        if (s_answers.empty())
+            return false;
+        const bool yes = s_answers.front();
+        s_answers.pop_front();
+        return yes;
+    }
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void MessageBox::setTestMode(bool on) {
+    s_testMode = on;
+    s_answers.clear();
+    s_shown.clear();
+}
+
+void MessageBox::setNextAnswer(bool yes) {
+    s_answers.push_back(yes);
+}
+
+std::vector<MessageBox::Shown> MessageBox::takeShown() {
+    std::vector<Shown> shown;
+    shown.swap(s_shown);
+    return shown;
+}
+
+} // namespace wavelog::gui

@@ -1,0 +1,166 @@
+#include "gui/main/MaintenanceCommands.h"
+
+#include "gui/common/BusyJob.h"
+#include "gui/common/CoreErrors.h"
+#include "gui/common/FileDialog.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/QtText.h"
+#include "gui/main/Menu.h"
+#include "people/ClubEmailImport.h"
+#include "people/Clubs.h"
+#include "people/Compaction.h"
+#include "people/DuplicateRemoval.h"
+#include "people/Swimmers.h"
+#include "people/ZeroTimeRemoval.h"
+#include "reports/ComputeAges.h"
+#include "reports/Statistics.h"
+#include "reports/SwimmerKeyCount.h"
+#include "reports/TimeStandards.h"
+
+#include <QLabel>
+
+namespace wavelog::gui {
+
+MaintenanceCommands::MaintenanceCommands(Menu& window) : QObject(&window), m_window(window) {}
+
+QString MaintenanceCommands::chooseTextFile(const QString& title, const QString& filter) {
+    return FileDialog::choose(&m_window, {FileDialog::Kind::Open, title, filter, {}, {}});
+}
+
+void MaintenanceCommands::convertSwimmers() {
+    const QString command = QStringLiteral("Swimmer names to mixed case");
+    if (!m_window.ensureOpen(command))
+        return;
+    BusyJob job(&m_window, m_window.statusLine(), command);
+    if (runGuarded(&m_window, command, [&] { people::Swimmers(m_window.session()).makeMixedCase(); })) {
+        m_window.refreshSwimmers();
+        m_window.setStatus(QStringLiteral("Swimmer names converted to mixed case"));
+    }
+}
+
+void MaintenanceCommands::convertClubs() {
+    const QString command = QStringLiteral("Club names to mixed case");
+    if (!m_window.ensureOpen(command))
+        return;
+    BusyJob job(&m_window, m_window.statusLine(), command);
+    if (runGuarded(&m_window, command, [&] { people::Clubs(m_window.session()).mixedConvert(); }))
+        m_window.setStatus(QStringLiteral("Club names converted to mixed case"));
+}
+
+void MaintenanceCommands::removeDuplicates() {
+    const QString command = QStringLiteral("Remove duplicate times");
+    if (!m_window.ensureOpen(command))
+        return;
+    int removed = 0;
+    BusyJob job(&m_window, m_window.statusLine(), command);
+    people::DuplicateRemoval removal(m_window.session());
+    removal.setProgress([&job](long swimmerKey) { job.progress(QStringLiteral("Swimmer %1").arg(swimmerKey)); });
+    if (runGuarded(&m_window, command, [&] { removed = removal.remove(); }))
+        m_window.setStatus(QStringLiteral("%1 duplicate times removed").arg(removed));
+}
+
+void MaintenanceCommands::removeZeroTimes() {
+    const QString command = QStringLiteral("Remove Zero times");
+    if (!m_window.ensureOpen(command))
+        return;
+    people::ZeroTimeCounts counts;
+    if (!runGuarded(&m_window, command, [&] { counts = people::ZeroTimeRemoval::count(m_window.session()); }))
+        return;
+    if (counts.swims == 0) {
+        MessageBox::information(&m_window, command, QStringLiteral("No swim has a time of 0."));
+        return;
+    }
+    const QString question = QStringLiteral("%1 swims with a time of 0 will be deleted, with their %2 splits.\n"
+                                            "Do you want to delete them?")
+                                 .arg(counts.swims)
+                                 .arg(counts.splits);
+    if (!MessageBox::ask(&m_window, command, question))
+        return;
+    BusyJob job(&m_window, m_window.statusLine(), command);
+    if (runGuarded(&m_window, command, [&] { counts = people::ZeroTimeRemoval::remove(m_window.session()); }))
+        m_window.setStatus(QStringLiteral("%1 swims with a time of 0 removed").arg(counts.swims));
+}
+
+void MaintenanceCommands::compact() {
+    const QString command = QStringLiteral("Compact database");
+    if (!m_window.ensureOpen(command))
+        return;
+    const QString database = toQt(m_window.session().getPath());
+    std::string backup;
+    bool done = false;
+    {
+        BusyJob job(&m_window, m_window.statusLine(), command);
+        job.progress(QStringLiteral("Compacting ") + database);
+        done = runGuarded(&m_window, command, [&] { backup = people::Compaction::compact(m_window.session()); });
+    }
+    // The compaction leaves the database closed; the results keeper goes on working in it.
+    m_window.openAndList(database);
+    if (done)
+        m_window.setStatus(QStringLiteral("Database compacted; the file as it was is kept as ") + toQt(backup));
+}
+
+void MaintenanceCommands::countSwimmers() {
+    const QString command = QStringLiteral("Count swimmers in txt file");
+    const QString file = chooseTextFile(command, QStringLiteral("Text files|*.txt"));
+    if (file.isEmpty())
+        return;
+    long count = 0;
+    if (runGuarded(&m_window, command, [&] { count = reports::SwimmerKeyCount::count(fromQt(file)); }))
+        MessageBox::information(&m_window, command, QStringLiteral(" %1 Swimmers").arg(count));
+}
+
+void MaintenanceCommands::computeAges() {
+    const QString command = QStringLiteral("Compute ages for each swim");
+    if (!m_window.ensureOpen(command))
+        return;
+    int written = 0;
+    BusyJob job(&m_window, m_window.statusLine(), command);
+    job.progress(QStringLiteral("Computing the age of every swim"));
+    if (runGuarded(&m_window, command, [&] { written = reports::ComputeAges::run(m_window.session()); }))
+        m_window.setStatus(QStringLiteral("Ages computed for %1 swims").arg(written));
+}
+
+void MaintenanceCommands::importEmails() {
+    const QString command = QStringLiteral("Import Email addresses");
+    const QString file = chooseTextFile(command, QStringLiteral("Text files|*.txt"));
+    if (file.isEmpty() || !m_window.ensureOpen(command))
+        return;
+    people::ClubEmailCounts counts;
+    BusyJob job(&m_window, m_window.statusLine(), command);
+    if (runGuarded(&m_window, command,
+                   [&] { counts = people::ClubEmailImport(m_window.session()).importFile(fromQt(file)); }))
+        m_window.setStatus(QStringLiteral("%1 club e-mail addresses stored; %2 lines name no club, %3 hold no address")
+                               .arg(counts.stored)
+                               .arg(counts.unknownClub)
+                               .arg(counts.noAddress));
+}
+
+void MaintenanceCommands::statistics() {
+    const QString command = QStringLiteral("Statistics");
+    const QString file = chooseTextFile(command, QStringLiteral("time standards|Times*.mdb"));
+    if (file.isEmpty() || !m_window.ensureOpen(command))
+        return;
+    reports::Statistics::Counts counts;
+    std::string written;
+    bool done = false;
+    {
+        BusyJob job(&m_window, m_window.statusLine(), command);
+        done = runGuarded(&m_window, command, [&] {
+            reports::TimeStandards standards;
+            standards.setFile(fromQt(file));
+            reports::Statistics statistics(m_window.session(), standards);
+            statistics.setProgress([&job](std::string_view name) { job.progress(name); });
+            counts = statistics.count();
+            written = reports::Statistics::fileFor(fromQt(file));
+            reports::Statistics::write(written, counts);
+        });
+    }
+    if (!done)
+        return;
+    m_window.setStatus(QStringLiteral("Statistics written to ") + toQt(written));
+    const auto firstClass = counts.find(1);
+    MessageBox::information(&m_window, command,
+                            QStringLiteral("Done: %1").arg(firstClass == counts.end() ? 0L : firstClass->second));
+}
+
+} // namespace wavelog::gui

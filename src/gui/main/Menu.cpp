@@ -1,0 +1,293 @@
+#include "gui/main/Menu.h"
+
+#include "gui/common/CoreErrors.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/QtText.h"
+#include "gui/main/About.h"
+#include "gui/main/DatabaseCommands.h"
+#include "gui/main/MaintenanceCommands.h"
+#include "gui/main/frmSetup.h"
+#include "people/Clubs.h"
+#include "people/Swimmers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace wavelog::gui {
+namespace {
+
+// A list with a label above it that names it for screen readers too.
+QListWidget* labelledList(QWidget* parent, QVBoxLayout* column, const QString& label, const QString& name,
+                          const QString& tip) {
+    auto* caption = new QLabel(label, parent);
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setToolTip(tip);
+    list->setAccessibleName(QString(label).remove(QLatin1Char('&')));
+    list->setAccessibleDescription(tip);
+    caption->setBuddy(list);
+    column->addWidget(caption);
+    column->addWidget(list, 1);
+    return list;
+}
+
+QAction* addItem(QMenu* menu, const QString& text, const QString& name) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    return action;
+}
+
+// A menu item whose window is not in the program yet: it stays in its place, greyed, and runs
+// nothing.
+QAction* addAbsentItem(QMenu* menu, const QString& text, const QString& name) {
+    QAction* action = addItem(menu, text, name);
+    action->setEnabled(false);
+    return action;
+}
+
+} // namespace
+
+Menu::Menu(settings::Setup setup, QWidget* parent) : QMainWindow(parent), m_setup(std::move(setup)) {
+    setObjectName(QStringLiteral("Menu"));
+    setWindowTitle(baseCaption);
+    m_databaseCommands = new DatabaseCommands(*this);
+    m_maintenance = new MaintenanceCommands(*this);
+    buildWindow();
+    buildMenus();
+    startUp();
+}
+
+Menu::~Menu() = default;
+
+void Menu::buildWindow() {
+    auto* central = new QWidget(this);
+    auto* columns = new QHBoxLayout(central);
+
+    auto* clubColumn = new QVBoxLayout;
+    m_clubList = labelledList(central, clubColumn, tr("&Clubs"), QStringLiteral("ClubList"),
+                              QStringLiteral("Select club to show its swimmers"));
+    m_clubList->setMaximumWidth(160);
+    columns->addLayout(clubColumn);
+
+    auto* swimmerColumn = new QVBoxLayout;
+    m_swimmerList = labelledList(central, swimmerColumn, tr("S&wimmers"), QStringLiteral("Swmrlist"),
+                                 QStringLiteral("Double click to show times"));
+    auto* buttons = new QHBoxLayout;
+    m_showMeets = new QPushButton(QStringLiteral("ShowMeets"), central);
+    m_showMeets->setObjectName(QStringLiteral("Showmeets"));
+    m_showTimes = new QPushButton(QStringLiteral("Show times"), central);
+    m_showTimes->setObjectName(QStringLiteral("showTimes"));
+    m_showTimes->setToolTip(QStringLiteral("Show /edit all swimmer times"));
+    // The swimmer's swims and meets windows are not in the program yet: both buttons stay greyed
+    // rather than look as if they did something.
+    m_showMeets->setEnabled(false);
+    m_showTimes->setEnabled(false);
+    buttons->addWidget(m_showMeets);
+    buttons->addWidget(m_showTimes);
+    buttons->addStretch(1);
+    swimmerColumn->addLayout(buttons);
+    columns->addLayout(swimmerColumn, 1);
+    setCentralWidget(central);
+
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("Status"));
+    m_status->setAccessibleName(tr("Status"));
+    statusBar()->addWidget(m_status, 1);
+
+    connect(m_clubList, &QListWidget::currentTextChanged, this, &Menu::listSwimmers);
+    resize(640, 480);
+}
+
+void Menu::buildMenus() {
+    auto* commands = m_databaseCommands;
+    auto* maintenance = m_maintenance;
+
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    connect(addItem(file, QStringLiteral("&Open"), QStringLiteral("mnuopen")), &QAction::triggered, commands,
+            &DatabaseCommands::open);
+    connect(addItem(file, QStringLiteral("&Create"), QStringLiteral("mnuCreate")), &QAction::triggered, commands,
+            &DatabaseCommands::create);
+    QMenu* update = file->addMenu(QStringLiteral("&Update from USS Files"));
+    connect(addItem(update, QStringLiteral("Update Clubs"), QStringLiteral("updateClubs")), &QAction::triggered,
+            commands, &DatabaseCommands::updateClubs);
+    connect(addItem(update, QStringLiteral("Update Swimmers"), QStringLiteral("updateSwimmers")), &QAction::triggered,
+            commands, &DatabaseCommands::updateSwimmers);
+    QMenu* convert = file->addMenu(QStringLiteral("Convert"));
+    connect(addItem(convert, QStringLiteral("Swimmer names to mixed case"), QStringLiteral("mnuconvert")),
+            &QAction::triggered, maintenance, &MaintenanceCommands::convertSwimmers);
+    connect(addItem(convert, QStringLiteral("Club names to mixed case"), QStringLiteral("mnucnvclubs")),
+            &QAction::triggered, maintenance, &MaintenanceCommands::convertClubs);
+    addAbsentItem(file, QStringLiteral("Add meet to list"), QStringLiteral("mnuaddmeet"));
+    QMenu* upkeep = file->addMenu(QStringLiteral("Maintenance"));
+    connect(addItem(upkeep, QStringLiteral("Remove duplicate times"), QStringLiteral("mnuremovedupes")),
+            &QAction::triggered, maintenance, &MaintenanceCommands::removeDuplicates);
+    connect(addItem(upkeep, QStringLiteral("Remove Zero times"), QStringLiteral("mnuRemoveZero")), &QAction::triggered,
+            maintenance, &MaintenanceCommands::removeZeroTimes);
+    connect(addItem(upkeep, QStringLiteral("Compact database"), QStringLiteral("mnuCompact")), &QAction::triggered,
+            maintenance, &MaintenanceCommands::compact);
+    connect(addItem(upkeep, QStringLiteral("Count swimmers in txt file"), QStringLiteral("mnuCountSwim")),
+            &QAction::triggered, maintenance, &MaintenanceCommands::countSwimmers);
+    connect(addItem(upkeep, QStringLiteral("Compute ages for each swim"), QStringLiteral("mnuComputeAges")),
+            &QAction::triggered, maintenance, &MaintenanceCommands::computeAges);
+    file->addSeparator();
+    connect(addItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, qApp,
+            &QApplication::quit);
+
+    QMenu* import = menuBar()->addMenu(QStringLiteral("&Import"));
+    addAbsentItem(import, QStringLiteral("Import &Tarn Files"), QStringLiteral("ImportTarn"));
+    addAbsentItem(import, QStringLiteral("Import &SDI Files"), QStringLiteral("importSDI"));
+    connect(addItem(import, QStringLiteral("Import Email addresses"), QStringLiteral("mnuEmail")), &QAction::triggered,
+            maintenance, &MaintenanceCommands::importEmails);
+
+    QMenu* exports = menuBar()->addMenu(QStringLiteral("&Export"));
+    addAbsentItem(exports, QStringLiteral("Club/Team lists"), QStringLiteral("mnuclublist"));
+    addAbsentItem(exports, QStringLiteral("Team files"), QStringLiteral("mnuteam"));
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    addAbsentItem(view, QStringLiteral("Meets imported"), QStringLiteral("viewMeets"));
+    addAbsentItem(view, QStringLiteral("Meet types"), QStringLiteral("vewMeetTypes"));
+    addAbsentItem(view, QStringLiteral("Best times"), QStringLiteral("mnubest"));
+    addAbsentItem(view, QStringLiteral("Swimmer details"), QStringLiteral("mnuswimmer_details"));
+    addAbsentItem(view, QStringLiteral("Teams"), QStringLiteral("mnuViewTeams"));
+    connect(addItem(view, QStringLiteral("Statistics"), QStringLiteral("mnuStats")), &QAction::triggered, maintenance,
+            &MaintenanceCommands::statistics);
+    addAbsentItem(view, QStringLiteral("Search"), QStringLiteral("mnusearch"));
+
+    QMenu* print = menuBar()->addMenu(QStringLiteral("&Print"));
+    addAbsentItem(print, QStringLiteral("Print &Club members"), QStringLiteral("mnuPrintMembers"));
+    addAbsentItem(print, QStringLiteral("Print &List of clubs"), QStringLiteral("mnuPrintClubs"));
+
+    QMenu* setupMenu = menuBar()->addMenu(QStringLiteral("&Setup"));
+    connect(addItem(setupMenu, QStringLiteral("Set up LSC parameters"), QStringLiteral("setupLSC")),
+            &QAction::triggered, this, [this] {
+                frmSetup dialog(m_setup, this);
+                dialog.exec();
+            });
+    addAbsentItem(setupMenu, QStringLiteral("Setup Printers"), QStringLiteral("setupPrinters"));
+    connect(addItem(setupMenu, QStringLiteral("relations"), QStringLiteral("relationships")), &QAction::triggered,
+            commands, &DatabaseCommands::relations);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    addAbsentItem(help, QStringLiteral("Using Wavelog"), QStringLiteral("mnuUsing"));
+    connect(addItem(help, QStringLiteral("&About"), QStringLiteral("mnuabout")), &QAction::triggered, this, [this] {
+        auto* about = new About(this);
+        about->setAttribute(Qt::WA_DeleteOnClose);
+        about->show();
+    });
+}
+
+QString Menu::settingsDatabase() const {
+    return toQt(settings::Setup::databaseFile(m_setup.getPath(), m_setup.getFileName()).string());
+}
+
+void Menu::startUp() {
+    openAndList(settingsDatabase());
+}
+
+void Menu::openAndList(const QString& fullName) {
+    setWindowTitle(startCaption + fullName);
+    clearLists();
+    if (!QFileInfo(fullName).isFile()) {
+        m_db.CloseDB();
+        return;
+    }
+    bool found = false;
+    const bool opened = runGuarded(this, tr("Open"), [&] { found = m_db.openDB(fromQt(fullName)); });
+    if (opened && found && m_db.getPath() == fromQt(fullName))
+        fillClubs(ClubChoice::First);
+    else
+        m_db.CloseDB();
+}
+
+bool Menu::ensureOpen(const QString& command) {
+    if (m_db.opened())
+        return true;
+    const QString fullName = settingsDatabase();
+    bool found = false;
+    if (!runGuarded(this, command, [&] { found = m_db.openDB(fromQt(fullName)); }))
+        return false;
+    if (!found) {
+        MessageBox::warning(this, command,
+                            fullName + QStringLiteral(": no such results database file. Open one with File > "
+                                                      "Open, or make one with File > Create."));
+        return false;
+    }
+    return true;
+}
+
+void Menu::clearLists() {
+    m_clubList->clear();
+    m_swimmerList->clear();
+    m_showTimes->setEnabled(false);
+}
+
+void Menu::fillClubs(ClubChoice choice) {
+    const QString before = m_clubList->currentItem() ? m_clubList->currentItem()->text() : QString();
+    QSignalBlocker quiet(m_clubList);
+    clearLists();
+    if (!m_db.opened())
+        return;
+    QStringList codes;
+    runGuarded(this, tr("Clubs"), [&] {
+        for (const auto& code : people::Clubs(m_db).codes())
+            codes << toQt(code);
+    });
+    m_clubList->addItems(codes);
+    int row = -1;
+    if (choice == ClubChoice::First && !codes.isEmpty())
+        row = 0;
+    else if (choice == ClubChoice::Same && !before.isEmpty())
+        row = static_cast<int>(codes.indexOf(before));
+    if (row < 0)
+        return;
+    m_clubList->setCurrentRow(row);
+    listSwimmers(codes[row]);
+}
+
+void Menu::setClub(const QString& text) {
+    for (int row = 0; row < m_clubList->count(); ++row) {
+        if (m_clubList->item(row)->text().contains(text)) {
+            m_clubList->setCurrentRow(row);
+            return;
+        }
+    }
+    m_clubList->setCurrentRow(-1);
+    m_swimmerList->clear();
+}
+
+void Menu::refreshSwimmers() {
+    if (const QListWidgetItem* club = m_clubList->currentItem())
+        listSwimmers(club->text());
+}
+
+void Menu::listSwimmers(const QString& clubCode) {
+    m_swimmerList->setUpdatesEnabled(false);
+    m_swimmerList->clear();
+    m_showTimes->setEnabled(false);
+    if (!clubCode.isEmpty() && m_db.opened()) {
+        runGuarded(this, tr("Swimmers"), [&] {
+            auto swimmers = people::Swimmers(m_db).findByClub(fromQt(clubCode));
+            for (; !swimmers.eof(); swimmers.moveNext()) {
+                auto* entry = new QListWidgetItem(toQt(swimmers.text("Lastname")) + QStringLiteral(", ") +
+                                                  toQt(swimmers.text("Firstname")));
+                entry->setData(Qt::UserRole, QVariant::fromValue<qlonglong>(swimmers.integer("SwimmerKey")));
+                m_swimmerList->addItem(entry);
+            }
+        });
+    }
+    m_swimmerList->setUpdatesEnabled(true);
+}
+
+void Menu::setStatus(const QString& text) {
+    m_status->setText(text);
+}
+
+} // namespace wavelog::gui

@@ -1,0 +1,52 @@
+// wavelog-screenshots INIFILE OUTDIR: renders the main window and the set-up dialog, working on the
+// database that INIFILE names, into PNG files in OUTDIR (for the README). Runs without a display.
+#include "gui/common/MessageBox.h"
+#include "gui/main/About.h"
+#include "gui/main/Menu.h"
+#include "gui/main/frmSetup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTextStream>
+
+namespace {
+
+bool save(QWidget& widget, const QDir& folder, const QString& name) {
+    widget.show();
+    QApplication::processEvents();
+    const QString file = folder.filePath(name);
+    if (!widget.grab().save(file)) {
+        QTextStream(stderr) << "error: " << file << ": cannot be written\n";
+        return false;
+    }
+    QTextStream(stdout) << file << "\n";
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        QTextStream(stderr) << "usage: wavelog-screenshots INIFILE OUTDIR\n";
+        return 2;
+    }
+    const wavelog::settings::Setup setup{std::filesystem::path(argv[1])};
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    if (!QDir().mkpath(out.path())) {
+        QTextStream(stderr) << "error: " << out.path() << ": cannot be made\n";
+        return 1;
+    }
+    wavelog::gui::Menu window(setup);
+    window.resize(720, 480);
+    window.setClub(QStringLiteral("BGSC"));
+    wavelog::gui::frmSetup setupDialog(setup, &window);
+    wavelog::gui::About about(&window);
+    const bool saved = save(window, out, QStringLiteral("main-window.png")) &&
+                       save(setupDialog, out, QStringLiteral("setup-dialog.png")) &&
+                       save(about, out, QStringLiteral("about.png"));
+    return saved ? 0 : 1;
+}

@@ -1,0 +1,223 @@
+// The main window: start-up from the settings, the club and swimmer lists, File > Open and Create,
+// the menus and the names that tests and screen readers find the controls by.
+#include "gui/GuiFixture.h"
+
+#include <QMenuBar>
+#include <QPushButton>
+#include <filesystem>
+
+namespace wavelog::gui::test {
+namespace {
+
+class MenuTest : public GuiTest {
+protected:
+    std::string district() const {
+        return makeDatabase(
+            "Results", {"ZZSC", "ABSC", "MMSC"},
+            {{"ABSC", "SMITH", "ANN"}, {"ABSC", "ADAMS", "BOB"}, {"ABSC", "MOORE", ""}, {"ZZSC", "ZANE", "ZOE"}});
+    }
+};
+
+TEST_F(MenuTest, StartUpListsClubsByCodeAndTheFirstClubsSwimmers) {
+    const std::string file = district();
+    pointSettingsAt("Results");
+    auto window = openWindow();
+
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Wavelog 1.4: ") + QString::fromStdString(file));
+    auto* clubs = child<QListWidget>(*window, "ClubList");
+    EXPECT_EQ(entries(clubs), (QStringList{"ABSC", "MMSC", "ZZSC"}));
+    EXPECT_EQ(clubs->currentRow(), 0);
+    auto* swimmers = child<QListWidget>(*window, "Swmrlist");
+    // An empty first name leaves the entry ending in ", ".
+    EXPECT_EQ(entries(swimmers), (QStringList{"ADAMS, BOB", "MOORE, ", "SMITH, ANN"}));
+    EXPECT_GT(swimmers->item(0)->data(Qt::UserRole).toLongLong(), 0);
+    EXPECT_TRUE(MessageBox::takeShown().empty());
+
+    clubs->setCurrentRow(2);
+    EXPECT_EQ(entries(swimmers), (QStringList{"ZANE, ZOE"}));
+    clubs->setCurrentRow(1);
+    EXPECT_TRUE(entries(swimmers).isEmpty());
+}
+
+TEST_F(MenuTest, StartUpWithoutADatabaseShowsEmptyListsAndTheNameLookedFor) {
+    pointSettingsAt("Missing");
+    auto window = openWindow();
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral("Missing.mdb")));
+    EXPECT_EQ(child<QListWidget>(*window, "ClubList")->count(), 0);
+    EXPECT_FALSE(window->session().opened());
+    EXPECT_TRUE(MessageBox::takeShown().empty());
+}
+
+TEST_F(MenuTest, AFileThatIsNotOursIsReportedOnceAndLeftUntouched) {
+    const auto file = m_dir / "Notes.mdb";
+    wavelog::test::writeFile(file, "club list, not a database\r\n");
+    pointSettingsAt("Notes");
+    auto window = openWindow();
+    const QString message = onlyMessage(MessageBox::Kind::Warning);
+    EXPECT_TRUE(message.contains(QStringLiteral("Notes.mdb"))) << message.toStdString();
+    EXPECT_FALSE(window->session().opened());
+    EXPECT_EQ(wavelog::test::readFile(file), "club list, not a database\r\n");
+}
+
+TEST_F(MenuTest, OpenReplacesTheListsAndStoresTheLocation) {
+    district();
+    makeDatabase("Other", {"NEWC"});
+    pointSettingsAt("Results");
+    auto window = openWindow();
+
+    // A chosen file of another extension opens the .mdb of the same folder and root name.
+    const QString chosen = QString::fromStdString((m_dir / "Other.bak").string());
+    FileDialog::setNextFileName(chosen);
+    trigger(*window, "mnuopen");
+
+    const auto request = FileDialog::takeRequests();
+    ASSERT_EQ(request.size(), 1u);
+    EXPECT_EQ(request[0].kind, FileDialog::Kind::Open);
+    EXPECT_EQ(request[0].filter, QStringLiteral("Database files|*.mdb"));
+    EXPECT_EQ(entries(child<QListWidget>(*window, "ClubList")), QStringList{"NEWC"});
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Wavelog: ") + chosen);
+    EXPECT_EQ(setup().getFileName(), "Other");
+    EXPECT_EQ(setup().getPath(), m_dir.path().string() + "/");
+    EXPECT_TRUE(MessageBox::takeShown().empty());
+}
+
+TEST_F(MenuTest, OpenThatFindsNoDatabaseKeepsEverythingAsItWas) {
+    district();
+    wavelog::test::writeFile(m_dir / "Text.mdb", "not a database");
+    pointSettingsAt("Results");
+    auto window = openWindow();
+    const QString caption = window->windowTitle();
+
+    struct Case {
+        const char* chosen;
+        const char* said;
+    };
+    for (const Case& c : {Case{"Nothing.mdb", "no such results database file"}, Case{"Text.mdb", "Text.mdb"}}) {
+        FileDialog::setNextFileName(QString::fromStdString((m_dir / c.chosen).string()));
+        trigger(*window, "mnuopen");
+        const QString message = onlyMessage(MessageBox::Kind::Warning);
+        EXPECT_TRUE(message.contains(QString::fromLatin1(c.said))) << message.toStdString();
+        EXPECT_EQ(window->windowTitle(), caption) << c.chosen;
+        EXPECT_EQ(child<QListWidget>(*window, "ClubList")->count(), 3) << c.chosen;
+        EXPECT_EQ(setup().getFileName(), "Results") << c.chosen;
+    }
+
+    // Cancelling asks nothing more and changes nothing.
+    trigger(*window, "mnuopen");
+    EXPECT_TRUE(MessageBox::takeShown().empty());
+    EXPECT_EQ(window->windowTitle(), caption);
+}
+
+TEST_F(MenuTest, CreateBuildsAnEmptyDatabaseAndWorksOnIt) {
+    district();
+    pointSettingsAt("Results");
+    auto window = openWindow();
+
+    FileDialog::setNextFileName(QString::fromStdString((m_dir / "Fresh.mdb").string()));
+    trigger(*window, "mnuCreate");
+
+    const auto request = FileDialog::takeRequests();
+    ASSERT_EQ(request.size(), 1u);
+    EXPECT_EQ(request[0].kind, FileDialog::Kind::Save);
+    EXPECT_EQ(request[0].fileName, QStringLiteral("SwimData.mdb"));
+    EXPECT_EQ(status(*window), QStringLiteral("Database template created"));
+    EXPECT_EQ(setup().getFileName(), "Fresh");
+    EXPECT_EQ(window->session().getPath(), (m_dir / "Fresh.mdb").string());
+    EXPECT_EQ(child<QListWidget>(*window, "ClubList")->count(), 0);
+    EXPECT_TRUE(window->session().tableExists("MeetEvents"));
+}
+
+TEST_F(MenuTest, CreateThatFailsReopensTheDatabaseHeldBefore) {
+    district();
+    pointSettingsAt("Results");
+    auto window = openWindow();
+
+    FileDialog::setNextFileName(QString::fromStdString((m_dir / "no-such-folder" / "Fresh.mdb").string()));
+    trigger(*window, "mnuCreate");
+
+    EXPECT_FALSE(onlyMessage(MessageBox::Kind::Warning).isEmpty());
+    EXPECT_EQ(setup().getFileName(), "Results");
+    EXPECT_EQ(child<QListWidget>(*window, "ClubList")->count(), 3);
+    EXPECT_TRUE(window->session().opened());
+}
+
+TEST_F(MenuTest, SetClubChoosesTheFirstClubContainingTheText) {
+    district();
+    pointSettingsAt("Results");
+    auto window = openWindow();
+    auto* clubs = child<QListWidget>(*window, "ClubList");
+
+    window->setClub(QStringLiteral("ZZ"));
+    EXPECT_EQ(clubs->currentItem()->text(), QStringLiteral("ZZSC"));
+    EXPECT_EQ(entries(child<QListWidget>(*window, "Swmrlist")), QStringList{"ZANE, ZOE"});
+    window->setClub(QStringLiteral("SC"));
+    EXPECT_EQ(clubs->currentItem()->text(), QStringLiteral("ABSC"));
+    window->setClub(QStringLiteral("zz")); // letter case counts
+    EXPECT_EQ(clubs->currentItem(), nullptr);
+    EXPECT_EQ(child<QListWidget>(*window, "Swmrlist")->count(), 0);
+}
+
+TEST_F(MenuTest, EveryMenuItemIsThereAndTheAbsentOnesAreGreyed) {
+    auto window = openWindow();
+    const std::vector<std::pair<const char*, const char*>> working = {
+        {"mnuopen", "&Open"},
+        {"mnuCreate", "&Create"},
+        {"updateClubs", "Update Clubs"},
+        {"updateSwimmers", "Update Swimmers"},
+        {"mnuconvert", "Swimmer names to mixed case"},
+        {"mnucnvclubs", "Club names to mixed case"},
+        {"mnuremovedupes", "Remove duplicate times"},
+        {"mnuRemoveZero", "Remove Zero times"},
+        {"mnuCompact", "Compact database"},
+        {"mnuCountSwim", "Count swimmers in txt file"},
+        {"mnuComputeAges", "Compute ages for each swim"},
+        {"mnuExit", "E&xit"},
+        {"mnuEmail", "Import Email addresses"},
+        {"mnuStats", "Statistics"},
+        {"setupLSC", "Set up LSC parameters"},
+        {"relationships", "relations"},
+        {"mnuabout", "&About"},
+    };
+    for (const auto& [name, text] : working) {
+        auto* item = child<QAction>(*window, name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::fromLatin1(text));
+        EXPECT_TRUE(item->isEnabled()) << name;
+    }
+    for (const char* name : {"mnuaddmeet", "ImportTarn", "importSDI", "mnuclublist", "mnuteam", "viewMeets",
+                             "vewMeetTypes", "mnubest", "mnuswimmer_details", "mnuViewTeams", "mnusearch",
+                             "mnuPrintMembers", "mnuPrintClubs", "setupPrinters", "mnuUsing"}) {
+        auto* item = child<QAction>(*window, name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isEnabled()) << name;
+    }
+
+    QStringList menus;
+    for (QAction* menu : window->menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Import", "&Export", "&View", "&Print", "&Setup", "&Help"}));
+}
+
+TEST_F(MenuTest, ControlsCarryTheirNamesTipsAndAccessibleNames) {
+    auto window = openWindow();
+    auto* clubs = child<QListWidget>(*window, "ClubList");
+    EXPECT_EQ(clubs->toolTip(), QStringLiteral("Select club to show its swimmers"));
+    EXPECT_EQ(child<QListWidget>(*window, "Swmrlist")->toolTip(), QStringLiteral("Double click to show times"));
+    auto* showTimes = child<QPushButton>(*window, "showTimes");
+    EXPECT_EQ(showTimes->text(), QStringLiteral("Show times"));
+    EXPECT_EQ(showTimes->toolTip(), QStringLiteral("Show /edit all swimmer times"));
+    EXPECT_EQ(child<QPushButton>(*window, "Showmeets")->text(), QStringLiteral("ShowMeets"));
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (qobject_cast<QListWidget*>(widget) || qobject_cast<QPushButton*>(widget) ||
+            widget->objectName() == QStringLiteral("Status")) {
+            const QString name =
+                widget->accessibleName().isEmpty()
+                    ? (qobject_cast<QPushButton*>(widget) ? qobject_cast<QPushButton*>(widget)->text() : QString())
+                    : widget->accessibleName();
+            EXPECT_FALSE(name.isEmpty()) << widget->objectName().toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace wavelog::gui::test
