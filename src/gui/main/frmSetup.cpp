@@ -58,7 +58,9 @@ frmSetup::frmSetup(const settings::Setup& setup, QWidget* parent, const std::fil
     }
     m_ok->setEnabled(m_logic.okEnabled());
 
-    connect(m_list, &QListWidget::currentRowChanged, this, &frmSetup::entryClicked);
+    // Selection, not the current row: a list that gets the focus makes its first entry current
+    // without selecting it, and that is no choice of the user's.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { entryClicked(m_list->currentRow()); });
     connect(m_ok, &QPushButton::clicked, this, &frmSetup::store);
     // Escape and the close box cancel too: QDialog's reject stores nothing.
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -66,7 +68,7 @@ frmSetup::frmSetup(const settings::Setup& setup, QWidget* parent, const std::fil
 }
 
 void frmSetup::entryClicked(int row) {
-    if (row < 0)
+    if (row < 0 || m_list->selectedItems().isEmpty())
         return;
     m_logic.select(static_cast<std::size_t>(row));
     m_ok->setEnabled(m_logic.okEnabled());

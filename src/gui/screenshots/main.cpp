@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     }
     wavelog::gui::Menu window(setup);
     window.resize(720, 480);
-    window.setClub(QStringLiteral("BGSC"));
+    window.setClub(QStringLiteral("BLU"));
     wavelog::gui::frmSetup setupDialog(setup, &window);
     wavelog::gui::About about(&window);
     const bool saved = save(window, out, QStringLiteral("main-window.png")) &&
