@@ -7,6 +7,8 @@
 #include "gui/main/DatabaseCommands.h"
 #include "gui/main/MaintenanceCommands.h"
 #include "gui/main/frmSetup.h"
+#include "gui/meets/ShowSwamMeets.h"
+#include "gui/meets/swmrEvents.h"
 #include "people/Clubs.h"
 #include "people/Swimmers.h"
 
@@ -86,9 +88,6 @@ void Menu::buildWindow() {
     m_showTimes = new QPushButton(QStringLiteral("Show times"), central);
     m_showTimes->setObjectName(QStringLiteral("showTimes"));
     m_showTimes->setToolTip(QStringLiteral("Show /edit all swimmer times"));
-    // The swimmer's swims and meets windows are not in the program yet: both buttons stay greyed
-    // rather than look as if they did something.
-    m_showMeets->setEnabled(false);
     m_showTimes->setEnabled(false);
     buttons->addWidget(m_showMeets);
     buttons->addWidget(m_showTimes);
@@ -103,6 +102,11 @@ void Menu::buildWindow() {
     statusBar()->addWidget(m_status, 1);
 
     connect(m_clubList, &QListWidget::currentTextChanged, this, &Menu::listSwimmers);
+    connect(m_swimmerList, &QListWidget::itemSelectionChanged, this,
+            [this] { m_showTimes->setEnabled(!m_swimmerList->selectedItems().isEmpty()); });
+    connect(m_swimmerList, &QListWidget::itemDoubleClicked, this, &Menu::showSwimmerTimes);
+    connect(m_showTimes, &QPushButton::clicked, this, &Menu::showSwimmerTimes);
+    connect(m_showMeets, &QPushButton::clicked, this, &Menu::showSwimmerMeets);
     resize(640, 480);
 }
 
@@ -284,6 +288,34 @@ void Menu::listSwimmers(const QString& clubCode) {
         });
     }
     m_swimmerList->setUpdatesEnabled(true);
+}
+
+const QListWidgetItem* Menu::chosenSwimmer() const {
+    const QListWidgetItem* entry = m_swimmerList->currentItem();
+    return entry && entry->isSelected() ? entry : nullptr;
+}
+
+void Menu::showSwimmerTimes() {
+    const QListWidgetItem* entry = chosenSwimmer();
+    if (!entry)
+        return;
+    // The entry reads "LAST, FIRST": the last name ends at the first comma, the first name starts
+    // after the blank that follows it.
+    const QString text = entry->text();
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    const QString last = comma < 0 ? text : text.left(comma);
+    const QString first = comma < 0 ? QString() : text.mid(comma + 2).trimmed();
+    auto* window = new swmrEvents(m_db, first, last, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
+void Menu::showSwimmerMeets() {
+    const QListWidgetItem* entry = chosenSwimmer();
+    if (!entry)
+        return;
+    ShowSwamMeets window(m_db, static_cast<db::Key>(entry->data(Qt::UserRole).toLongLong()), this);
+    window.exec();
 }
 
 void Menu::setStatus(const QString& text) {

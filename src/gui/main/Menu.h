@@ -69,6 +69,11 @@ private:
     void buildWindow();
     void buildMenus();
     void listSwimmers(const QString& clubCode);
+    // The swimmer entry chosen in the list, or null.
+    const QListWidgetItem* chosenSwimmer() const;
+    // The chosen swimmer's swims (not modal) and meets (modal); nothing without a chosen swimmer.
+    void showSwimmerTimes();
+    void showSwimmerMeets();
 
     db::dBase m_db;
     settings::Setup m_setup;
