@@ -177,6 +177,9 @@ TEST_F(MenuTest, EveryMenuItemIsThereAndTheAbsentOnesAreGreyed) {
         {"setupLSC", "Set up LSC parameters"},
         {"relationships", "relations"},
         {"mnuabout", "&About"},
+        {"mnuaddmeet", "Add meet to list"},
+        {"viewMeets", "Meets imported"},
+        {"vewMeetTypes", "Meet types"},
     };
     for (const auto& [name, text] : working) {
         auto* item = child<QAction>(*window, name);
@@ -184,9 +187,9 @@ TEST_F(MenuTest, EveryMenuItemIsThereAndTheAbsentOnesAreGreyed) {
         EXPECT_EQ(item->text(), QString::fromLatin1(text));
         EXPECT_TRUE(item->isEnabled()) << name;
     }
-    for (const char* name : {"mnuaddmeet", "ImportTarn", "importSDI", "mnuclublist", "mnuteam", "viewMeets",
-                             "vewMeetTypes", "mnubest", "mnuswimmer_details", "mnuViewTeams", "mnusearch",
-                             "mnuPrintMembers", "mnuPrintClubs", "setupPrinters", "mnuUsing"}) {
+    for (const char* name : {"ImportTarn", "importSDI", "mnuclublist", "mnuteam", "mnubest", "mnuswimmer_details",
+                             "mnuViewTeams", "mnusearch", "mnuPrintMembers", "mnuPrintClubs", "setupPrinters",
+                             "mnuUsing"}) {
         auto* item = child<QAction>(*window, name);
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->isEnabled()) << name;

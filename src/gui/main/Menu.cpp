@@ -8,7 +8,10 @@
 #include "gui/main/MaintenanceCommands.h"
 #include "gui/main/frmSetup.h"
 #include "gui/meets/ShowSwamMeets.h"
+#include "gui/meets/addMeet.h"
 #include "gui/meets/swmrEvents.h"
+#include "gui/meets/viewMeetTypes.h"
+#include "gui/meets/vwMeets.h"
 #include "people/Clubs.h"
 #include "people/Swimmers.h"
 
@@ -129,7 +132,13 @@ void Menu::buildMenus() {
             &QAction::triggered, maintenance, &MaintenanceCommands::convertSwimmers);
     connect(addItem(convert, QStringLiteral("Club names to mixed case"), QStringLiteral("mnucnvclubs")),
             &QAction::triggered, maintenance, &MaintenanceCommands::convertClubs);
-    addAbsentItem(file, QStringLiteral("Add meet to list"), QStringLiteral("mnuaddmeet"));
+    connect(addItem(file, QStringLiteral("Add meet to list"), QStringLiteral("mnuaddmeet")), &QAction::triggered, this,
+            [this] {
+                if (!ensureOpen(QStringLiteral("Add meet to list")))
+                    return;
+                addMeet dialog(m_db, this);
+                dialog.exec();
+            });
     QMenu* upkeep = file->addMenu(QStringLiteral("Maintenance"));
     connect(addItem(upkeep, QStringLiteral("Remove duplicate times"), QStringLiteral("mnuremovedupes")),
             &QAction::triggered, maintenance, &MaintenanceCommands::removeDuplicates);
@@ -156,8 +165,16 @@ void Menu::buildMenus() {
     addAbsentItem(exports, QStringLiteral("Team files"), QStringLiteral("mnuteam"));
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    addAbsentItem(view, QStringLiteral("Meets imported"), QStringLiteral("viewMeets"));
-    addAbsentItem(view, QStringLiteral("Meet types"), QStringLiteral("vewMeetTypes"));
+    connect(addItem(view, QStringLiteral("Meets imported"), QStringLiteral("viewMeets")), &QAction::triggered, this,
+            [this] {
+                if (ensureOpen(QStringLiteral("Meets imported")))
+                    showModeless(new vwMeets(m_db, this));
+            });
+    connect(addItem(view, QStringLiteral("Meet types"), QStringLiteral("vewMeetTypes")), &QAction::triggered, this,
+            [this] {
+                if (ensureOpen(QStringLiteral("Meet types")))
+                    showModeless(new viewMeetTypes(m_db, this));
+            });
     addAbsentItem(view, QStringLiteral("Best times"), QStringLiteral("mnubest"));
     addAbsentItem(view, QStringLiteral("Swimmer details"), QStringLiteral("mnuswimmer_details"));
     addAbsentItem(view, QStringLiteral("Teams"), QStringLiteral("mnuViewTeams"));
@@ -181,11 +198,8 @@ void Menu::buildMenus() {
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     addAbsentItem(help, QStringLiteral("Using Wavelog"), QStringLiteral("mnuUsing"));
-    connect(addItem(help, QStringLiteral("&About"), QStringLiteral("mnuabout")), &QAction::triggered, this, [this] {
-        auto* about = new About(this);
-        about->setAttribute(Qt::WA_DeleteOnClose);
-        about->show();
-    });
+    connect(addItem(help, QStringLiteral("&About"), QStringLiteral("mnuabout")), &QAction::triggered, this,
+            [this] { showModeless(new About(this)); });
 }
 
 QString Menu::settingsDatabase() const {
@@ -305,7 +319,10 @@ void Menu::showSwimmerTimes() {
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     const QString last = comma < 0 ? text : text.left(comma);
     const QString first = comma < 0 ? QString() : text.mid(comma + 2).trimmed();
-    auto* window = new swmrEvents(m_db, first, last, this);
+    showModeless(new swmrEvents(m_db, first, last, this));
+}
+
+void Menu::showModeless(QDialog* window) {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
 }

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QString>
 
+class QDialog;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
@@ -74,6 +75,8 @@ private:
     // The chosen swimmer's swims (not modal) and meets (modal); nothing without a chosen swimmer.
     void showSwimmerTimes();
     void showSwimmerMeets();
+    // Shows a window that is not modal and goes when it is closed.
+    static void showModeless(QDialog* window);
 
     db::dBase m_db;
     settings::Setup m_setup;

@@ -1,7 +1,10 @@
 #include "gui/meets/SwimmerSwimsModel.h"
 
+#include "db/TypedTime.h"
 #include "db/times.h"
 #include "gui/common/QtText.h"
+
+#include <exception>
 
 namespace wavelog::gui {
 namespace {
@@ -14,8 +17,40 @@ QString timeText(double packed) {
 
 } // namespace
 
-SwimmerSwimsModel::SwimmerSwimsModel(std::vector<people::SwimmerSwim> rows, QObject* parent)
-    : QAbstractTableModel(parent), m_rows(std::move(rows)) {}
+SwimmerSwimsModel::SwimmerSwimsModel(db::dBase& db, std::vector<people::SwimmerSwim> rows, QObject* parent)
+    : QAbstractTableModel(parent), m_db(db), m_rows(std::move(rows)) {}
+
+void SwimmerSwimsModel::setRows(std::vector<people::SwimmerSwim> rows) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+Qt::ItemFlags SwimmerSwimsModel::flags(const QModelIndex& index) const {
+    auto flags = QAbstractTableModel::flags(index);
+    return index.column() == Time ? flags | Qt::ItemIsEditable : flags;
+}
+
+bool SwimmerSwimsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.column() != Time || role != Qt::EditRole || index.row() >= rowCount())
+        return false;
+    const QString typed = value.toString();
+    const auto time = db::readTypedTime(fromQt(typed));
+    if (!time.packed) {
+        emit refused(index, typed, QStringLiteral("Time: ") + toQt(time.problem));
+        return false;
+    }
+    auto& swim = m_rows[static_cast<std::size_t>(index.row())];
+    try {
+        people::SwimmerResults::setSwimTime(m_db, swim.eventKey, *time.packed);
+    } catch (const std::exception& e) {
+        emit refused(index, typed, toQt(e.what()));
+        return false;
+    }
+    swim.swimTime = *time.packed;
+    emit dataChanged(index, index);
+    return true;
+}
 
 int SwimmerSwimsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
@@ -33,6 +68,8 @@ QVariant SwimmerSwimsModel::data(const QModelIndex& index, int role) const {
         const bool number = index.column() == Distance || index.column() == Time || index.column() == Age;
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
+    if (role == Qt::EditRole && index.column() == Time)
+        return QString::number(swim.swimTime, 'f', 2); // the packed form the time is typed in
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {

@@ -2,7 +2,10 @@
 
 #include "gui/common/BusyJob.h"
 #include "gui/common/CoreErrors.h"
+#include "gui/common/GridDelegate.h"
+#include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
+#include "gui/meets/Addevent.h"
 #include "gui/meets/SwimmerSwimsModel.h"
 
 #include <QHBoxLayout>
@@ -13,37 +16,34 @@
 
 namespace wavelog::gui {
 
-swmrEvents::swmrEvents(db::dBase& db, const QString& first, const QString& last, QWidget* parent) : QDialog(parent) {
+swmrEvents::swmrEvents(db::dBase& db, const QString& first, const QString& last, QWidget* parent)
+    : QDialog(parent), m_db(db), m_first(first), m_last(last) {
     setObjectName(QStringLiteral("swmrEvents"));
     setWindowTitle(QStringLiteral("Swimmer Events"));
 
-    std::vector<people::SwimmerSwim> rows;
-    {
-        BusyJob job(this, nullptr, windowTitle());
-        runGuarded(this, windowTitle(), [&] { rows = people::SwimmerResults::swims(db, fromQt(first), fromQt(last)); });
-    }
-    if (!rows.empty())
-        m_swimmerKey = rows.front().swimmerKey;
-    m_model = new SwimmerSwimsModel(std::move(rows), this);
+    m_model = new SwimmerSwimsModel(m_db, {}, this);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("TDBGrid1"));
+    m_grid->setAccessibleName(QStringLiteral("Swims of %1 %2").arg(first, last));
+    m_grid->setModel(m_model);
+    m_delegate = new GridDelegate(m_grid);
+    m_grid->setItemDelegate(m_delegate);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    connect(m_model, &SwimmerSwimsModel::refused, this,
+            [this](const QModelIndex& index, const QString& typed, const QString& reason) {
+                MessageBox::warning(this, windowTitle(), reason);
+                m_delegate->editAgain(index, typed);
+            });
 
-    auto* grid = new QTableView(this);
-    grid->setObjectName(QStringLiteral("TDBGrid1"));
-    grid->setAccessibleName(QStringLiteral("Swims of %1 %2").arg(first, last));
-    grid->setModel(m_model);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
-    grid->resizeColumnsToContents();
-
-    // Adding and deleting swims by hand is done in a dialog that is not in the program yet.
     auto* add = new QPushButton(QStringLiteral("Add event"), this);
     add->setObjectName(QStringLiteral("btAddevent"));
     add->setToolTip(QStringLiteral("Add or delete events"));
-    add->setEnabled(false);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("Closit"));
     close->setToolTip(QStringLiteral("Close window"));
+    connect(add, &QPushButton::clicked, this, &swmrEvents::addEvents);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
     auto* buttons = new QHBoxLayout;
@@ -51,9 +51,33 @@ swmrEvents::swmrEvents(db::dBase& db, const QString& first, const QString& last,
     buttons->addStretch(1);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(grid, 1);
+    layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
     resize(640, 400);
+    reload();
+}
+
+void swmrEvents::reload() {
+    std::vector<people::SwimmerSwim> rows;
+    {
+        BusyJob job(this, nullptr, windowTitle());
+        runGuarded(this, windowTitle(),
+                   [&] { rows = people::SwimmerResults::swims(m_db, fromQt(m_first), fromQt(m_last)); });
+    }
+    m_swimmerKey = rows.empty() ? 0 : rows.front().swimmerKey;
+    m_model->setRows(std::move(rows));
+    m_grid->resizeColumnsToContents();
+}
+
+void swmrEvents::addEvents() {
+    if (m_swimmerKey == 0) {
+        MessageBox::information(this, windowTitle(),
+                                tr("There is no swimmer to add swims to: this window lists no swim."));
+        return;
+    }
+    Addevent dialog(m_db, m_swimmerKey, this);
+    dialog.exec();
+    reload();
 }
 
 } // namespace wavelog::gui
