@@ -1,0 +1,190 @@
+// The meets list, the add-meet dialog, the add-or-remove-swims dialog and time corrections in the
+// swims window, on a small district.
+#include "gui/GuiFixture.h"
+#include "gui/meets/Addevent.h"
+#include "gui/meets/addMeet.h"
+#include "gui/meets/swmrEvents.h"
+#include "gui/meets/vwMeets.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTest>
+
+namespace wavelog::gui::test {
+namespace {
+
+class MeetWindowsTest : public GuiTest {
+protected:
+    MeetWindowsTest() {
+        makeDatabase("Results", {"ABSC"}, {{"ABSC", "SMITH", "ANN"}, {"ABSC", "JONES", "BEA"}});
+        pointSettingsAt("Results");
+        m_window = openWindow();
+        db().execute("INSERT INTO Meets (MeetName, MeetDate, Location, CourseKey, MeetTypeKey) VALUES "
+                     "('Summer', '2024-07-01', 'Pool', 1, 1), ('Spring', '2024-03-01', 'Lake', 2, 1)");
+    }
+
+    db::dBase& db() { return m_window->session(); }
+    long count(const std::string& sql) { return static_cast<long>(db::asInt(db().scalar(sql))); }
+    db::Key swim(db::Key meet, db::Key swimmer, db::Key stroke, double time, db::Key course = 1) {
+        db().execute("INSERT INTO Events (MeetKey, SwimmerKey, ClubKey, StrokeKey, Distance, CourseKey, SwimTime, "
+                     "SplitEventKey) VALUES (?1, ?2, 1, ?3, 100, ?4, ?5, 0)",
+                     meet, swimmer, stroke, course, time);
+        return db().lastInsertKey();
+    }
+
+    std::unique_ptr<Menu> m_window;
+};
+
+TEST_F(MeetWindowsTest, DeletingAMeetAsksAndTakesItsSwimsAndRelayLegs) {
+    const db::Key relay = swim(1, 1, 6, 250.0);
+    swim(1, 2, 1, 61.0);
+    swim(2, 2, 1, 60.0);
+    db().execute("INSERT INTO Relay (EventKey, KidKey, LegNumber) VALUES (?1, 1, 1), (?1, 2, 2)", relay);
+
+    vwMeets window(db());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("View Currently Imported Meets"));
+    auto* grid = child<QTableView>(window, "tdb");
+    ASSERT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("Spring")); // by date
+    grid->setCurrentIndex(grid->model()->index(1, 0));
+
+    MessageBox::setNextAnswer(false);
+    child<QPushButton>(window, "Delete")->click();
+    const auto asked = MessageBox::takeShown();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("Delete meet?"));
+    EXPECT_TRUE(asked[0].text.startsWith(
+        QStringLiteral("Do you really want to totally obliterate all traces of entries for \nSummer")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Events"), 3);
+
+    MessageBox::setNextAnswer(true);
+    child<QPushButton>(window, "Delete")->click();
+    MessageBox::takeShown();
+    EXPECT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Meets"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Events"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Relay"), 0);
+}
+
+TEST_F(MeetWindowsTest, MeetHeadingsAreEditedInPlaceAndABadDateIsRefused) {
+    vwMeets window(db());
+    auto* model = child<QTableView>(window, "tdb")->model();
+    EXPECT_FALSE(model->setData(model->index(0, 1), QStringLiteral("13/45/2024")));
+    EXPECT_TRUE(onlyMessage(MessageBox::Kind::Warning).startsWith(QStringLiteral("Meet date")));
+    EXPECT_FALSE(model->setData(model->index(0, 0), QString(31, QLatin1Char('x'))));
+    EXPECT_TRUE(onlyMessage(MessageBox::Kind::Warning).startsWith(QStringLiteral("Meet name")));
+    EXPECT_EQ(db::asText(db().scalar("SELECT MeetName FROM Meets WHERE MeetKey = 2")), "Spring");
+
+    EXPECT_TRUE(model->setData(model->index(0, 1), QStringLiteral("03-02-2024")));
+    EXPECT_TRUE(model->setData(model->index(0, 4), QStringLiteral("SCM")));
+    EXPECT_EQ(db::asText(db().scalar("SELECT MeetDate FROM Meets WHERE MeetKey = 2")), "2024-03-02");
+    EXPECT_EQ(count("SELECT CourseKey FROM Meets WHERE MeetKey = 2"), 3);
+    EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("03-02-2024"));
+}
+
+TEST_F(MeetWindowsTest, AddMeetRunsEveryCheckInOrderAndAddsOnlyWhenAllPass) {
+    addMeet dialog(db());
+    child<QPushButton>(dialog, "btAddMeet")->click();
+    auto said = MessageBox::takeShown();
+    ASSERT_EQ(said.size(), 3u);
+    EXPECT_EQ(said[0].text, QStringLiteral("You must enter a meet name"));
+    EXPECT_EQ(said[1].text, QStringLiteral("You must enter a meet date"));
+    EXPECT_EQ(said[2].text, QStringLiteral("You must enter a meet location"));
+
+    child<QLineEdit>(dialog, "txMeetname")->setText(QStringLiteral("Paper Meet"));
+    child<QLineEdit>(dialog, "txMeetdate")->setText(QStringLiteral("02/30/2024"));
+    child<QLineEdit>(dialog, "txLocation")->setText(QStringLiteral("Lexington"));
+    child<QPushButton>(dialog, "btAddMeet")->click();
+    EXPECT_EQ(onlyMessage(MessageBox::Kind::Information), QStringLiteral("Illegal meet date"));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Meets"), 2);
+
+    child<QLineEdit>(dialog, "txMeetdate")->setText(QStringLiteral("03/09/2024"));
+    child<QRadioButton>(dialog, "course(1)")->setChecked(true);
+    child<QPushButton>(dialog, "btAddMeet")->click();
+    EXPECT_TRUE(MessageBox::takeShown().empty());
+    auto added = db().openRecord("SELECT * FROM Meets WHERE MeetName = 'Paper Meet'");
+    ASSERT_FALSE(added.eof());
+    EXPECT_EQ(added.text("MeetDate"), "2024-03-09");
+    EXPECT_EQ(added.integer("CourseKey"), 2);
+    EXPECT_EQ(added.integer("MeetTypeKey"), 0); // no meet type chosen
+}
+
+TEST_F(MeetWindowsTest, AddeventStoresACheckedTimeAndListsTheCourseChosen) {
+    swim(2, 1, 2, 75.0, 2); // a long-course backstroke
+    Addevent dialog(db(), 1);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Times for ANN SMITH"));
+    auto* times = child<QListWidget>(dialog, "timeList");
+    EXPECT_EQ(times->count(), 0);
+
+    child<QRadioButton>(dialog, "dist(1)")->setChecked(true);
+    child<QListWidget>(dialog, "strokeList")->setCurrentRow(2);
+    child<QListWidget>(dialog, "meetList")->setCurrentRow(1); // Summer, the second by date
+    auto* time = child<QLineEdit>(dialog, "txTime");
+    auto* add = child<QPushButton>(dialog, "Addevent");
+    EXPECT_FALSE(add->isEnabled());
+    time->setFocus();
+    time->selectAll();
+    QTest::keyClicks(time, QStringLiteral("105.32"));
+    ASSERT_TRUE(add->isEnabled());
+    add->click();
+
+    auto stored = db().openRecord("SELECT * FROM Events WHERE SwimmerKey = 1 AND StrokeKey = 3");
+    ASSERT_FALSE(stored.eof());
+    EXPECT_EQ(stored.integer("Distance"), 100);
+    EXPECT_EQ(stored.integer("CourseKey"), 1);
+    EXPECT_EQ(stored.integer("MeetKey"), 1);
+    EXPECT_DOUBLE_EQ(stored.real("SwimTime"), 105.32);
+    EXPECT_EQ(stored.integer("SwimType"), 1);
+    ASSERT_EQ(times->count(), 1);
+    EXPECT_TRUE(times->item(0)->text().startsWith(QStringLiteral("100\tBreast\t105.32\tSummer 07-01-2024")));
+    EXPECT_TRUE(time->text().isEmpty());
+    EXPECT_TRUE(add->isEnabled());
+
+    // An empty box and a seconds part of 60 are refused; nothing is stored.
+    add->click();
+    EXPECT_FALSE(onlyMessage(MessageBox::Kind::Warning).isEmpty());
+    time->setText(QStringLiteral("175.00"));
+    add->click();
+    EXPECT_TRUE(onlyMessage(MessageBox::Kind::Warning).contains(QStringLiteral("60")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Events"), 2);
+
+    child<QRadioButton>(dialog, "course(1)")->click();
+    ASSERT_EQ(times->count(), 1);
+    EXPECT_TRUE(times->item(0)->text().startsWith(QStringLiteral("100\tBack\t75.00")));
+
+    times->setCurrentRow(0);
+    MessageBox::setNextAnswer(true);
+    child<QPushButton>(dialog, "remove")->click();
+    const auto asked = MessageBox::takeShown();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].text.startsWith(QStringLiteral("Remove evennt\n100\tBack")));
+    EXPECT_EQ(times->count(), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Events"), 1);
+}
+
+TEST_F(MeetWindowsTest, ATimeCorrectedInTheSwimsWindowIsCheckedAndStored) {
+    const db::Key key = swim(1, 1, 1, 61.5);
+    swmrEvents window(db(), QStringLiteral("ANN"), QStringLiteral("SMITH"));
+    auto* model = child<QTableView>(window, "TDBGrid1")->model();
+    ASSERT_EQ(model->rowCount(), 1);
+    const QModelIndex time = model->index(0, 2);
+    EXPECT_EQ(time.data(Qt::EditRole).toString(), QStringLiteral("61.50"));
+
+    EXPECT_FALSE(model->setData(time, QStringLiteral("1:75.00")));
+    EXPECT_TRUE(onlyMessage(MessageBox::Kind::Warning).startsWith(QStringLiteral("Time")));
+    EXPECT_TRUE(model->setData(time, QStringLiteral("1:01.20")));
+    EXPECT_DOUBLE_EQ(db::asReal(db().scalar("SELECT SwimTime FROM Events WHERE EventKey = ?1", key)), 101.2);
+    EXPECT_EQ(time.data().toString(), QStringLiteral("1:01.20"));
+
+    // An empty window has no swimmer to add swims to, and says so.
+    swmrEvents empty(db(), QStringLiteral("BEA"), QStringLiteral("JONES"));
+    child<QPushButton>(empty, "btAddevent")->click();
+    EXPECT_FALSE(onlyMessage(MessageBox::Kind::Information).isEmpty());
+}
+
+} // namespace
+} // namespace wavelog::gui::test
