@@ -4,6 +4,8 @@
 #include "gui/main/About.h"
 #include "gui/main/Menu.h"
 #include "gui/main/frmSetup.h"
+#include "gui/meets/swmrEvents.h"
+#include "gui/meets/vwMeets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,8 +47,11 @@ int main(int argc, char** argv) {
     window.setClub(QStringLiteral("BLU"));
     wavelog::gui::frmSetup setupDialog(setup, &window);
     wavelog::gui::About about(&window);
-    const bool saved = save(window, out, QStringLiteral("main-window.png")) &&
-                       save(setupDialog, out, QStringLiteral("setup-dialog.png")) &&
-                       save(about, out, QStringLiteral("about.png"));
+    wavelog::gui::vwMeets meets(window.session(), &window);
+    wavelog::gui::swmrEvents swims(window.session(), QStringLiteral("Nora"), QStringLiteral("Ashworth"), &window);
+    const bool saved =
+        save(window, out, QStringLiteral("main-window.png")) &&
+        save(setupDialog, out, QStringLiteral("setup-dialog.png")) && save(about, out, QStringLiteral("about.png")) &&
+        save(meets, out, QStringLiteral("meets-list.png")) && save(swims, out, QStringLiteral("swims-window.png"));
     return saved ? 0 : 1;
 }
