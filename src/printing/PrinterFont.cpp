@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace wavelog::printing {
 namespace {
@@ -26,6 +27,15 @@ std::string signedNumber(double value) {
 }
 
 } // namespace
+
+int fontSizeEntry(double size) {
+    constexpr int count = static_cast<int>(std::size(fontSizeChoices));
+    for (int i = 0; i < count; ++i) {
+        if (fontSizeChoices[i] >= size)
+            return i;
+    }
+    return count - 1;
+}
 
 std::string get_token(std::string& text) {
     const auto comma = text.find(',');

@@ -17,6 +17,13 @@ struct PrinterFont {
     friend bool operator==(const PrinterFont&, const PrinterFont&) = default;
 };
 
+// The font sizes the printer dialog offers, in points.
+inline constexpr int fontSizeChoices[] = {8, 9, 10, 11, 12, 14, 18, 20, 24};
+
+// The entry of fontSizeChoices that shows a font's size: the first not below it; the last (24) for
+// a size above 24.
+int fontSizeEntry(double size);
+
 // Cuts the first token off the text: with a comma, the text before the first comma (the text then
 // loses it and that comma); without one, the whole text, which then stays as it is.
 std::string get_token(std::string& text);

@@ -180,6 +180,7 @@ TEST_F(MenuTest, EveryMenuItemIsThereAndTheAbsentOnesAreGreyed) {
         {"mnuaddmeet", "Add meet to list"},
         {"viewMeets", "Meets imported"},
         {"vewMeetTypes", "Meet types"},
+        {"setupPrinters", "Setup Printers"},
     };
     for (const auto& [name, text] : working) {
         auto* item = child<QAction>(*window, name);
@@ -188,8 +189,7 @@ TEST_F(MenuTest, EveryMenuItemIsThereAndTheAbsentOnesAreGreyed) {
         EXPECT_TRUE(item->isEnabled()) << name;
     }
     for (const char* name : {"ImportTarn", "importSDI", "mnuclublist", "mnuteam", "mnubest", "mnuswimmer_details",
-                             "mnuViewTeams", "mnusearch", "mnuPrintMembers", "mnuPrintClubs", "setupPrinters",
-                             "mnuUsing"}) {
+                             "mnuViewTeams", "mnusearch", "mnuPrintMembers", "mnuPrintClubs", "mnuUsing"}) {
         auto* item = child<QAction>(*window, name);
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->isEnabled()) << name;

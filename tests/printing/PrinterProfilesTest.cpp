@@ -43,6 +43,13 @@ TEST(PrinterFont, StoredFormsReadAsTheSettingsFileMeansThem) {
     EXPECT_EQ(readLabelFont(labelFontValue({"Arial", 12, true, false})), (PrinterFont{"Arial", 12, true, false}));
 }
 
+TEST(PrinterFont, TheSizeListShowsTheFirstSizeNotBelowTheFont) {
+    EXPECT_EQ(fontSizeChoices[fontSizeEntry(13)], 14);
+    EXPECT_EQ(fontSizeChoices[fontSizeEntry(10)], 10);
+    EXPECT_EQ(fontSizeChoices[fontSizeEntry(7.5)], 8);
+    EXPECT_EQ(fontSizeChoices[fontSizeEntry(36)], 24);
+}
+
 class ProfilesTest : public ::testing::Test {
 protected:
     settings::Setup setup() const { return settings::Setup(m_dir / "wavelog.ini"); }

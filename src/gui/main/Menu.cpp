@@ -12,6 +12,8 @@
 #include "gui/meets/swmrEvents.h"
 #include "gui/meets/viewMeetTypes.h"
 #include "gui/meets/vwMeets.h"
+#include "gui/printing/Printerdata.h"
+#include "gui/printing/QtPrinter.h"
 #include "people/Clubs.h"
 #include "people/Swimmers.h"
 
@@ -60,7 +62,8 @@ QAction* addAbsentItem(QMenu* menu, const QString& text, const QString& name) {
 
 } // namespace
 
-Menu::Menu(settings::Setup setup, QWidget* parent) : QMainWindow(parent), m_setup(std::move(setup)) {
+Menu::Menu(settings::Setup setup, QWidget* parent)
+    : QMainWindow(parent), m_setup(std::move(setup)), m_printer(std::make_unique<QtPrinter>()) {
     setObjectName(QStringLiteral("Menu"));
     setWindowTitle(baseCaption);
     m_databaseCommands = new DatabaseCommands(*this);
@@ -192,7 +195,8 @@ void Menu::buildMenus() {
                 frmSetup dialog(m_setup, this);
                 dialog.exec();
             });
-    addAbsentItem(setupMenu, QStringLiteral("Setup Printers"), QStringLiteral("setupPrinters"));
+    connect(addItem(setupMenu, QStringLiteral("Setup Printers"), QStringLiteral("setupPrinters")), &QAction::triggered,
+            this, &Menu::setupPrinters);
     connect(addItem(setupMenu, QStringLiteral("relations"), QStringLiteral("relationships")), &QAction::triggered,
             commands, &DatabaseCommands::relations);
 
@@ -333,6 +337,16 @@ void Menu::showSwimmerMeets() {
         return;
     ShowSwamMeets window(m_db, static_cast<db::Key>(entry->data(Qt::UserRole).toLongLong()), this);
     window.exec();
+}
+
+void Menu::setupPrinters() {
+    runGuarded(this, QStringLiteral("Setup Printers"), [this] {
+        if (!m_printerProfile)
+            m_printerProfile = std::make_unique<printing::clsPrinters>(*m_printer, m_setup);
+        m_printer->setPreviewParent(this);
+        Printerdata dialog(*m_printerProfile, *m_printer, m_setup, this);
+        dialog.exec();
+    });
 }
 
 void Menu::setStatus(const QString& text) {

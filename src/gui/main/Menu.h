@@ -4,10 +4,12 @@
 #pragma once
 
 #include "db/dBase.h"
+#include "printing/clsPrinters.h"
 #include "settings/Setup.h"
 
 #include <QMainWindow>
 #include <QString>
+#include <memory>
 
 class QDialog;
 class QLabel;
@@ -15,10 +17,15 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 
+namespace wavelog::printing {
+class clsPrinters;
+}
+
 namespace wavelog::gui {
 
 class DatabaseCommands;
 class MaintenanceCommands;
+class QtPrinter;
 
 class Menu : public QMainWindow {
     Q_OBJECT
@@ -40,6 +47,8 @@ public:
     void openAndList(const QString& fullName);
 
     db::dBase& session() { return m_db; }
+    // The program's printer: the system's default until Setup > Setup Printers chooses another.
+    QtPrinter& printer() { return *m_printer; }
     const settings::Setup& setup() const { return m_setup; }
 
     // The database the settings name (Path + Filename + ".mdb"), as shown in the caption.
@@ -78,8 +87,13 @@ private:
     // Shows a window that is not modal and goes when it is closed.
     static void showModeless(QDialog* window);
 
+    // Opens the printer set-up, reading the stored printer profile on first use.
+    void setupPrinters();
+
     db::dBase m_db;
     settings::Setup m_setup;
+    std::unique_ptr<QtPrinter> m_printer;
+    std::unique_ptr<printing::clsPrinters> m_printerProfile;
     DatabaseCommands* m_databaseCommands = nullptr;
     MaintenanceCommands* m_maintenance = nullptr;
 

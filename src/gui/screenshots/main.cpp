@@ -6,6 +6,8 @@
 #include "gui/main/frmSetup.h"
 #include "gui/meets/swmrEvents.h"
 #include "gui/meets/vwMeets.h"
+#include "gui/printing/Printerdata.h"
+#include "gui/printing/QtPrinter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,6 +51,9 @@ int main(int argc, char** argv) {
     wavelog::gui::About about(&window);
     wavelog::gui::vwMeets meets(window.session(), &window);
     wavelog::gui::swmrEvents swims(window.session(), QStringLiteral("Nora"), QStringLiteral("Ashworth"), &window);
+    wavelog::gui::QtPrinter printer;
+    wavelog::printing::clsPrinters profile(printer, setup);
+    wavelog::gui::Printerdata printerDialog(profile, printer, setup, &window);
     const bool saved =
         save(window, out, QStringLiteral("main-window.png")) &&
         save(setupDialog, out, QStringLiteral("setup-dialog.png")) && save(about, out, QStringLiteral("about.png")) &&
