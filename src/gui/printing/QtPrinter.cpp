@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
@@ -56,7 +57,10 @@ QtPrinter::QtPrinter()
         setCurrentPrinter(fromQt(installed.front().printerName()));
     else
         m_current = pdfPrinterName;
-    m_font.setFamily(QStringLiteral("Courier New"));
+    // The system's fixed-pitch face, which every installation has, so that the font lists of the
+    // printer set-up find the default font.
+    // (resolved: the system names an alias such as "monospace", which no font list holds).
+    m_font.setFamily(QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family());
     setFontSize(10);
 }
 

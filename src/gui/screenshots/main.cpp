@@ -45,6 +45,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     wavelog::gui::Menu window(setup);
+    if (!window.session().opened()) {
+        QTextStream(stderr) << "error: " << window.settingsDatabase() << ": no results database to show\n";
+        return 1;
+    }
     window.resize(720, 480);
     window.setClub(QStringLiteral("BLU"));
     wavelog::gui::frmSetup setupDialog(setup, &window);
@@ -57,6 +61,7 @@ int main(int argc, char** argv) {
     const bool saved =
         save(window, out, QStringLiteral("main-window.png")) &&
         save(setupDialog, out, QStringLiteral("setup-dialog.png")) && save(about, out, QStringLiteral("about.png")) &&
-        save(meets, out, QStringLiteral("meets-list.png")) && save(swims, out, QStringLiteral("swims-window.png"));
+        save(meets, out, QStringLiteral("meets-list.png")) && save(swims, out, QStringLiteral("swims-window.png")) &&
+        save(printerDialog, out, QStringLiteral("printer-setup.png"));
     return saved ? 0 : 1;
 }
