@@ -226,21 +226,25 @@ bool dBase::open(const std::string& fileName, int flags) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fileName, ec))
         return false;
-    if (auto foreign = describeForeignFile(fileName); !foreign.empty())
-        throw DbError(fileName + ": not a Wavelog results database: " + foreign);
 
-    // Checked on a connection of its own, so that a refused file leaves the session as it was.
-    sqlite3* db = openHandle(fileName, flags, m_busyTimeout);
+    // Checked on a connection of its own, so that a refused file leaves the session as it was. The
+    // file's first bytes are looked at only once SQLite has found no results database in it: a file
+    // closed by this process drops every lock the process holds on it (POSIX locks belong to the
+    // process), and another session of this process may be in the middle of a change to it.
+    sqlite3* db = nullptr;
     try {
+        db = openHandle(fileName, flags, m_busyTimeout);
         for (const char* table : {"Clubs", "Swimmers", "Meets", "Events"}) {
             if (!hasTable(db, table))
                 throw DbError(fileName + ": not a Wavelog results database: it has no " + table + " table");
         }
     } catch (const DbBusy&) {
-        sqlite3_close_v2(db);
+        sqlite3_close_v2(db); // a no-op for a handle that was never made
         throw DbBusy(fileName);
-    } catch (...) {
+    } catch (const DbError&) {
         sqlite3_close_v2(db);
+        if (auto foreign = describeForeignFile(fileName); !foreign.empty())
+            throw DbError(fileName + ": not a Wavelog results database: " + foreign);
         throw;
     }
     adopt(db, fileName);
