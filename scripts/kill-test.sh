@@ -33,22 +33,28 @@ for f in "$@"; do files+=("$(realpath "$f")"); done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 db="$work/d.mdb"
-import_options=(--yes --add-unmatched --unattached --duplicate-meet continue)
+import_options=(--yes --add-unmatched --ignore-clubs --duplicate-meet continue)
 
 fingerprint() { sqlite3 "$1" .dump | sha256sum | cut -d' ' -f1; }
 now_ms() { date +%s%3N; }
+# Sleeps a random part of a job's usual length (milliseconds), without starting another program.
+sleep_within() {
+    local ms=$((RANDOM % $1))
+    sleep "$(printf '%d.%03d' $((ms / 1000)) $((ms % 1000)))"
+}
 
 # The base database and, for each job, the state its complete run leaves.
 "$cli" create "$work/base" >/dev/null
-"$cli" --db "$work/base.mdb" import-sdif "${files[0]}" "${import_options[@]}" >/dev/null
+"$cli" --db "$work/base.mdb" import-sdif "${files[0]}" "${import_options[@]}" >/dev/null 2>&1
 before=$(fingerprint "$work/base.mdb")
 declare -A after duration
 for f in "${files[@]}"; do
     cp "$work/base.mdb" "$db"
     start=$(now_ms)
-    "$cli" --db "$db" import-sdif "$f" "${import_options[@]}" >/dev/null
+    "$cli" --db "$db" import-sdif "$f" "${import_options[@]}" >/dev/null 2>&1
     duration[$f]=$(($(now_ms) - start + 1))
     after[$f]=$(fingerprint "$db")
+    [ "${after[$f]}" != "$before" ] || { echo "$0: importing $f stores nothing; choose other files" >&2; exit 2; }
 done
 cp "$work/base.mdb" "$db"
 start=$(now_ms)
@@ -66,11 +72,16 @@ check_whole() { # run, expected states...
     if [ "$integrity" != ok ]; then fail "$run" "integrity check: $integrity"; return 1; fi
     local now
     now=$(fingerprint "$db")
-    for state in "$@"; do [ "$now" = "$state" ] && return 0; done
+    for state in "$@"; do
+        [ "$now" = "$state" ] || continue
+        [ "$now" = "$before" ] && [ $# -gt 1 ] && left_before=$((left_before + 1))
+        return 0
+    done
     fail "$run" "the database holds neither the state before nor the state after the job"
 }
 
 killed=0
+left_before=0
 for ((run = 1; run <= runs; run++)); do
     rm -f "$work"/d.* "$work"/d.compacting*
     cp "$work/base.mdb" "$db"
@@ -79,14 +90,14 @@ for ((run = 1; run <= runs; run++)); do
         f=${files[$((RANDOM % ${#files[@]}))]}
         "$cli" --db "$db" import-sdif "$f" "${import_options[@]}" >/dev/null 2>&1 &
         pid=$!
-        sleep "$(awk -v ms="$((RANDOM % duration[$f]))" 'BEGIN { printf "%.3f", ms / 1000 }')"
+        sleep_within "${duration[$f]}"
         kill -9 "$pid" 2>/dev/null && killed=$((killed + 1))
         wait "$pid" 2>/dev/null || true
         check_whole "$run" "$before" "${after[$f]}" ;;
     2) # a compaction, killed likewise; its content never changes
         "$cli" --db "$db" compact >/dev/null 2>&1 &
         pid=$!
-        sleep "$(awk -v ms="$((RANDOM % duration[compact]))" 'BEGIN { printf "%.3f", ms / 1000 }')"
+        sleep_within "${duration[compact]}"
         kill -9 "$pid" 2>/dev/null && killed=$((killed + 1))
         wait "$pid" 2>/dev/null || true
         check_whole "$run" "$before"
@@ -105,7 +116,7 @@ for ((run = 1; run <= runs; run++)); do
     f=${files[$((RANDOM % ${#files[@]}))]}
     "$cli" --db "$db" compact >/dev/null 2>&1 &
     pid=$!
-    sleep "$(awk -v ms="$((RANDOM % duration[compact]))" 'BEGIN { printf "%.3f", ms / 1000 }')"
+    sleep_within "${duration[compact]}"
     if out=$("$cli" --db "$db" import-sdif "$f" "${import_options[@]}" 2>&1) && grep -q '^Committed\.' <<<"$out"; then
         wait "$pid" || true
         check_whole "$run-race" "${after[$f]}"
@@ -115,5 +126,5 @@ for ((run = 1; run <= runs; run++)); do
     fi
 done
 
-echo "$runs runs, $killed processes killed, $failures failures"
+echo "$runs runs, $killed processes killed, $left_before killed imports left the state before them, $failures failures"
 [ "$failures" -eq 0 ]
