@@ -1,7 +1,13 @@
 #include "cli/CliContext.h"
 
+#include "db/DbBusy.h"
 #include "db/DbError.h"
+#include "people/Compaction.h"
 #include "settings/Setup.h"
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
 
 namespace wavelog::cli {
 
@@ -15,12 +21,25 @@ db::dBase& CliContext::database() {
     if (m_db.opened())
         return m_db;
     const std::string file = databaseFile();
+    // Another program (the desktop program, a second script) may hold the file for a while: say
+    // what this one waits for, once, instead of failing at once or waiting silently.
+    m_db.setBusyTimeout(std::chrono::seconds(waitSeconds));
+    m_db.setWaitNotice([seconds = waitSeconds](const std::string& path) {
+        std::cerr << "waiting for another program to finish with " << path << " (up to " << seconds << " s)...\n"
+                  << std::flush;
+    });
     bool found = false;
     try {
         found = m_db.openDB(file);
+    } catch (const db::DbBusy&) {
+        throw; // main names the database
     } catch (const db::DbError& e) {
         throw CliError(e.what());
     }
+    // Not an invitation to start an empty database when the district's results may be in a backup.
+    if (!found && std::filesystem::is_regular_file(people::Compaction::backupName(file)))
+        throw CliError(file + ": no such database file, but the backup of a compaction lies beside it: " +
+                       people::Compaction::backupName(file) + " (copy it to " + file + " to go on from it)");
     if (!found)
         throw CliError(file + ": no such database file (create one with \"wavelog-cli create PATH\", or name one "
                               "with --db)");

@@ -18,6 +18,8 @@ class CliContext {
 public:
     // --db PATH; empty means the database that the settings name.
     std::string dbOption;
+    // --wait SECONDS: how long a command waits for another program that holds the database.
+    int waitSeconds = 30;
 
     // The results database file this run works on: --db, or Path + Filename + ".mdb" of wavelog.ini.
     std::string databaseFile() const;

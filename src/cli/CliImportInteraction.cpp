@@ -218,7 +218,9 @@ try {
 } catch (const import::ImportError& e) {
     throw CliError(std::string(e.what()) + " (nothing was imported)");
 } catch (const db::DbError& e) {
-    throw CliError(file + ": " + e.what() + " (nothing was imported)");
+    // Failures that no record of the input caused (the transaction's begin or commit) are about the
+    // database, not the input file.
+    throw CliError(db.getPath() + ": " + e.what() + " (nothing was imported)");
 }
 if (outcome == import::ImportRun::Outcome::Committed)
     std::cout << "Committed.\n";

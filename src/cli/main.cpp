@@ -1,6 +1,7 @@
 // wavelog-cli: every job of Wavelog from the command line, over the same core as the desktop program.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
+#include "db/DbBusy.h"
 
 #include <CLI/CLI.hpp>
 #include <exception>
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
     CliContext context;
     app.add_option("--db", context.dbOption,
                    "Results database file (default: the one named by wavelog.ini beside the program)");
+    app.add_option("--wait", context.waitSeconds,
+                   "Seconds to wait for another program that is using the database (default 30)")
+        ->check(CLI::NonNegativeNumber);
 
     for (const auto& setup : CommandRegistry::all())
         setup(app, context);
@@ -23,6 +27,9 @@ int main(int argc, char** argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
+    } catch (const wavelog::db::DbBusy& e) {
+        std::cerr << "error: " << e.file() << ": " << e.what() << " (nothing was changed)\n";
+        return 1;
     } catch (const std::exception& e) {
         std::cerr << "error: " << e.what() << "\n";
         return 1;

@@ -197,6 +197,14 @@ void seed(dBase& db, const Table& table) {
         db.execute(sql, value);
 }
 
+bool indexesMissing(dBase& db, const Table& table) {
+    for (const auto& columns : table.indexes)
+        if (asInt(db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1 COLLATE NOCASE",
+                            indexName(table, columns))) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 const std::vector<std::string>& Schema::tableOrder() {
@@ -222,9 +230,11 @@ void Schema::createAll(dBase& db) {
 }
 
 void Schema::ensureIndexes(dBase& db) {
+    // Only a file that lacks an index is written to: opening a database must neither wait for
+    // another program's import nor fail on a read-only file.
     std::string sql;
     for (const auto& table : tables()) {
-        if (!db.tableExists(table.name))
+        if (table.indexes.empty() || !db.tableExists(table.name) || !indexesMissing(db, table))
             continue;
         bool complete = true;
         for (const auto& columns : table.indexes)
@@ -241,6 +251,22 @@ void Schema::createWorkTables(dBase& db) {
     for (const char* name : {"tmpStrokeTime", "tmpMinTime"})
         if (!db.tableExists(name))
             createTable(db, name);
+}
+
+void Schema::createTemporaryWorkTables(dBase& db) {
+    for (const char* name : {"tmpStrokeTime", "tmpMinTime"}) {
+        const Table& table = findTable(name);
+        std::string sql = createTableSql(table, "temp." + table.name, false);
+        sql.replace(0, std::string_view("CREATE TABLE").size(), "CREATE TABLE IF NOT EXISTS");
+        sql += ";\n";
+        for (const auto& columns : table.indexes) {
+            sql += "CREATE INDEX IF NOT EXISTS temp." + indexName(table, columns) + " ON " + table.name + " (";
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                sql += (i ? ", " : "") + columns[i];
+            sql += ");\n";
+        }
+        db.Execute(sql, TransactionKind::Read);
+    }
 }
 
 bool Schema::hasRelation(dBase& db, std::string_view parentTable) {

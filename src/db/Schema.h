@@ -24,8 +24,12 @@ public:
     // Adds the look-up indexes that a database made by an older version lacks; the others stay.
     static void ensureIndexes(dBase& db);
 
-    // The two work tables of the rankings, when missing.
+    // The two work tables of the rankings in the file, when missing.
     static void createWorkTables(dBase& db);
+
+    // The two work tables of the rankings as temporary tables of the session's connection (temp
+    // schema), when missing there: they take no lock on the file and work on a read-only one.
+    static void createTemporaryWorkTables(dBase& db);
 
     // Makes the relations meet_event and Swimmer_event of Events in a database that lacks them;
     // a relation that exists stays as it is. Throws DbError, changing nothing, when stored swims

@@ -1,5 +1,6 @@
 #include "db/Statement.h"
 
+#include "db/DbBusy.h"
 #include "db/DbError.h"
 
 #include <sqlite3.h>
@@ -70,6 +71,10 @@ bool Statement::step() {
     // Read the message before the reset clears it.
     std::string message = sqlite3_errmsg(m_db);
     sqlite3_reset(m_stmt);
+    if ((rc & 0xff) == SQLITE_BUSY) {
+        const char* file = sqlite3_db_filename(m_db, "main");
+        throw DbBusy(file ? file : "");
+    }
     throw DbError(message + " (in \"" + m_sql + "\")");
 }
 

@@ -33,7 +33,7 @@ public:
     }
 
     // Moves to the next row: true while a row is there. Throws DbError on a failure, constraint
-    // refusals included.
+    // refusals included, and DbBusy when another program held the file past the busy timeout.
     bool step();
     // Runs an action statement to its end.
     void run();

@@ -1,4 +1,5 @@
-// A transaction that rolls back unless committed: every import and bulk change runs in one.
+// A transaction that rolls back unless committed: every import and bulk change runs in one. As the
+// outermost transaction it takes the file's write lock at its start, unless it is a Read one.
 #pragma once
 
 #include "db/dBase.h"
@@ -7,8 +8,8 @@ namespace wavelog::db {
 
 class Transaction {
 public:
-    explicit Transaction(dBase& db) : m_db(db) {
-        m_db.BeginTrans();
+    explicit Transaction(dBase& db, TransactionKind kind = TransactionKind::Write) : m_db(db) {
+        m_db.BeginTrans(kind);
         m_active = true;
     }
     ~Transaction() {

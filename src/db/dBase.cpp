@@ -1,13 +1,16 @@
 #include "db/dBase.h"
 
+#include "db/DbBusy.h"
 #include "db/DbError.h"
 #include "db/SqlExtensions.h"
 #include "db/version.h"
 #include "text/TextCase.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sqlite3.h>
+#include <thread>
 
 namespace wavelog::db {
 namespace {
@@ -47,7 +50,11 @@ void leaveMemoryStatisticsOff() {
     (void)refused;
 }
 
-sqlite3* openHandle(const std::string& path, int flags) {
+bool isBusy(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY;
+}
+
+sqlite3* openHandle(const std::string& path, int flags, std::chrono::milliseconds busyTimeout) {
     leaveMemoryStatisticsOff();
     sqlite3* db = nullptr;
     // One session is used by one thread at a time (the session's own statement cache and
@@ -60,7 +67,7 @@ sqlite3* openHandle(const std::string& path, int flags) {
         throw DbError(path + ": cannot open the database: " + message);
     }
     sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db, static_cast<int>(busyTimeout.count()));
     registerSqlExtensions(db);
     char* error = nullptr;
     // A 64 MB page cache keeps a district's swimmer indexes in memory, so that look-ups stay index
@@ -75,14 +82,22 @@ sqlite3* openHandle(const std::string& path, int flags) {
     return db;
 }
 
+// A file that another program holds past the busy timeout must not pass for a file without tables.
 bool hasTable(sqlite3* db, std::string_view name) {
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE", -1, &stmt,
-                       nullptr);
-    sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
-    const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+    int rc = sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE", -1,
+                                &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_step(stmt);
+    }
     sqlite3_finalize(stmt);
-    return found;
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+        return rc == SQLITE_ROW;
+    const char* file = sqlite3_db_filename(db, "main");
+    if (isBusy(rc))
+        throw DbBusy(file ? file : "");
+    throw DbError(std::string(file ? file : "") + ": cannot read the list of tables: " + sqlite3_errstr(rc));
 }
 
 } // namespace
@@ -107,6 +122,86 @@ void dBase::adopt(sqlite3* db, const std::string& path) {
     closeHandle();
     m_db = db;
     m_path = path;
+    sqlite3_busy_handler(m_db, &dBase::onBusy, this);
+}
+
+// Waits for another program's lock in growing steps (short at first, as most locks are held for a
+// commit of a few milliseconds), tells the front end once a wait has become noticeable, and gives
+// up when the timeout has passed.
+int dBase::onBusy(void* session, int attempt) {
+    auto& self = *static_cast<dBase*>(session);
+    using namespace std::chrono;
+    constexpr milliseconds noticeAfter{250};
+    const auto now = steady_clock::now();
+    if (attempt == 0)
+        self.m_waitStart = now;
+    const auto waited = duration_cast<milliseconds>(now - self.m_waitStart);
+    if (waited >= self.m_busyTimeout)
+        return 0;
+    const auto previous = attempt == 0 ? milliseconds(0) : waited;
+    static constexpr int steps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50};
+    const milliseconds step(attempt < static_cast<int>(std::size(steps)) ? steps[attempt] : 100);
+    std::this_thread::sleep_for(std::min(step, self.m_busyTimeout - waited));
+    const auto after = duration_cast<milliseconds>(steady_clock::now() - self.m_waitStart);
+    if (self.m_waitNotice && previous < noticeAfter && after >= noticeAfter)
+        self.m_waitNotice(self.m_path);
+    return 1;
+}
+
+void dBase::setBusyTimeout(std::chrono::milliseconds timeout) {
+    m_busyTimeout = std::max(timeout, std::chrono::milliseconds(0));
+}
+
+bool dBase::readOnly() const {
+    return m_db && sqlite3_db_readonly(m_db, "main") == 1;
+}
+
+// Runs statement text of the session's own (transaction control); a lock that another program
+// keeps past the busy timeout is reported as such.
+void dBase::run(const std::string& sql, const char* what) {
+    char* error = nullptr;
+    const int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error);
+    if (rc == SQLITE_OK)
+        return;
+    std::string message = error ? error : sqlite3_errmsg(m_db);
+    sqlite3_free(error);
+    if (isBusy(rc))
+        throw DbBusy(m_path);
+    throw DbError(std::string(what) + ": " + message);
+}
+
+void dBase::backupTo(const std::string& file) {
+    if (!m_db)
+        throw DbError("no database is open");
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec))
+        throw DbError(file + ": a file of that name exists already");
+    sqlite3* copy = openHandle(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, m_busyTimeout);
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", m_db, "main");
+    int rc = SQLITE_NOMEM;
+    if (backup) {
+        // All pages in one step: the copy is taken under one read lock, so it is one state of the
+        // file, never half of a change that another program was making.
+        rc = sqlite3_backup_step(backup, -1);
+        // The source's read lock is refused only while another program commits; the step is
+        // tried again, as a statement would wait, until the busy timeout.
+        const auto start = std::chrono::steady_clock::now();
+        while ((isBusy(rc) || (rc & 0xff) == SQLITE_LOCKED) &&
+               std::chrono::steady_clock::now() - start < m_busyTimeout) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            rc = sqlite3_backup_step(backup, -1);
+        }
+        sqlite3_backup_finish(backup);
+    }
+    const std::string message = sqlite3_errmsg(copy);
+    sqlite3_close_v2(copy);
+    if (rc == SQLITE_DONE)
+        return;
+    std::filesystem::remove(file, ec);
+    std::filesystem::remove(file + "-journal", ec);
+    if (isBusy(rc))
+        throw DbBusy(m_path);
+    throw DbError(file + ": cannot copy " + m_path + " into it: " + (rc == SQLITE_OK ? "unknown error" : message));
 }
 
 void dBase::createDB(const std::string& baseName) {
@@ -116,25 +211,40 @@ void dBase::createDB(const std::string& baseName) {
     std::filesystem::remove(path + "-journal", ec);
     if (std::filesystem::exists(path))
         throw DbError(path + ": cannot replace the existing file");
-    adopt(openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE), path);
+    adopt(openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, m_busyTimeout), path);
 }
 
 bool dBase::openDB(const std::string& fileName) {
+    return open(fileName, SQLITE_OPEN_READWRITE);
+}
+
+bool dBase::openReadOnly(const std::string& fileName) {
+    return open(fileName, SQLITE_OPEN_READONLY);
+}
+
+bool dBase::open(const std::string& fileName, int flags) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fileName, ec))
         return false;
-    if (auto foreign = describeForeignFile(fileName); !foreign.empty())
-        throw DbError(fileName + ": not a Wavelog results database: " + foreign);
 
-    // Checked on a connection of its own, so that a refused file leaves the session as it was.
-    sqlite3* db = openHandle(fileName, SQLITE_OPEN_READWRITE);
+    // Checked on a connection of its own, so that a refused file leaves the session as it was. The
+    // file's first bytes are looked at only once SQLite has found no results database in it: a file
+    // closed by this process drops every lock the process holds on it (POSIX locks belong to the
+    // process), and another session of this process may be in the middle of a change to it.
+    sqlite3* db = nullptr;
     try {
+        db = openHandle(fileName, flags, m_busyTimeout);
         for (const char* table : {"Clubs", "Swimmers", "Meets", "Events"}) {
             if (!hasTable(db, table))
                 throw DbError(fileName + ": not a Wavelog results database: it has no " + table + " table");
         }
-    } catch (...) {
+    } catch (const DbBusy&) {
+        sqlite3_close_v2(db); // a no-op for a handle that was never made
+        throw DbBusy(fileName);
+    } catch (const DbError&) {
         sqlite3_close_v2(db);
+        if (auto foreign = describeForeignFile(fileName); !foreign.empty())
+            throw DbError(fileName + ": not a Wavelog results database: " + foreign);
         throw;
     }
     adopt(db, fileName);
@@ -151,16 +261,18 @@ void dBase::CloseDB() {
     closeHandle();
 }
 
-void dBase::Execute(std::string_view sql) {
+void dBase::Execute(std::string_view sql, TransactionKind kind) {
     if (!m_db)
         throw DbError("no database is open");
-    BeginTrans();
+    BeginTrans(kind);
     char* error = nullptr;
     const std::string text(sql);
-    if (sqlite3_exec(m_db, text.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(m_db, text.c_str(), nullptr, nullptr, &error); rc != SQLITE_OK) {
         std::string message = error ? error : sqlite3_errmsg(m_db);
         sqlite3_free(error);
         RollBack();
+        if (isBusy(rc))
+            throw DbBusy(m_path);
         throw DbError(message);
     }
     Commit();
@@ -179,7 +291,11 @@ int dBase::executeValues(std::string_view sql, const std::vector<Value>& params)
     Statement& statement = cached(sql);
     ResetOnExit guard{statement};
     statement.bindAll(params);
-    statement.run();
+    try {
+        statement.run();
+    } catch (const DbBusy&) {
+        throw DbBusy(m_path); // named as the user named the file
+    }
     return sqlite3_changes(m_db);
 }
 
@@ -187,15 +303,23 @@ RecordSet dBase::openRecordValues(std::string_view sql, const std::vector<Value>
     Statement& statement = cached(sql);
     ResetOnExit guard{statement};
     statement.bindAll(params);
-    return RecordSet(statement);
+    try {
+        return RecordSet(statement);
+    } catch (const DbBusy&) {
+        throw DbBusy(m_path);
+    }
 }
 
 Value dBase::scalarValues(std::string_view sql, const std::vector<Value>& params) {
     Statement& statement = cached(sql);
     ResetOnExit guard{statement};
     statement.bindAll(params);
-    if (!statement.step())
-        return {};
+    try {
+        if (!statement.step())
+            return {};
+    } catch (const DbBusy&) {
+        throw DbBusy(m_path);
+    }
     return statement.getValue(0);
 }
 
@@ -205,15 +329,17 @@ Statement dBase::prepare(std::string_view sql) {
     return Statement(m_db, sql);
 }
 
-void dBase::BeginTrans() {
+void dBase::BeginTrans(TransactionKind kind) {
     if (!m_db)
         throw DbError("no database is open");
-    char* error = nullptr;
-    const std::string sql = "SAVEPOINT wavelog_" + std::to_string(m_depth);
-    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::string message = error ? error : "unknown error";
-        sqlite3_free(error);
-        throw DbError("cannot begin a transaction: " + message);
+    if (m_depth > 0) {
+        run("SAVEPOINT wavelog_" + std::to_string(m_depth), "cannot begin a transaction");
+    } else {
+        // A deferred transaction that reads first and writes later cannot wait for another writer
+        // when it comes to write (it would hold a read lock that the other needs): it fails at once,
+        // in the middle of its work. Taking the write lock at the start lets it wait instead.
+        const bool lockNow = kind == TransactionKind::Write && !readOnly();
+        run(lockNow ? "BEGIN IMMEDIATE" : "BEGIN", "cannot begin a transaction");
     }
     ++m_depth;
 }
@@ -221,13 +347,10 @@ void dBase::BeginTrans() {
 void dBase::Commit() {
     if (m_depth == 0)
         throw DbError("commit without a transaction");
-    const std::string sql = "RELEASE wavelog_" + std::to_string(m_depth - 1);
-    char* error = nullptr;
-    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::string message = error ? error : "unknown error";
-        sqlite3_free(error);
-        throw DbError("cannot commit: " + message);
-    }
+    if (m_depth == 1)
+        run("COMMIT", "cannot commit");
+    else
+        run("RELEASE wavelog_" + std::to_string(m_depth - 1), "cannot commit");
     --m_depth;
 }
 
@@ -235,15 +358,13 @@ void dBase::RollBack() {
     if (m_depth == 0)
         throw DbError("roll-back without a transaction");
     const std::string name = "wavelog_" + std::to_string(m_depth - 1);
-    const std::string sql = "ROLLBACK TO " + name + "; RELEASE " + name;
-    char* error = nullptr;
-    const int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error);
+    const std::string sql = m_depth == 1 ? "ROLLBACK" : "ROLLBACK TO " + name + "; RELEASE " + name;
     --m_depth;
-    if (rc != SQLITE_OK) {
-        std::string message = error ? error : "unknown error";
-        sqlite3_free(error);
-        throw DbError("cannot roll back: " + message);
-    }
+    // SQLite may have rolled the whole transaction back by itself already (a full disk, an
+    // interrupted write); then there is nothing left to undo.
+    if (m_depth == 0 && sqlite3_get_autocommit(m_db))
+        return;
+    run(sql, "cannot roll back");
 }
 
 Key dBase::lastInsertKey() const {

@@ -6,6 +6,7 @@
 #include "db/Statement.h"
 #include "db/Value.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,17 @@
 struct sqlite3;
 
 namespace wavelog::db {
+
+// How an outermost transaction meets other programs on the same file.
+enum class TransactionKind {
+    // Takes the file's write lock at its start: a second writer waits there (busy timeout) before
+    // it has read or changed anything, instead of failing halfway when it first writes.
+    Write,
+    // Reads the file and writes temporary tables only, so it runs beside another program's
+    // writing and on a read-only file. A change to the file inside it may fail at once when
+    // another program holds the write lock.
+    Read,
+};
 
 class dBase {
 public:
@@ -35,14 +47,20 @@ public:
     // and a database open before stays open.
     bool openDB(const std::string& fileName);
 
+    // As openDB, but the file is only read: for a database on a read-only medium or a copy that
+    // must stay as it is. Rankings and exports work on it; a change fails with the engine's error.
+    // An older schema that would need an upgrade is refused.
+    bool openReadOnly(const std::string& fileName);
+
     void CloseDB();
     bool opened() const { return m_db != nullptr; }
     // The full name of the file last created or opened.
     const std::string& getPath() const { return m_path; }
 
     // Runs statement text without parameters (schema building); several statements may be given
-    // and run as one: when one fails, none of them leaves a change.
-    void Execute(std::string_view sql);
+    // and run as one: when one fails, none of them leaves a change. A Read kind suits text that
+    // changes temporary tables only.
+    void Execute(std::string_view sql, TransactionKind kind = TransactionKind::Write);
 
     // Runs one action statement with bound parameters; returns the number of rows changed.
     template <typename... Args> int execute(std::string_view sql, const Args&... args) {
@@ -66,8 +84,10 @@ public:
     Statement prepare(std::string_view sql);
 
     // Transactions nest: an inner commit makes nothing permanent before the outermost commit, and
-    // a roll-back undoes everything since its own begin.
-    void BeginTrans();
+    // a roll-back undoes everything since its own begin. The outermost one is a Write transaction
+    // unless said otherwise (on a read-only file it takes no write lock). Throws DbBusy, changing
+    // nothing, when another program keeps the write lock longer than the busy timeout.
+    void BeginTrans(TransactionKind kind = TransactionKind::Write);
     void Commit();
     void RollBack();
     int transactionDepth() const { return m_depth; }
@@ -79,6 +99,23 @@ public:
     bool tableExists(std::string_view table) const;
     bool columnExists(std::string_view table, std::string_view column) const;
     std::vector<std::string> tableNames() const;
+
+    // How long a statement or transaction waits for another program that holds the file before it
+    // fails with DbBusy; 30 s unless set. Applies to the file open now and to later ones.
+    void setBusyTimeout(std::chrono::milliseconds timeout);
+    std::chrono::milliseconds busyTimeout() const { return m_busyTimeout; }
+
+    // Called once each time a statement has waited a quarter of a second for another program, with
+    // the database's file name, so that a front end can say what it waits for. Runs on the thread
+    // that waits; it must not use this session.
+    void setWaitNotice(std::function<void(const std::string& file)> notice) { m_waitNotice = std::move(notice); }
+
+    // True when the open file can only be read (its permissions, or a read-only medium).
+    bool readOnly() const;
+
+    // Copies the open database, as one consistent state, into a new file of that name (which must
+    // not exist yet), page for page. Waits, as statements do, while another program writes.
+    void backupTo(const std::string& file);
 
     sqlite3* handle() const { return m_db; }
     // Changes each time the session opens or closes a file: a statement that a caller prepared and
@@ -96,6 +133,13 @@ private:
     Statement& cached(std::string_view sql);
     void closeHandle();
     void adopt(sqlite3* db, const std::string& path);
+    bool open(const std::string& fileName, int flags);
+    void run(const std::string& sql, const char* what);
+    static int onBusy(void* session, int attempt);
+
+    std::chrono::milliseconds m_busyTimeout{30000};
+    std::function<void(const std::string&)> m_waitNotice;
+    std::chrono::steady_clock::time_point m_waitStart;
 
     sqlite3* m_db = nullptr;
     std::string m_path;

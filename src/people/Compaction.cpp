@@ -1,5 +1,6 @@
 #include "people/Compaction.h"
 
+#include "db/DbBusy.h"
 #include "db/DbError.h"
 #include "db/dBase.h"
 #include "settings/file.h"
@@ -12,33 +13,47 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A name beside the database that no file has yet, for the compacted copy while it is made.
-std::string freshTemporaryName(const settings::file& database) {
-    for (int n = 0;; ++n) {
-        const std::string name = database.pathName() + database.rootName() + ".compacting" +
-                                 (n ? std::to_string(n) : std::string()) + ".tmp";
-        std::error_code ec;
-        if (!fs::exists(name, ec))
-            return name;
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+// Copies that an interrupted compaction left beside the database: ROOT.compacting.tmp (and the
+// numbered names that earlier versions used), with their journals. Nothing else has such a name.
+void removeLeftovers(const settings::file& database) {
+    const fs::path folder = database.pathName().empty() ? fs::path(".") : fs::path(database.pathName());
+    const std::string prefix = database.rootName() + ".compacting";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (startsWith(name, prefix) && (endsWith(name, ".tmp") || endsWith(name, ".tmp-journal"))) {
+            std::error_code ignored;
+            fs::remove(it->path(), ignored);
+        }
     }
 }
 
-void checkCopy(const std::string& copy) {
-    db::dBase check;
-    if (!check.openDB(copy))
-        throw std::runtime_error(copy + ": the compacted copy was not written");
-    const std::string result = db::asText(check.scalar("PRAGMA integrity_check"));
-    if (result != "ok")
-        throw std::runtime_error(copy + ": the compacted copy fails its integrity check: " + result);
+// Gives the finished copy the backup's name without ever replacing a file of that name: a hard
+// link fails when the name is taken. Where the file system has no hard links (FAT), a rename
+// after a last look has to do.
+void nameBackup(const std::string& copy, const std::string& backup) {
+    std::error_code ec;
+    fs::create_hard_link(copy, backup, ec);
+    if (!ec)
+        return;
+    if (fs::exists(backup))
+        throw std::runtime_error(backup + ": a backup of that name appeared during the compaction");
+    std::error_code renamed;
+    fs::rename(copy, backup, renamed);
+    if (renamed)
+        throw std::runtime_error(backup + ": the backup cannot be given its name: " + renamed.message());
 }
 
-// After a failed rename the session is given its database back, as the compaction never began.
-void reopen(db::dBase& db, const std::string& path) {
-    try {
-        db.openDB(path);
-    } catch (const std::exception&) {
-        // The error being reported already tells what went wrong with the files.
-    }
+std::string nothingChanged(const std::string& path, const std::string& why) {
+    return path + ": cannot be compacted (nothing was changed): " + why;
 }
 
 } // namespace
@@ -48,47 +63,63 @@ std::string Compaction::backupName(const std::string& databaseFile) {
     return parts.pathName() + parts.rootName() + ".mdo";
 }
 
+std::string Compaction::temporaryName(const std::string& databaseFile) {
+    const settings::file parts(databaseFile);
+    return parts.pathName() + parts.rootName() + ".compacting.tmp";
+}
+
 std::string Compaction::compact(db::dBase& db) {
+    return compact(db, {});
+}
+
+std::string Compaction::compact(db::dBase& db, const StepObserver& observer) {
+    const auto done = [&observer](Step step) {
+        if (observer)
+            observer(step);
+    };
     if (!db.opened())
         throw std::runtime_error("no database is open");
     if (db.transactionDepth() > 0)
         throw std::runtime_error("the database cannot be compacted while a change is under way");
     const std::string path = db.getPath();
-    const settings::file parts(path);
     const std::string backup = backupName(path);
     std::error_code ec;
     if (fs::exists(backup, ec))
         throw std::runtime_error(backup + ": a backup of that name exists already; move or delete it, then compact "
                                           "again (nothing was changed)");
 
-    const std::string copy = freshTemporaryName(parts);
+    removeLeftovers(settings::file(path));
+    done(Step::LeftoversRemoved);
+    const std::string copy = temporaryName(path);
     try {
-        db.execute("VACUUM INTO ?1", copy);
-        checkCopy(copy);
+        db.backupTo(copy);
+        done(Step::CopyWritten);
+        nameBackup(copy, backup);
+        done(Step::BackupNamed);
+    } catch (const db::DbBusy&) {
+        fs::remove(copy, ec);
+        throw;
     } catch (const std::exception& e) {
         fs::remove(copy, ec);
-        throw std::runtime_error(path + ": cannot be compacted (nothing was changed): " + e.what());
+        throw std::runtime_error(nothingChanged(path, e.what()));
     }
+    fs::remove(copy, ec);
+    done(Step::CopyRemoved);
 
+    try {
+        // In place, under the file's write lock and its journal: a crash or a failure leaves the
+        // file as it was, and writers of other programs wait for the end instead of writing to a
+        // file that is then replaced.
+        db.execute("VACUUM");
+    } catch (const db::DbBusy&) {
+        fs::remove(backup, ec);
+        throw;
+    } catch (const std::exception& e) {
+        fs::remove(backup, ec);
+        throw std::runtime_error(nothingChanged(path, e.what()));
+    }
+    done(Step::Compacted);
     db.CloseDB();
-    fs::rename(path, backup, ec);
-    if (ec) {
-        const std::string why = ec.message();
-        fs::remove(copy, ec);
-        reopen(db, path);
-        throw std::runtime_error(path + ": cannot be renamed to " + backup + " (nothing was changed): " + why);
-    }
-    fs::rename(copy, path, ec);
-    if (ec) {
-        const std::string why = ec.message();
-        fs::rename(backup, path, ec);
-        fs::remove(copy, ec);
-        reopen(db, path);
-        throw std::runtime_error(path +
-                                 ": the compacted copy cannot take the database's name (the database was "
-                                 "put back as it was): " +
-                                 why);
-    }
     return backup;
 }
 

@@ -16,14 +16,25 @@ namespace wavelog::reports {
 using namespace statements;
 
 FastestTimes::FastestTimes(db::dBase& db) : m_db(db) {
-    db::Schema::createWorkTables(m_db);
+    prepareWorkTables();
+}
+
+// The work tables are temporary tables of the session's connection, which go when it moves to
+// another file; they are made again for the file open now.
+void FastestTimes::prepareWorkTables() {
+    if (m_workTablesGeneration == m_db.generation())
+        return;
+    db::Schema::createTemporaryWorkTables(m_db);
+    m_workTablesGeneration = m_db.generation();
 }
 
 void FastestTimes::fillWorkTables(const RankingQuery& q) {
-    // One transaction: the changes then cost one write to the file instead of one each.
-    db::Transaction transaction(m_db);
-    m_db.execute("DELETE FROM tmpStrokeTime");
-    m_db.execute("DELETE FROM tmpMinTime");
+    prepareWorkTables();
+    // One transaction over the reading and the scratch rows, which never touch the file: a ranking
+    // runs beside another program's import and on a read-only file.
+    db::Transaction transaction(m_db, db::TransactionKind::Read);
+    m_db.execute(qClearCandidates);
+    m_db.execute(qClearMinTimes);
     storeCandidates(q);
     m_db.execute(qMinTime);
     transaction.commit();

@@ -1,12 +1,14 @@
 // The fastest times by age group: ranks the swims of the results database inside the database,
 // through the two work tables and four statements that every ranking, printed list, top-times page
-// and zone entry shares.
+// and zone entry shares. The work tables are temporary tables of the session's connection, so a
+// ranking never writes to the file.
 #pragma once
 
 #include "db/RecordSet.h"
 #include "db/Value.h"
 #include "reports/RankingQuery.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,8 +20,9 @@ namespace wavelog::reports {
 
 class FastestTimes {
 public:
-    // Makes the work tables tmpStrokeTime and tmpMinTime when the database lacks them. They stay in
-    // the database and are emptied, never dropped, before each individual ranking.
+    // Makes the work tables tmpStrokeTime and tmpMinTime as temporary tables of the session's
+    // connection; they are emptied before each individual ranking. Work tables that an older
+    // version left in the file are neither read nor changed.
     explicit FastestTimes(db::dBase& db);
 
     // The rows a ranking shows: for an individual stroke the top 25 without birthdays (columns
@@ -60,6 +63,7 @@ public:
     void setFewSwimmers(int fewSwimmers) { m_fewSwimmers = fewSwimmers; }
 
 private:
+    void prepareWorkTables();
     void fillWorkTables(const RankingQuery& query);
     // Stores the candidate swims in tmpStrokeTime, in time order, up to the last that can place.
     void storeCandidates(const RankingQuery& query);
@@ -67,6 +71,7 @@ private:
     db::dBase& m_db;
     db::Key m_courseKey = 1;
     int m_fewSwimmers = defaultFewSwimmers;
+    std::uint64_t m_workTablesGeneration = 0;
 };
 
 } // namespace wavelog::reports

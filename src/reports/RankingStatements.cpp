@@ -40,13 +40,18 @@ const std::string& qTmpStroke1FromSwimmers() {
     return sql;
 }
 
+// The work tables are named with their schema, so that work tables an older version left in the
+// file are never taken for them.
+const char* const qClearCandidates = "DELETE FROM temp.tmpStrokeTime";
+const char* const qClearMinTimes = "DELETE FROM temp.tmpMinTime";
+
 // One candidate read by qTmpStroke1: ?1 event key, ?2 swimmer key, ?3 time.
-const char* const qAddCandidate = "INSERT INTO tmpStrokeTime (eventKey, swimmerKey, SwimTime) VALUES (?1, ?2, ?3)";
+const char* const qAddCandidate = "INSERT INTO temp.tmpStrokeTime (eventKey, swimmerKey, SwimTime) VALUES (?1, ?2, ?3)";
 
 // Best candidate time per swimmer. The candidates carry their swim's swimmer and time, so the
 // minimum needs no second look at Events.
-const char* const qMinTime = "INSERT INTO tmpMinTime (swimmerKey, minOfSwimTime) "
-                             "SELECT swimmerKey, min(SwimTime) FROM tmpStrokeTime GROUP BY swimmerKey";
+const char* const qMinTime = "INSERT INTO temp.tmpMinTime (swimmerKey, minOfSwimTime) "
+                             "SELECT swimmerKey, min(SwimTime) FROM temp.tmpStrokeTime GROUP BY swimmerKey";
 
 // The places: every swim equal to a swimmer's best, the swimmer's present club. rank() gives tied
 // rows the same place, so "place <= 25" keeps the first 25 rows and every row tied with the 25th.
@@ -62,8 +67,8 @@ const char* const qTop25 =
     " Swimmers.Birthday AS Birthday, Clubs.ClubCode AS ClubCode, tmpMinTime.minOfSwimTime AS MinOfSwimTime,"
     " Events.Distance AS Distance, Strokes.strokeName AS strokeName, Meets.MeetName AS MeetName,"
     " Meets.MeetDate AS MeetDate, rank() OVER (ORDER BY tmpMinTime.minOfSwimTime) AS place"
-    " FROM tmpMinTime"
-    " CROSS JOIN tmpStrokeTime ON tmpStrokeTime.swimmerKey = tmpMinTime.swimmerKey"
+    " FROM temp.tmpMinTime"
+    " CROSS JOIN temp.tmpStrokeTime ON tmpStrokeTime.swimmerKey = tmpMinTime.swimmerKey"
     "  AND tmpStrokeTime.SwimTime = tmpMinTime.minOfSwimTime"
     " CROSS JOIN Swimmers ON Swimmers.SwimmerKey = tmpMinTime.swimmerKey"
     " CROSS JOIN Events ON Events.EventKey = tmpStrokeTime.eventKey AND Events.SwimmerKey = tmpStrokeTime.swimmerKey"
@@ -75,7 +80,8 @@ const char* const qTop25 =
     "ORDER BY MinOfSwimTime, Lastname, Firstname, Swimmerkey, MeetDate";
 
 // The best time of the ?1-th fastest swimmer of the work tables; no row when fewer swimmers.
-const char* const qPlaceBound = "SELECT minOfSwimTime FROM tmpMinTime ORDER BY minOfSwimTime LIMIT 1 OFFSET ?1 - 1";
+const char* const qPlaceBound =
+    "SELECT minOfSwimTime FROM temp.tmpMinTime ORDER BY minOfSwimTime LIMIT 1 OFFSET ?1 - 1";
 
 // Relay legs. The club is the relay team's; legs of other ages or sex drop out. Ordering by the
 // relay swim and leg keeps each relay's legs together even when two relays share a time.

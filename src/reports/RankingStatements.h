@@ -12,6 +12,9 @@ namespace wavelog::reports::statements {
 // the swimmers born within the span.
 const std::string& qTmpStroke1();
 const std::string& qTmpStroke1FromSwimmers();
+// Empty the work tables.
+extern const char* const qClearCandidates;
+extern const char* const qClearMinTimes;
 // Stores one candidate in tmpStrokeTime.
 extern const char* const qAddCandidate;
 // Fills tmpMinTime with each candidate swimmer's best time.

@@ -1,8 +1,11 @@
 #include "reports/SwimmerKeyCount.h"
 
+#include "text/Excerpt.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
@@ -11,6 +14,9 @@
 namespace wavelog::reports {
 
 long SwimmerKeyCount::count(const std::string& file) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        throw std::runtime_error(file + ": no such key file");
     std::ifstream in(file, std::ios::binary);
     if (!in)
         throw std::runtime_error(file + ": cannot be read");
@@ -30,8 +36,8 @@ long SwimmerKeyCount::count(const std::string& file) {
             const auto [rest, error] = std::from_chars(item.data(), item.data() + item.size(), value);
             if (error != std::errc() || rest != item.data() + item.size() ||
                 value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
-                throw std::runtime_error(file + ":" + std::to_string(number) + ": \"" + std::string(item) +
-                                         "\" is not a swimmer key (a whole number)");
+                throw std::runtime_error(file + ":" + std::to_string(number) + ": " + text::excerpt(item) +
+                                         " is not a swimmer key (a whole number)");
             keys.push_back(static_cast<std::int32_t>(value));
         }
     }

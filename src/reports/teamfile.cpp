@@ -4,6 +4,7 @@
 #include "db/dBase.h"
 #include "reports/ReportFile.h"
 #include "settings/file.h"
+#include "text/Excerpt.h"
 
 #include <algorithm>
 #include <array>
@@ -35,7 +36,7 @@ constexpr const char* bestTimes =
 
 db::Key parseKey(const std::string& word, const std::filesystem::path& file, int line) {
     const auto fail = [&](const std::string& why) {
-        return std::runtime_error(file.string() + ":" + std::to_string(line) + ": \"" + word + "\" " + why);
+        return std::runtime_error(file.string() + ":" + std::to_string(line) + ": " + text::excerpt(word) + " " + why);
     };
     if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= '0' && c <= '9'; }))
         throw fail("is not a swimmer key");
@@ -53,6 +54,9 @@ std::string textOrNull(const db::RecordSet& row, const char* column) {
 } // namespace
 
 std::vector<db::Key> teamfile::readKeys(const std::filesystem::path& keyFile) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(keyFile, ec))
+        throw std::runtime_error(keyFile.string() + ": no such key file");
     std::ifstream in(keyFile, std::ios::binary);
     if (!in)
         throw std::runtime_error(keyFile.string() + ": cannot read the key file");
@@ -70,11 +74,18 @@ std::vector<db::Key> teamfile::readKeys(const std::filesystem::path& keyFile) {
         for (char c : line) {
             if (c == ' ' || c == '\t' || c == ',' || c == '\r')
                 take();
+            else if (word.size() > 10) // no key has so many digits: refused without reading the rest
+                throw std::runtime_error(keyFile.string() + ":" + std::to_string(lineNumber) + ": " +
+                                         text::excerpt(word) + " is not a swimmer key");
             else
                 word += c;
         }
         take();
     }
+    if (in.bad())
+        throw std::runtime_error(keyFile.string() + ": cannot read the key file");
+    if (keys.empty())
+        throw std::runtime_error(keyFile.string() + ": holds no swimmer keys");
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
     return keys;
@@ -130,6 +141,19 @@ std::filesystem::path teamfile::buildTeam(const std::filesystem::path& keyFile, 
     const auto keys = readKeys(keyFile);
     const settings::file name(keyFile.string());
     const std::filesystem::path target = outFolder / (name.rootName() + ".tea");
+    try {
+        writeTeam(keys, courseKey, target, today);
+    } catch (...) {
+        // A team file cut short would pass for a whole one in the program that reads it.
+        std::error_code ec;
+        std::filesystem::remove(target, ec);
+        throw;
+    }
+    return target;
+}
+
+void teamfile::writeTeam(const std::vector<db::Key>& keys, db::Key courseKey, const std::filesystem::path& target,
+                         const db::Date& today) {
     ReportFile out(target);
     const std::string courseText = db::course::name(courseKey);
     const long packedToday = (today.year % 100) * 10000L + today.month * 100L + today.day;
@@ -161,7 +185,6 @@ std::filesystem::path teamfile::buildTeam(const std::filesystem::path& keyFile, 
         out.writeLine("*******");
     }
     out.close();
-    return target;
 }
 
 } // namespace wavelog::reports

@@ -1,9 +1,11 @@
 #include "reports/FastestTimes.h"
 
 #include "db/Codes.h"
+#include "db/Transaction.h"
 #include "reports/RankingStatements.h"
 #include "reports/ReportsFixture.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -170,18 +172,55 @@ TEST_F(RankingTest, FiltersBySexStrokeDistanceCourseAndShowsThePresentClub) {
     EXPECT_EQ(grid.columns().front(), "Swimmerkey");
 }
 
-TEST_F(RankingTest, WorkTablesStayAndHoldOnlyTheLastRanking) {
+// The work tables are temporary tables of the session's connection. Work tables that an older
+// version left in the file are neither read nor changed, and a session that moves to another file
+// ranks there too.
+TEST_F(RankingTest, WorkTablesAreTheConnectionsOwnAndHoldOnlyTheLastRanking) {
     swim(swimmer("A", "Fifty", "F", day(2001, 3, 1), clubA), spring, Free, 50, 30.0);
     swim(swimmer("A", "Hundred", "F", day(2001, 3, 1), clubA), spring, Free, 100, 70.0);
+    db::Schema::createWorkTables(m_db);
+    m_db.execute("INSERT INTO main.tmpMinTime (swimmerKey, minOfSwimTime) VALUES (99, 1.5)");
+
     FastestTimes ranking(m_db);
-    ASSERT_TRUE(m_db.tableExists("tmpStrokeTime"));
-    ASSERT_TRUE(m_db.tableExists("tmpMinTime"));
     ranking.rankIndividual(freestyle(50, "F", "11-12"));
     ranking.rankIndividual(freestyle(100, "F", "11-12"));
-    EXPECT_EQ(db::asInt(m_db.scalar("SELECT count(*) FROM tmpStrokeTime")), 1);
-    EXPECT_DOUBLE_EQ(db::asReal(m_db.scalar("SELECT minOfSwimTime FROM tmpMinTime")), 70.0);
-    FastestTimes again(m_db); // tables that exist are kept
-    EXPECT_EQ(db::asInt(m_db.scalar("SELECT count(*) FROM tmpMinTime")), 1);
+    EXPECT_EQ(db::asInt(m_db.scalar("SELECT count(*) FROM temp.tmpStrokeTime")), 1);
+    EXPECT_DOUBLE_EQ(db::asReal(m_db.scalar("SELECT minOfSwimTime FROM temp.tmpMinTime")), 70.0);
+    EXPECT_EQ(db::asInt(m_db.scalar("SELECT count(*) FROM main.tmpStrokeTime")), 0);
+    EXPECT_DOUBLE_EQ(db::asReal(m_db.scalar("SELECT minOfSwimTime FROM main.tmpMinTime")), 1.5);
+
+    const std::string path = m_db.getPath();
+    m_db.CloseDB();
+    ASSERT_TRUE(m_db.openDB(path));
+    EXPECT_EQ(lastNames(ranking.rankIndividual(freestyle(50, "F", "11-12"))), std::vector<std::string>{"Fifty"});
+}
+
+// A district ranks from a read-only copy, and while another program imports: the ranking writes
+// nothing to the file and waits for no lock.
+TEST_F(RankingTest, RanksOnAReadOnlyFileAndBesideAWriter) {
+    swim(swimmer("A", "Stored", "F", day(2001, 3, 1), clubA), spring, Free, 50, 30.0);
+    const std::string path = m_db.getPath();
+    const std::string before = wavelog::test::readFile(path);
+    {
+        db::dBase readOnly;
+        ASSERT_TRUE(readOnly.openReadOnly(path));
+        FastestTimes ranking(readOnly);
+        EXPECT_EQ(lastNames(ranking.rankIndividual(freestyle(50, "F", "11-12"))), std::vector<std::string>{"Stored"});
+        EXPECT_EQ(ranking.Find(freestyle(50, "F", "11-12")).count(), 1u);
+        EXPECT_EQ(ranking.get_event_times("F", 11, 12, 50, "Free").count(), 1u);
+    }
+    EXPECT_EQ(wavelog::test::readFile(path), before);
+
+    db::dBase beside;
+    ASSERT_TRUE(beside.openDB(path));
+    beside.setBusyTimeout(std::chrono::milliseconds(0)); // a wait would fail at once
+    db::Transaction import(m_db);
+    swim(swimmer("B", "Importing", "F", day(2001, 3, 1), clubA), spring, Free, 50, 29.0);
+    FastestTimes ranking(beside);
+    EXPECT_EQ(lastNames(ranking.rankIndividual(freestyle(50, "F", "11-12"))), std::vector<std::string>{"Stored"});
+    import.commit();
+    EXPECT_EQ(lastNames(ranking.rankIndividual(freestyle(50, "F", "11-12"))),
+              (std::vector<std::string>{"Importing", "Stored"}));
 }
 
 TEST_F(RankingTest, MeetEventRankingWidensTheOpenGroupAndUsesTheHeldCourse) {

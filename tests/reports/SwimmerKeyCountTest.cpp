@@ -2,6 +2,7 @@
 
 #include "support/TestSupport.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace wavelog::reports::test {
@@ -37,6 +38,24 @@ TEST(SwimmerKeyCount, ItemsThatAreNoKeysAreReported) {
         }
     }
     EXPECT_THROW(SwimmerKeyCount::count((dir / "missing.txt").string()), std::runtime_error);
+    std::filesystem::create_directory(dir / "folder");
+    EXPECT_THROW(SwimmerKeyCount::count((dir / "folder").string()), std::runtime_error);
+}
+
+// A binary file read as one word is quoted by a short, printable excerpt only.
+TEST(SwimmerKeyCount, BadItemsAreQuotedShortAndPrintable) {
+    TempDir dir;
+    std::string word(100000, '7');
+    word[3] = '\x01';
+    writeFile(dir / "keys.txt", word);
+    try {
+        SwimmerKeyCount::count((dir / "keys.txt").string());
+        ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+        const std::string expected = (dir / "keys.txt").string() + ":1: \"777?7777777777777777\"... is not";
+        EXPECT_EQ(std::string(e.what()).substr(0, expected.size()), expected);
+        EXPECT_LT(std::string(e.what()).size(), expected.size() + 40);
+    }
 }
 
 } // namespace

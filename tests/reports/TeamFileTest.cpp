@@ -43,14 +43,36 @@ TEST_F(TeamFileTest, WritesOneRecordPerSwimmerWithTimesInTheCourse) {
     expectGolden(written, "team/girlkeys.tea");
 }
 
-TEST_F(TeamFileTest, NoCourseOrNoKeysWriteAnEmptyFileNamedAfterTheRoot) {
+TEST_F(TeamFileTest, NoCourseWritesAnEmptyFileNamedAfterTheRoot) {
     wavelog::test::TempDir out;
-    writeFile(out / "keys", "");
-    EXPECT_EQ(readFile(teamfile(m_db).buildTeam(out / "keys", db::CourseKey::YDS, out.path(), today)), "");
     writeFile(out / "my.keys.txt", " 1 ");
     const auto written = teamfile(m_db).buildTeam(out / "my.keys.txt", 0, out.path(), today);
     EXPECT_EQ(written.filename(), "my.tea");
     EXPECT_EQ(readFile(written), "");
+}
+
+// A key file that is empty, a folder, or one long binary word is refused with a short message
+// naming it, and no team file is left: an empty one would pass for a team without swimmers.
+TEST_F(TeamFileTest, KeyFilesWithoutKeysAreRefusedAndLeaveNoTeamFile) {
+    wavelog::test::TempDir out;
+    writeFile(out / "empty.txt", "");
+    std::filesystem::create_directory(out / "folder.txt");
+    std::string binary(100000, '\x01');
+    binary[5] = '\0';
+    writeFile(out / "binary.txt", binary);
+    for (const char* name : {"empty.txt", "folder.txt", "binary.txt", "missing.txt"}) {
+        try {
+            teamfile(m_db).buildTeam(out / name, db::CourseKey::YDS, out.path(), today);
+            ADD_FAILURE() << name << " was taken";
+        } catch (const std::runtime_error& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind((out / name).string(), 0), 0u) << message;
+            EXPECT_LT(message.size(), (out / name).string().size() + 60) << message;
+            EXPECT_EQ(message.find('\x01'), std::string::npos);
+        }
+        const std::string root = std::string(name).substr(0, std::string(name).find('.'));
+        EXPECT_FALSE(std::filesystem::exists(out / (root + ".tea"))) << name;
+    }
 }
 
 TEST_F(TeamFileTest, KeysAboveShortRangeAreKeptAndWordsThatAreNoKeysAreReported) {
