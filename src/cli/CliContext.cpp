@@ -1,7 +1,5 @@
 #include "cli/CliContext.h"
 
-#include "db/DbBusy.h"
-#include "db/DbError.h"
 #include "people/Compaction.h"
 #include "settings/Setup.h"
 
@@ -28,14 +26,9 @@ db::dBase& CliContext::database() {
         std::cerr << "waiting for another program to finish with " << path << " (up to " << seconds << " s)...\n"
                   << std::flush;
     });
-    bool found = false;
-    try {
-        found = m_db.openDB(file);
-    } catch (const db::DbBusy&) {
-        throw; // main names the database
-    } catch (const db::DbError& e) {
-        throw CliError(e.what());
-    }
+    // A file that is not ours is refused by openDB with a message naming it; a held one with
+    // DbBusy, which main reports naming the database.
+    const bool found = m_db.openDB(file);
     // Not an invitation to start an empty database when the district's results may be in a backup.
     if (!found && std::filesystem::is_regular_file(people::Compaction::backupName(file)))
         throw CliError(file + ": no such database file, but the backup of a compaction lies beside it: " +
@@ -44,6 +37,12 @@ db::dBase& CliContext::database() {
         throw CliError(file + ": no such database file (create one with \"wavelog-cli create PATH\", or name one "
                               "with --db)");
     return m_db;
+}
+
+std::string CliContext::failurePlace() const {
+    if (!m_failurePlace.empty())
+        return m_failurePlace;
+    return m_db.opened() ? databaseFile() : std::string();
 }
 
 } // namespace wavelog::cli

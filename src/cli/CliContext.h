@@ -27,8 +27,15 @@ public:
     // Opens that database (once); throws CliError naming the file when it is missing or not ours.
     db::dBase& database();
 
+    // The file a database error of the running command is reported against: the one set by
+    // reportFailuresAgainst, else the results database once it has been opened, else nothing.
+    std::string failurePlace() const;
+    // For a command that works on another database file than the results database (create).
+    void reportFailuresAgainst(std::string file) { m_failurePlace = std::move(file); }
+
 private:
     db::dBase m_db;
+    std::string m_failurePlace;
 };
 
 } // namespace wavelog::cli

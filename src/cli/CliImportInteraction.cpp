@@ -1,12 +1,8 @@
 #include "cli/CliImportInteraction.h"
 
 #include "cli/CliContext.h"
-#include "db/Codes.h"
-#include "db/DbError.h"
 #include "db/dBase.h"
-#include "import/ImportError.h"
 #include "people/Clubs.h"
-#include "settings/Setup.h"
 #include "text/TextCase.h"
 
 #include <CLI/CLI.hpp>
@@ -18,12 +14,6 @@
 namespace wavelog::cli {
 
 namespace {
-
-import::ChoiceMode choiceOf(const std::string& times){if (times == "prelim") return import::ChoiceMode::Prelim;
-if (times == "final")
-    return import::ChoiceMode::Final;
-return import::ChoiceMode::Fastest;
-} // namespace
 
 std::pair<std::string, std::string> splitAlias(const std::string& alias) {
     const auto eq = alias.find('=');
@@ -40,31 +30,20 @@ std::string oneLine(std::string text) {
     return text;
 }
 
-} // namespace wavelog::cli
+} // namespace
 
-import::ImportOptions ImportCommandOptions::resolve(const std::string& fileName, const std::string& fileLocation,
-                                                    const std::string& fileCourse) const {import::ImportOptions options;
-options.meetName = name.empty() ? fileName : name;
-options.location = location.empty() ? fileLocation : location;
-// The import dialog's own checks, location first.
-if (text::charCount(text::trimBlanks(options.location)) <= 1)
-    throw CliError("You must enter a meet location (the file gives none; use --location)");
-if (text::charCount(text::trimBlanks(options.meetName)) < 2)
-    throw CliError("You must enter a meet name (the file gives none; use --name)");
-const std::string courseText = text::toUpper(text::trimBlanks(course.empty() ? fileCourse : course));
-if (courseText.empty() || courseText == "YDS")
-    options.courseKey = db::CourseKey::YDS;
-else if (courseText == "LCM")
-    options.courseKey = db::CourseKey::LCM;
-else if (courseText == "SCM")
-    options.courseKey = db::CourseKey::SCM;
-else
-    throw CliError("--course " + course + ": expected YDS, LCM or SCM");
-options.meetTypeKey = meetType;
-options.choice = choiceOf(times);
-options.addUnmatched = addUnmatched;
-options.lsc = lsc.empty() ? settings::Setup::forProgram().getLSC() : lsc;
-return options;
+// Spelled out from wavelog:: on purpose: clang-format 14 reads a line that starts with "import" as a
+// module import and mangles the function that follows.
+wavelog::import::ImportRequest ImportCommandOptions::request() const {
+    import::ImportRequest request;
+    request.meetName = name;
+    request.location = location;
+    request.course = course;
+    request.meetTypeKey = meetType;
+    request.choice = import::choiceModeOf(times);
+    request.addUnmatched = addUnmatched;
+    request.lsc = lsc;
+    return request;
 }
 
 void addImportOptions(CLI::App& command, ImportCommandOptions& o) {
@@ -151,14 +130,14 @@ void CliImportInteraction::progress(const std::string& swimmer, double fraction)
     m_progress.show(bar + percent + swimmer);
 }
 
+void CliImportInteraction::summaryReady(const import::ImportSummary& summary) {
+    m_progress.done();
+    printSummary(std::cout, summary);
+    std::cout << std::flush;
+}
+
 bool CliImportInteraction::confirmCommit() {
     m_progress.done();
-    if (beforeConfirm)
-        beforeConfirm();
-    if (m_nothingToStore) {
-        m_rollBackReason = "the file gave nothing to store";
-        return false;
-    }
     if (m_options.dryRun) {
         m_rollBackReason = "dry run";
         return false;
@@ -200,34 +179,23 @@ void printSummary(std::ostream& out, const import::ImportSummary& s) {
         out << "  " << count << " " << reason << "\n";
 }
 
-import::ImportRun::Outcome runImport(db::dBase& db, CliImportInteraction& interaction, const std::string& file,
-                                     const std::function<import::ImportSummary()>& importBody){
-    import::ImportSummary summary;
-interaction.beforeConfirm = [&] {
-    printSummary(std::cout, summary);
+wavelog::import::ImportRun::Outcome runImport(db::dBase& db, CliImportInteraction& interaction, const std::string& file,
+                                              const std::function<import::ImportSummary()>& importBody) {
+    import::ImportRun::Result result;
+    try {
+        result = import::ImportRun::run(db, interaction, file, importBody);
+    } catch (const std::exception& e) {
+        throw CliError(import::ImportRun::failureText(e, db.getPath()));
+    }
+    if (result.outcome == import::ImportRun::Outcome::Committed)
+        std::cout << "Committed.\n";
+    else
+        std::cout << "Rolled back ("
+                  << (result.nothingToStore ? std::string("the file gave nothing to store")
+                                            : interaction.rollBackReason())
+                  << "): the database is as it was.\n";
     std::cout << std::flush;
-};
-import::ImportRun::Outcome outcome{};
-try {
-    outcome = import::ImportRun::run(db, interaction, [&] {
-        summary = importBody();
-        if (!summary.refusal.empty())
-            throw CliError(file + ": " + summary.refusal + " (nothing was imported)");
-        interaction.setNothingToStore(!summary.storedAnything());
-    });
-} catch (const import::ImportError& e) {
-    throw CliError(std::string(e.what()) + " (nothing was imported)");
-} catch (const db::DbError& e) {
-    // Failures that no record of the input caused (the transaction's begin or commit) are about the
-    // database, not the input file.
-    throw CliError(db.getPath() + ": " + e.what() + " (nothing was imported)");
-}
-if (outcome == import::ImportRun::Outcome::Committed)
-    std::cout << "Committed.\n";
-else
-    std::cout << "Rolled back (" << interaction.rollBackReason() << "): the database is as it was.\n";
-std::cout << std::flush;
-return outcome;
+    return result.outcome;
 }
 
 } // namespace wavelog::cli

@@ -6,7 +6,7 @@
 #include "cli/Progress.h"
 #include "db/Value.h"
 #include "import/ImportInteraction.h"
-#include "import/ImportOptions.h"
+#include "import/ImportRequest.h"
 #include "import/ImportRun.h"
 #include "import/ImportSummary.h"
 
@@ -43,11 +43,8 @@ struct ImportCommandOptions {
     bool yes = false;
     bool dryRun = false;
 
-    // The import options with the file's heading filling what was not given. Applies the import
-    // dialog's checks ("You must enter a meet location", "You must enter a meet name") and refuses
-    // a course other than YDS, LCM or SCM; throws CliError.
-    import::ImportOptions resolve(const std::string& fileName, const std::string& fileLocation,
-                                  const std::string& fileCourse) const;
+    // The request these options make, for import::resolve.
+    import::ImportRequest request() const;
 };
 
 // Adds FILE and the shared options to an import subcommand.
@@ -69,13 +66,10 @@ public:
     void matchSwimmers(import::MatchingSession& session) override;
     void message(const std::string& text) override;
     void progress(const std::string& swimmer, double fraction) override;
+    // Prints the summary on stdout, before the confirmation.
+    void summaryReady(const import::ImportSummary& summary) override;
     bool confirmCommit() override;
 
-    // Called just before the confirmation, e.g. to show the summary the user confirms.
-    std::function<void()> beforeConfirm;
-    // Set when the import stored nothing: confirmCommit then rolls back without asking, so that a
-    // file without results (an entry or roster file) leaves not even an empty meet behind.
-    void setNothingToStore(bool nothing) { m_nothingToStore = nothing; }
     // Why the import was rolled back, once confirmCommit said no.
     const std::string& rollBackReason() const { return m_rollBackReason; }
 
@@ -83,15 +77,14 @@ private:
     const ImportCommandOptions& m_options;
     Progress m_progress;
     std::string m_rollBackReason;
-    bool m_nothingToStore = false;
 };
 
 // The summary as the commands print it on stdout.
 void printSummary(std::ostream& out, const import::ImportSummary& summary);
 
-// Runs the import body in one transaction confirmed by the interaction; prints the summary before
-// the confirmation and the outcome after it. A refused file or any error rolls everything back and
-// becomes a CliError naming the file.
+// Runs the import body as import::ImportRun does; prints the summary before the confirmation and
+// the outcome after it. A refused file or any error rolls everything back and becomes a CliError
+// naming the file.
 import::ImportRun::Outcome runImport(db::dBase& db, CliImportInteraction& interaction, const std::string& file,
                                      const std::function<import::ImportSummary()>& importBody);
 

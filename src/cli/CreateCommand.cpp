@@ -2,7 +2,6 @@
 // version row.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
-#include "db/DbError.h"
 #include "db/Schema.h"
 #include "db/dBase.h"
 #include "text/TextCase.h"
@@ -21,24 +20,21 @@ std::string baseName(const std::string& path) {
     return path;
 }
 
-void setup(CLI::App& app, CliContext&) {
+void setup(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("create", "Create a new, empty results database (\".mdb\" is appended)");
     auto path = std::make_shared<std::string>();
     auto force = std::make_shared<bool>(false);
     command->add_option("PATH", *path, "File to create")->required();
     command->add_flag("--force", *force, "Replace an existing file of that name (everything in it is lost)");
-    command->callback([path, force] {
+    command->callback([path, force, &context] {
         const std::string base = baseName(*path);
         const std::string file = base + ".mdb";
         if (std::filesystem::exists(file) && !*force)
             throw CliError(file + ": the file exists; use --force to replace it (everything in it is lost)");
+        context.reportFailuresAgainst(file);
         db::dBase db;
-        try {
-            db.createDB(base);
-            db::Schema::createAll(db);
-        } catch (const db::DbError& e) {
-            throw CliError(file + ": " + e.what());
-        }
+        db.createDB(base);
+        db::Schema::createAll(db);
         std::cout << "Created " << db.getPath() << "\n";
     });
 }

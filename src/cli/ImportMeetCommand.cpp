@@ -4,7 +4,6 @@
 #include "cli/CliContext.h"
 #include "cli/CliImportInteraction.h"
 #include "cli/CommandRegistry.h"
-#include "db/Dates.h"
 #include "import/Meet5Data.h"
 
 #include <CLI/CLI.hpp>
@@ -20,18 +19,6 @@ struct MeetOptions {
     bool splits = false;
 };
 
-db::Date meetDate(const MeetOptions& o, const import::MeetFileHeading& heading) {
-    if (o.date.empty()) {
-        if (!heading.date)
-            throw CliError(o.common.file + ": the meet file gives no date; give one with --date MM-DD-YYYY");
-        return *heading.date;
-    }
-    db::Dates dates;
-    if (!dates.setStringDate(o.date))
-        throw CliError("--date " + o.date + ": not a date (MM-DD-YYYY)");
-    return dates.getDate();
-}
-
 void run(const MeetOptions& o, CliContext& context) {
     db::dBase& db = context.database();
     import::Meet5Data data(db);
@@ -39,9 +26,11 @@ void run(const MeetOptions& o, CliContext& context) {
     const auto heading = data.read_meet(o.common.file);
     if (!heading)
         throw CliError(data.problems().front());
-    import::ImportOptions options = o.common.resolve(heading->name, heading->location, heading->course);
-    options.meetDate = meetDate(o, *heading);
-    options.importSplits = o.splits;
+    import::ImportRequest request = o.common.request();
+    request.date = o.date;
+    request.importSplits = o.splits;
+    const import::ImportOptions options =
+        import::resolve(request, {heading->name, heading->location, heading->course, heading->date, true}, db);
 
     CliImportInteraction interaction(o.common);
     interaction.checkAliases(db);

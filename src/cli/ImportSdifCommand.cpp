@@ -3,7 +3,6 @@
 #include "cli/CliContext.h"
 #include "cli/CliImportInteraction.h"
 #include "cli/CommandRegistry.h"
-#include "import/ImportError.h"
 #include "import/SDIFile.h"
 
 #include <CLI/CLI.hpp>
@@ -20,17 +19,15 @@ struct SdifOptions {
 
 void run(const SdifOptions& o, CliContext& context) {
     import::SDIFile file;
-    try {
-        // As a click on the file does: the heading fills the dialog's texts.
-        file.readMeet(o.common.file);
-    } catch (const import::ImportError& e) {
-        throw CliError(e.what());
-    }
-    import::ImportOptions options = o.common.resolve(file.Meetname(), file.MeetLocation(), file.getMeetCourse());
-    options.requireLsc = o.requireLsc;
-    options.ignoreClubs = o.ignoreClubs;
-
+    // As a click on the file does: the heading fills the dialog's texts.
+    file.readMeet(o.common.file);
+    import::ImportRequest request = o.common.request();
+    request.requireLsc = o.requireLsc;
+    request.ignoreClubs = o.ignoreClubs;
     db::dBase& db = context.database();
+    const import::ImportOptions options =
+        import::resolve(request, {file.Meetname(), file.MeetLocation(), file.getMeetCourse(), {}, false}, db);
+
     CliImportInteraction interaction(o.common);
     interaction.checkAliases(db);
     runImport(db, interaction, o.common.file, [&] { return file.Import(db, o.common.file, options, interaction); });

@@ -1,7 +1,6 @@
 // wavelog-cli mixed-case swimmers|clubs: rewrites names stored in capitals into mixed case.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
-#include "db/DbError.h"
 #include "people/Clubs.h"
 #include "people/Swimmers.h"
 
@@ -23,14 +22,10 @@ void setup(CLI::App& app, CliContext& context) {
         ->check(CLI::IsMember({"swimmers", "clubs"}));
     command->callback([&context, which] {
         db::dBase& db = context.database();
-        try {
-            if (*which == "swimmers")
-                people::Swimmers(db).makeMixedCase();
-            else
-                people::Clubs(db).mixedConvert();
-        } catch (const db::DbError& e) {
-            throw CliError(db.getPath() + ": " + e.what());
-        }
+        if (*which == "swimmers")
+            people::Swimmers(db).makeMixedCase();
+        else
+            people::Clubs(db).mixedConvert();
         std::cout << (*which == "swimmers" ? "Swimmer names" : "Club names") << " converted to mixed case.\n";
     });
 }

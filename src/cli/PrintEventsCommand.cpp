@@ -3,8 +3,8 @@
 // topkeys.txt in the working folder.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
+#include "cli/Progress.h"
 #include "cli/ReportSupport.h"
-#include "db/DbError.h"
 #include "printing/TextPrinter.h"
 #include "printing/TopTimeLists.h"
 #include "reports/FastestTimes.h"
@@ -33,23 +33,16 @@ void run(CliContext& context, const PrintOptions& o) {
             throw CliError(o.out + ": cannot create the output file");
     }
     printing::TextPrinter printer(o.out.empty() ? &std::cout : &file);
-    auto progress = progressLine();
-    try {
+    {
+        Progress progress;
         reports::FastestTimes ranking(db);
         ranking.setCourseKey(o.course.empty() ? meetCourseKey(meet) : courseOption(o.course));
         printing::TopTimeLists lists(printer);
-        lists.setProgress(progress);
+        lists.setProgress([&progress](const std::string& event) { progress.show(event); });
         if (o.top3)
             lists.printTop3(ranking, meet, printing::TopTimeLists::keyFileName);
         else
             lists.printEvents(ranking, meet, printing::TopTimeLists::keyFileName);
-        progress("");
-    } catch (const db::DbError& e) {
-        progress("");
-        throw CliError(context.databaseFile() + ": " + e.what());
-    } catch (const std::runtime_error& e) {
-        progress("");
-        throw CliError(e.what());
     }
     if (!o.out.empty() && !file.flush())
         throw CliError(o.out + ": the lists could not be written completely");

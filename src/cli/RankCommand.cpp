@@ -4,7 +4,6 @@
 #include "cli/CommandRegistry.h"
 #include "cli/ReportSupport.h"
 #include "db/Codes.h"
-#include "db/DbError.h"
 #include "reports/FastestTimes.h"
 #include "text/TextCase.h"
 
@@ -39,21 +38,17 @@ void run(CliContext& context, const RankOptions& o) {
 
     const auto bounds = reports::ageBounds(o.ages);
     reports::RankingQuery query{strokeKeyOf(o.stroke), o.distance, sex, bounds.minAge, bounds.maxAge, courseKey};
-    try {
-        reports::FastestTimes ranking(context.database());
-        auto rows = ranking.Find(query);
-        const auto& columns = rows.columns();
-        for (std::size_t c = 0; c < columns.size(); ++c)
-            std::cout << (c ? "\t" : "") << columns[c];
+    reports::FastestTimes ranking(context.database());
+    auto rows = ranking.Find(query);
+    const auto& columns = rows.columns();
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        std::cout << (c ? "\t" : "") << columns[c];
+    std::cout << "\n";
+    for (std::size_t r = 0; r < rows.count(); ++r) {
+        const auto& row = rows.row(r);
+        for (std::size_t c = 0; c < row.size(); ++c)
+            std::cout << (c ? "\t" : "") << db::asText(row[c]);
         std::cout << "\n";
-        for (std::size_t r = 0; r < rows.count(); ++r) {
-            const auto& row = rows.row(r);
-            for (std::size_t c = 0; c < row.size(); ++c)
-                std::cout << (c ? "\t" : "") << db::asText(row[c]);
-            std::cout << "\n";
-        }
-    } catch (const db::DbError& e) {
-        throw CliError(context.databaseFile() + ": " + e.what());
     }
 }
 

@@ -2,7 +2,6 @@
 // that lacks them.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
-#include "db/DbError.h"
 #include "db/Schema.h"
 #include "db/dBase.h"
 
@@ -17,11 +16,7 @@ void setup(CLI::App& app, CliContext& context) {
     command->callback([&context] {
         db::dBase& db = context.database();
         const bool had = db::Schema::hasRelation(db, "Meets") && db::Schema::hasRelation(db, "Swimmers");
-        try {
-            db::Schema::createRelations(db);
-        } catch (const db::DbError& e) {
-            throw CliError(db.getPath() + ": " + e.what());
-        }
+        db::Schema::createRelations(db);
         std::cout << (had ? "The relations exist already; nothing changed.\n" : "Relations created.\n");
     });
 }

@@ -4,7 +4,6 @@
 #include "cli/CommandRegistry.h"
 #include "cli/ReportSupport.h"
 #include "db/Codes.h"
-#include "db/DbError.h"
 #include "reports/ReportFile.h"
 #include "reports/teamfile.h"
 #include "text/TextCase.h"
@@ -25,18 +24,10 @@ void setup(CLI::App& app, CliContext& context) {
     command->add_option("--course", *course, "YDS, LCM or SCM")->required();
     command->callback([&context, keyFile, course] {
         const db::Key courseKey = courseOption(*course);
-        try {
-            reports::teamfile team(context.database());
-            const auto written =
-                team.buildTeam(*keyFile, courseKey, std::filesystem::current_path(), reports::localToday());
-            std::cout << "Wrote " << written.string() << "\n";
-        } catch (const db::DbError& e) {
-            throw CliError(context.databaseFile() + ": " + e.what());
-        } catch (const CliError&) {
-            throw;
-        } catch (const std::exception& e) {
-            throw CliError(e.what());
-        }
+        reports::teamfile team(context.database());
+        const auto written =
+            team.buildTeam(*keyFile, courseKey, std::filesystem::current_path(), reports::localToday());
+        std::cout << "Wrote " << written.string() << "\n";
     });
 }
 

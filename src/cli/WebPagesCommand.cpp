@@ -2,8 +2,8 @@
 // the key files girlkeys.txt, boykeys.txt and neuter.txt in the working folder.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
+#include "cli/Progress.h"
 #include "cli/ReportSupport.h"
-#include "db/DbError.h"
 #include "reports/FastestTimes.h"
 #include "reports/ReportFile.h"
 #include "reports/TopTimesPages.h"
@@ -26,20 +26,13 @@ void run(CliContext& context, const WebOptions& o) {
         throw CliError(o.folder + ": no such folder");
     db::dBase& db = context.database();
     const import::Meet meet = readMeetFile(o.meetFile, db);
-    auto progress = progressLine();
-    try {
+    {
+        Progress progress;
         reports::FastestTimes ranking(db);
         ranking.setCourseKey(o.course.empty() ? meetCourseKey(meet) : courseOption(o.course));
         reports::TopTimesPages pages(ranking, meet);
-        pages.setProgress(progress);
+        pages.setProgress([&progress](const std::string& event) { progress.show(event); });
         pages.makePages(o.folder, std::filesystem::current_path(), reports::localToday());
-        progress("");
-    } catch (const db::DbError& e) {
-        progress("");
-        throw CliError(context.databaseFile() + ": " + e.what());
-    } catch (const std::runtime_error& e) {
-        progress("");
-        throw CliError(e.what());
     }
     std::cout << "Wrote the pages of " << meet.numEvents() << " events to " << o.folder << "\n";
 }

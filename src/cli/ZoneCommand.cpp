@@ -2,8 +2,8 @@
 // individual event of the zone meet), with an optional printed report rendered as text.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
+#include "cli/Progress.h"
 #include "cli/ReportSupport.h"
-#include "db/DbError.h"
 #include "printing/TextPrinter.h"
 #include "reports/ZoneEntry.h"
 
@@ -33,19 +33,12 @@ void run(CliContext& context, const ZoneOptions& o) {
             throw CliError(o.report + ": cannot create the report file");
     }
     printing::TextPrinter printer(&reportOut);
-    auto progress = progressLine();
     int written = 0;
-    try {
+    {
+        Progress progress;
         reports::ZoneEntry zone(db, meet);
-        zone.setProgress(progress);
+        zone.setProgress([&progress](const std::string& event) { progress.show(event); });
         written = zone.make_zone_file(o.depth, o.file, o.report.empty() ? nullptr : &printer);
-        progress("");
-    } catch (const db::DbError& e) {
-        progress("");
-        throw CliError(context.databaseFile() + ": " + e.what());
-    } catch (const std::runtime_error& e) {
-        progress("");
-        throw CliError(e.what());
     }
     if (!o.report.empty() && !reportOut.flush())
         throw CliError(o.report + ": the report could not be written completely");

@@ -2,10 +2,24 @@
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
 #include "db/DbBusy.h"
+#include "db/DbError.h"
+#include "db/InputError.h"
 
 #include <CLI/CLI.hpp>
 #include <exception>
 #include <iostream>
+
+namespace {
+
+// An option value the core refused, told in the terms of the command line: the option's name is
+// the error's field.
+std::string optionText(const wavelog::db::InputError& e) {
+    if (e.missing())
+        return std::string(e.what()) + " (the file gives none; use --" + e.field() + ")";
+    return "--" + e.field() + " " + e.what();
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using namespace wavelog::cli;
@@ -23,6 +37,7 @@ int main(int argc, char** argv) {
     for (const auto& setup : CommandRegistry::all())
         setup(app, context);
 
+    // Every command's failure ends here, reported once.
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -30,8 +45,11 @@ int main(int argc, char** argv) {
     } catch (const wavelog::db::DbBusy& e) {
         std::cerr << "error: " << e.file() << ": " << e.what() << " (nothing was changed)\n";
         return 1;
+    } catch (const wavelog::db::InputError& e) {
+        std::cerr << "error: " << optionText(e) << "\n";
+        return 1;
     } catch (const std::exception& e) {
-        std::cerr << "error: " << e.what() << "\n";
+        std::cerr << "error: " << wavelog::db::failureText(e, context.failurePlace()) << "\n";
         return 1;
     }
     if (app.get_subcommands().empty())

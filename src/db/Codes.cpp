@@ -1,9 +1,26 @@
 #include "db/Codes.h"
 
+#include "db/InputError.h"
 #include "db/dBase.h"
 #include "text/TextCase.h"
 
+#include <cctype>
+
 namespace wavelog::db {
+
+namespace {
+
+// The typed text in lower case with everything but letters and digits left out, so that "Free
+// Relay", "free-relay" and "FreeRelay" compare equal.
+std::string folded(std::string_view typed) {
+    std::string out;
+    for (char c : typed)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+} // namespace
 
 Key course::findKey(std::string_view name) const {
     auto rows = m_db.openRecord("SELECT Coursekey, courseName FROM Course ORDER BY Coursekey");
@@ -24,6 +41,17 @@ std::string course::name(Key courseKey) {
     default:
         return {};
     }
+}
+
+Key course::keyOfName(std::string_view typed) {
+    const std::string name = text::toUpper(text::trimBlanks(std::string(typed)));
+    if (name == "YDS" || name == "SCY")
+        return CourseKey::YDS;
+    if (name == "LCM")
+        return CourseKey::LCM;
+    if (name == "SCM")
+        return CourseKey::SCM;
+    throw InputError("course", std::string(typed) + ": use YDS, LCM or SCM");
 }
 
 Key stroke::getStrokeKey(std::string_view codeOrName) {
@@ -52,6 +80,39 @@ const std::vector<std::string>& stroke::names() {
     static const std::vector<std::string> all = {"Free", "Back",       "Breast",       "Fly",
                                                  "IM",   "Free Relay", "Medley Relay", "Diving"};
     return all;
+}
+
+Key stroke::keyOfName(std::string_view typed) {
+    static const struct {
+        const char* form;
+        Key key;
+    } forms[] = {
+        {"free", StrokeKey::Free},
+        {"freestyle", StrokeKey::Free},
+        {"fr", StrokeKey::Free},
+        {"back", StrokeKey::Back},
+        {"backstroke", StrokeKey::Back},
+        {"bk", StrokeKey::Back},
+        {"breast", StrokeKey::Breast},
+        {"breaststroke", StrokeKey::Breast},
+        {"br", StrokeKey::Breast},
+        {"brst", StrokeKey::Breast},
+        {"fly", StrokeKey::Fly},
+        {"butterfly", StrokeKey::Fly},
+        {"fl", StrokeKey::Fly},
+        {"im", StrokeKey::IM},
+        {"individualmedley", StrokeKey::IM},
+        {"freerelay", StrokeKey::FreeRelay},
+        {"frr", StrokeKey::FreeRelay},
+        {"medleyrelay", StrokeKey::MedleyRelay},
+        {"mr", StrokeKey::MedleyRelay},
+        {"medr", StrokeKey::MedleyRelay},
+    };
+    const std::string key = folded(typed);
+    for (const auto& f : forms)
+        if (key == f.form)
+            return f.key;
+    throw InputError("stroke", std::string(typed) + ": use Free, Back, Breast, Fly, IM, Free Relay or Medley Relay");
 }
 
 std::vector<std::string> MeetType::names() const {

@@ -32,6 +32,9 @@ public:
     Key findKey(std::string_view name) const;
     // "YDS", "LCM", "SCM", or empty text for any other key.
     static std::string name(Key courseKey);
+    // The key of a course as a user types it: YDS (or SCY), LCM or SCM, in any letter case, blanks
+    // around it ignored. Throws InputError (field "course") listing the accepted names otherwise.
+    static Key keyOfName(std::string_view typed);
 
 private:
     dBase& m_db;
@@ -47,6 +50,12 @@ public:
     }
     // The seeded names in key order ("Free" .. "Diving").
     static const std::vector<std::string>& names();
+    // The key of a stroke as a user types it: the names Free, Back, Breast, Fly, IM, Free Relay and
+    // Medley Relay or a common short form (Freestyle, FR; Backstroke, BK; Breaststroke, BR, Brst;
+    // Butterfly, FL; Individual Medley; FR-R, FRR; MR, MED-R), in any letter case, with blanks, dashes
+    // and dots ignored. Unlike getStrokeKey, which reads file codes, nothing unknown becomes
+    // freestyle: throws InputError (field "stroke") listing the accepted names.
+    static Key keyOfName(std::string_view typed);
 };
 
 class MeetType {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "import/ClubAliasSession.h"
+#include "import/ImportSummary.h"
 #include "import/MatchingSession.h"
 
 #include <string>
@@ -46,6 +47,10 @@ public:
         (void)swimmer;
         (void)fraction;
     }
+
+    // The import has run and is about to be confirmed or, when it stored nothing, rolled back: the
+    // moment to show what it did.
+    virtual void summaryReady(const ImportSummary& summary) { (void)summary; }
 
     // "Do you want to confirm this database entry?": true commits the import, false rolls it back.
     virtual bool confirmCommit() = 0;

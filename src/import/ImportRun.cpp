@@ -1,6 +1,8 @@
 #include "import/ImportRun.h"
 
+#include "db/DbError.h"
 #include "db/Transaction.h"
+#include "import/ImportError.h"
 
 namespace wavelog::import {
 
@@ -14,6 +16,34 @@ ImportRun::Outcome ImportRun::run(db::dBase& db, ImportInteraction& interaction,
     }
     transaction.rollback();
     return Outcome::RolledBack;
+}
+
+ImportRun::Result ImportRun::run(db::dBase& db, ImportInteraction& interaction, const std::string& file,
+                                 const std::function<ImportSummary()>& importBody) {
+    Result result;
+    db::Transaction transaction(db);
+    result.summary = importBody();
+    if (!result.summary.refusal.empty())
+        throw ImportError(file, 0, result.summary.refusal);
+    interaction.summaryReady(result.summary);
+    result.nothingToStore = !result.summary.storedAnything();
+    if (!result.nothingToStore && interaction.confirmCommit()) {
+        transaction.commit();
+        result.outcome = Outcome::Committed;
+        return result;
+    }
+    transaction.rollback();
+    result.outcome = Outcome::RolledBack;
+    return result;
+}
+
+std::string ImportRun::failureText(const std::exception& error, const std::string& databaseFile) {
+    constexpr const char* nothing = " (nothing was imported)";
+    if (dynamic_cast<const ImportError*>(&error))
+        return error.what() + std::string(nothing);
+    if (dynamic_cast<const db::DbError*>(&error))
+        return databaseFile + ": " + error.what() + nothing;
+    return error.what();
 }
 
 } // namespace wavelog::import

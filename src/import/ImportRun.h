@@ -4,8 +4,11 @@
 
 #include "db/dBase.h"
 #include "import/ImportInteraction.h"
+#include "import/ImportSummary.h"
 
+#include <exception>
 #include <functional>
+#include <string>
 
 namespace wavelog::import {
 
@@ -13,9 +16,32 @@ class ImportRun {
 public:
     enum class Outcome { Committed, RolledBack };
 
+    struct Result {
+        Outcome outcome = Outcome::RolledBack;
+        ImportSummary summary;
+        // Rolled back without asking because the import stored nothing (a file without results,
+        // such as an entry or roster file, or a duplicate meet the user chose not to import again),
+        // so that not even an empty meet is left behind.
+        bool nothingToStore = false;
+    };
+
     // Begins the transaction, runs the import, asks confirmCommit. An exception from the import
     // rolls everything back and is passed on.
     static Outcome run(db::dBase& db, ImportInteraction& interaction, const std::function<void()>& importBody);
+
+    // The way both front ends run an import of the file: begins the transaction and runs the body,
+    // which returns the importer's summary. A file refused as a whole (summary.refusal) rolls back
+    // and throws ImportError naming the file. Otherwise the interaction gets summaryReady; an
+    // import that stored nothing is rolled back without asking; else confirmCommit decides. Any
+    // exception rolls everything back and is passed on: failureText makes its message.
+    static Result run(db::dBase& db, ImportInteraction& interaction, const std::string& file,
+                      const std::function<ImportSummary()>& importBody);
+
+    // The one message for an import that failed with this exception, saying that nothing was
+    // imported: an ImportError's own text (it names the input file and line), a database error
+    // prefixed with the results database's file (a failure no record caused, such as a commit on a
+    // full disk, is about the database), any other exception's text as it is.
+    static std::string failureText(const std::exception& error, const std::string& databaseFile);
 };
 
 } // namespace wavelog::import

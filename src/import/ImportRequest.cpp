@@ -1,0 +1,69 @@
+#include "import/ImportRequest.h"
+
+#include "db/Codes.h"
+#include "db/Dates.h"
+#include "db/InputError.h"
+#include "settings/Setup.h"
+#include "text/TextCase.h"
+
+namespace wavelog::import {
+
+namespace {
+
+db::Key courseKeyOf(const std::string& typed, const std::string& fileCourse) {
+    const std::string course = text::trimBlanks(typed.empty() ? fileCourse : typed);
+    // A file that gives no course is taken as yards, as the dialog's default choice.
+    if (course.empty())
+        return db::CourseKey::YDS;
+    return db::course::keyOfName(course);
+}
+
+db::Date meetDateOf(const ImportRequest& request, const ImportFileHeading& heading) {
+    if (request.date.empty()) {
+        if (!heading.date)
+            throw db::InputError("date", "You must enter a meet date", true);
+        return *heading.date;
+    }
+    db::Dates dates;
+    if (!dates.setStringDate(request.date))
+        throw db::InputError("date", request.date + ": not a date (MM-DD-YYYY)");
+    return dates.getDate();
+}
+
+} // namespace
+
+ImportOptions resolve(const ImportRequest& request, const ImportFileHeading& heading, db::dBase& db) {
+    (void)db;
+    ImportOptions options;
+    options.meetName = request.meetName.empty() ? heading.name : request.meetName;
+    options.location = request.location.empty() ? heading.location : request.location;
+    // The import dialog's own checks, location first.
+    if (text::charCount(text::trimBlanks(options.location)) <= 1)
+        throw db::InputError("location", "You must enter a meet location", true);
+    if (text::charCount(text::trimBlanks(options.meetName)) < 2)
+        throw db::InputError("name", "You must enter a meet name", true);
+    options.courseKey = courseKeyOf(request.course, heading.course);
+    if (heading.needsMeetDate)
+        options.meetDate = meetDateOf(request, heading);
+    options.meetTypeKey = request.meetTypeKey;
+    options.choice = request.choice;
+    options.lsc = request.lsc.empty() ? settings::Setup::forProgram().getLSC() : request.lsc;
+    options.requireLsc = request.requireLsc;
+    options.ignoreClubs = request.ignoreClubs;
+    options.addUnmatched = request.addUnmatched;
+    options.importSplits = request.importSplits;
+    return options;
+}
+
+ChoiceMode choiceModeOf(std::string_view typed) {
+    const std::string mode = text::toLower(text::trimBlanks(typed));
+    if (mode == "fastest")
+        return ChoiceMode::Fastest;
+    if (mode == "prelim")
+        return ChoiceMode::Prelim;
+    if (mode == "final")
+        return ChoiceMode::Final;
+    throw db::InputError("times", std::string(typed) + ": use fastest, prelim or final");
+}
+
+} // namespace wavelog::import
