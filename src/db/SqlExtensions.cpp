@@ -1,7 +1,7 @@
 #include "db/SqlExtensions.h"
 
+#include "db/AgeGroup.h"
 #include "db/Dates.h"
-#include "reports/AgeGroup.h"
 #include "text/TextCase.h"
 
 #include <sqlite3.h>
@@ -33,7 +33,7 @@ template <int (*Age)(const Date&, const Date&)> void ageFunction(sqlite3_context
 }
 
 int wholeYears(const Date& birthday, const Date& date) {
-    return reports::AgeGroup::calcAge(birthday, date);
+    return AgeGroup::calcAge(birthday, date);
 }
 
 } // namespace

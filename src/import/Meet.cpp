@@ -1,8 +1,8 @@
 #include "import/Meet.h"
 
+#include "db/AgeGroup.h"
 #include "db/Codes.h"
 #include "db/Dates.h"
-#include "reports/AgeGroup.h"
 #include "settings/Profile.h"
 #include "settings/file.h"
 #include "text/Cp1252.h"
@@ -260,12 +260,12 @@ void Meet::readSettings(const std::string& path) {
             if (ageClass == "AgeGroup") {
                 event.setMinage(smallNumber(get(section, "Minage", "0")).value_or(0));
                 const int maxage = smallNumber(get(section, "Maxage", "0")).value_or(0);
-                event.setMaxage(maxage == 25 ? reports::AgeGroup::Senior_Max() : maxage);
+                event.setMaxage(maxage == 25 ? db::AgeGroup::Senior_Max() : maxage);
             } else if (ageClass == "Senior") {
-                event.setMaxage(reports::AgeGroup::Senior_Max());
+                event.setMaxage(db::AgeGroup::Senior_Max());
             }
         } else if (meetType == "Senior") {
-            event.setMaxage(reports::AgeGroup::Senior_Max());
+            event.setMaxage(db::AgeGroup::Senior_Max());
         }
         event.setSlowcut(static_cast<float>(leadingNumber(get(section, "SlowCut " + m_course, "0")).value_or(0)));
         event.setFastcut(static_cast<float>(leadingNumber(get(section, "FastCut " + m_course, "0")).value_or(0)));

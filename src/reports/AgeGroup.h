@@ -1,17 +1,11 @@
-// A swimmer's age in whole years at a date, the age stored with every swim.
+// The age rule lives in db/, where the database's own calc_age function needs it; this name stays
+// for the code that still says reports::AgeGroup.
 #pragma once
 
-#include "db/Date.h"
+#include "db/AgeGroup.h"
 
 namespace wavelog::reports {
 
-class AgeGroup {
-public:
-    // Year difference, less 1 before the birthday's month and day; negative for a date before birth.
-    static int calcAge(const db::Date& birthday, const db::Date& date);
-
-    // The highest age of the open (senior) age group.
-    static constexpr int Senior_Max() { return 99; }
-};
+using AgeGroup = db::AgeGroup;
 
 } // namespace wavelog::reports
