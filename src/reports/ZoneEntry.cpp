@@ -1,13 +1,11 @@
 #include "reports/ZoneEntry.h"
 
 #include "db/dBase.h"
-#include "db/times.h"
 #include "import/Meet.h"
-#include "printing/Printer.h"
 #include "reports/BirthdayRange.h"
 #include "reports/ReportFile.h"
+#include "reports/ZoneEntryReport.h"
 
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <unordered_set>
@@ -71,10 +69,6 @@ constexpr const char* meetsSinceStatement = "SELECT count(*) FROM (SELECT Events
                                             " WHERE Events.SwimmerKey = ?1 AND Meets.MeetDate > ?2"
                                             " GROUP BY Events.SwimmerKey, Meets.MeetDate)";
 
-std::string sexText(const std::string& sex) {
-    return sex == "F" ? " Girls -- " : " Boys  -- ";
-}
-
 } // namespace
 
 db::RecordSet ZoneEntry::chooseSwimmers(const import::clsEvents& event, int depth) {
@@ -119,53 +113,36 @@ int ZoneEntry::count_meets_since(db::Key swimmerKey) {
     return static_cast<int>(db::asInt(m_db.scalar(meetsSinceStatement, swimmerKey, seasonStart)));
 }
 
-int ZoneEntry::make_zone_file(int depth, const std::filesystem::path& file, printing::Printer* printer) {
+int ZoneEntry::make_zone_file(int depth, const std::filesystem::path& file, ZoneEntryReport& report) {
+    return writeFile(depth, file, &report);
+}
+
+int ZoneEntry::writeFile(int depth, const std::filesystem::path& file, ZoneEntryReport* report) {
     ReportFile out(file);
     int written = 0;
     for (int p = 1; p <= m_meet.numEvents(); ++p) {
         const auto& event = *m_meet.getEvent(p);
         if (event.isRelay())
             continue;
-        if (printer)
-            printHeading(*printer, event);
+        if (report) {
+            report->event(event);
+            if (m_progress)
+                m_progress(event.AgeString() + import::signedText(event.Distance()) + " " + event.strokeName());
+        }
         if (depth < 1)
             continue;
         auto rows = chooseSwimmers(event, depth);
         for (; !rows.eof(); rows.moveNext()) {
             out.writeLine(printNumber(static_cast<long>(rows.integer("SwimmerKey"))));
             ++written;
-            if (printer)
-                printSwimmer(*printer, rows);
+            if (report)
+                report->swimmer(rows, count_meets_since(static_cast<db::Key>(rows.integer("SwimmerKey"))));
         }
     }
     out.close();
-    if (printer)
-        printer->endDoc();
+    if (report)
+        report->finished();
     return written;
-}
-
-void ZoneEntry::printHeading(printing::Printer& printer, const import::clsEvents& event) {
-    const std::string what = event.AgeString() + import::signedText(event.Distance()) + " " + event.strokeName();
-    printer.setFontBold(true);
-    printer.printLine(import::signedText(event.Eventnumber()) + " - " + sexText(event.sex()) + what);
-    if (m_progress)
-        m_progress(what);
-    printer.setFontSize(11);
-    printer.setFontBold(false);
-}
-
-void ZoneEntry::printSwimmer(printing::Printer& printer, const db::RecordSet& row) {
-    char age[16];
-    std::snprintf(age, sizeof age, "%02lld", static_cast<long long>(row.integer("Expr1")));
-    const auto meets = count_meets_since(static_cast<db::Key>(row.integer("SwimmerKey")));
-    printer.printText(row.text("Firstname") + " " + row.text("Lastname") + " " + age + " (" + std::to_string(meets) +
-                      ")");
-    printer.tab(33);
-    printer.printText(row.text("ClubCode"));
-    printer.tab(43);
-    db::times time;
-    time.setTime(row.real("MinOfSwimTime"));
-    printer.printLine(time.formatTime());
 }
 
 } // namespace wavelog::reports

@@ -26,6 +26,7 @@ class Printer;
 namespace wavelog::reports {
 
 struct BirthdayRange;
+class ZoneEntryReport;
 
 class ZoneEntry {
 public:
@@ -42,14 +43,18 @@ public:
     static constexpr int defaultFewSwimmers = 1000;
     void setFewSwimmers(int fewSwimmers) { m_fewSwimmers = fewSwimmers; }
 
-    // Called with each event's heading text (age text, distance, stroke name) while printing.
+    // Called with each event's heading text (age text, distance, stroke name) while a report is made.
     void setProgress(std::function<void(const std::string&)> progress) { m_progress = std::move(progress); }
 
     // Writes the zone entry file (replacing it): per individual event in the meet's order, the
     // keys of the depth fastest swimmers and of every further swimmer tied with the last of them.
-    // A depth below 1 chooses nobody. When a printer is given, prints the report and ends the
-    // document. Returns the number of key lines written. Throws std::runtime_error naming the file
-    // when it cannot be written.
+    // A depth below 1 chooses nobody. Tells the report every event and chosen swimmer. Returns the
+    // number of key lines written. Throws std::runtime_error naming the file when it cannot be
+    // written.
+    int make_zone_file(int depth, const std::filesystem::path& file, ZoneEntryReport& report);
+    // The same with the printed report (printing::ZoneReport) on the printer, ending the document;
+    // no report when the printer is null. Defined beside that report in printing/, the folder above
+    // this one.
     int make_zone_file(int depth, const std::filesystem::path& file, printing::Printer* printer);
 
     // The chosen swimmers of one event: SwimmerKey, Firstname, Lastname, Distance, Expr1 (age at
@@ -63,8 +68,8 @@ private:
     // The slowest time a chosen swimmer's best can be: the best of the depth-th eligible swimmer
     // (ties with it included by the caller's "at most"), found by reading the swims fastest first.
     double placeBound(const import::clsEvents& event, int depth, const BirthdayRange& born);
-    void printHeading(printing::Printer& printer, const import::clsEvents& event);
-    void printSwimmer(printing::Printer& printer, const db::RecordSet& row);
+    // make_zone_file with the report, or none when it is null.
+    int writeFile(int depth, const std::filesystem::path& file, ZoneEntryReport* report);
 
     db::dBase& m_db;
     const import::Meet& m_meet;
