@@ -1,13 +1,10 @@
 #include "reports/TimeStandards.h"
 
-// The standards file is a database of its own, not a results database, so it is opened here rather
-// than through the results session, which refuses files without the results tables.
-#include "db/SqlExtensions.h"
+#include "db/ReadOnlyDatabase.h"
 #include "db/Statement.h"
 
 #include <cmath>
 #include <filesystem>
-#include <sqlite3.h>
 #include <stdexcept>
 
 namespace wavelog::reports {
@@ -35,10 +32,7 @@ TimeStandards::~TimeStandards() {
 void TimeStandards::close() {
     m_lookup.reset();
     m_cache.clear();
-    if (m_db) {
-        sqlite3_close_v2(m_db);
-        m_db = nullptr;
-    }
+    m_file.reset();
 }
 
 void TimeStandards::setFile(const std::string& path) {
@@ -46,15 +40,17 @@ void TimeStandards::setFile(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec))
         throw std::runtime_error(path + ": no such time standards file");
-    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        const std::string why = m_db ? sqlite3_errmsg(m_db) : "cannot open";
-        close();
-        throw std::runtime_error(path + ": cannot be opened as a time standards database: " + why);
-    }
-    // Sex codes compare without regard to case, as every text comparison of the program's files does.
-    db::registerSqlExtensions(m_db);
+    // The standards file is a database of its own, not a results database, so it is not opened
+    // through the results session, which refuses files without the results tables. Sex codes
+    // compare without regard to case there too.
     try {
-        m_lookup = std::make_unique<db::Statement>(m_db, kLookupSql);
+        m_file = std::make_unique<db::ReadOnlyDatabase>(path);
+    } catch (const std::exception& e) {
+        // Not a DbError: a front end would name the results database with it.
+        throw std::runtime_error(e.what());
+    }
+    try {
+        m_lookup = std::make_unique<db::Statement>(m_file->prepare(kLookupSql));
     } catch (const std::exception& e) {
         close();
         throw std::runtime_error(path +

@@ -9,11 +9,10 @@
 #include <tuple>
 #include <vector>
 
-struct sqlite3;
-
 namespace wavelog::db {
+class ReadOnlyDatabase;
 class Statement;
-}
+} // namespace wavelog::db
 
 namespace wavelog::reports {
 
@@ -56,7 +55,7 @@ private:
     const std::vector<Standard>& standards(const Query& query);
     void close();
 
-    sqlite3* m_db = nullptr;
+    std::unique_ptr<db::ReadOnlyDatabase> m_file;
     std::unique_ptr<db::Statement> m_lookup;
     // The file never changes while open, so each combination is asked of it once.
     std::map<Query, std::vector<Standard>> m_cache;
