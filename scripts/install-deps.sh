@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev sqlite3 libcli11-dev libshp-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libqt6svg6 fonts-dejavu-core poppler-utils)
+          qt6-base-dev libqt6svg6 fonts-dejavu-core poppler-utils clang-format)
 
 missing=()
 for p in "${packages[@]}"; do
