@@ -30,10 +30,21 @@ db::Date meetDateOf(const ImportRequest& request, const ImportFileHeading& headi
     return dates.getDate();
 }
 
+// The meet types are the rows of MeetType, numbered from 1 in key order.
+db::Key meetTypeOf(db::Key typed, db::dBase& db) {
+    const auto names = db::MeetType(db).names();
+    if (typed >= 1 && typed <= static_cast<db::Key>(names.size()))
+        return typed;
+    std::string accepted;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        accepted += (i ? ", " : "") + std::to_string(i + 1) + " (" + names[i] + ")";
+    throw db::InputError("meet-type", std::to_string(typed) + ": use " +
+                                          (accepted.empty() ? "none: the database holds no meet types" : accepted));
+}
+
 } // namespace
 
 ImportOptions resolve(const ImportRequest& request, const ImportFileHeading& heading, db::dBase& db) {
-    (void)db;
     ImportOptions options;
     options.meetName = request.meetName.empty() ? heading.name : request.meetName;
     options.location = request.location.empty() ? heading.location : request.location;
@@ -45,7 +56,7 @@ ImportOptions resolve(const ImportRequest& request, const ImportFileHeading& hea
     options.courseKey = courseKeyOf(request.course, heading.course);
     if (heading.needsMeetDate)
         options.meetDate = meetDateOf(request, heading);
-    options.meetTypeKey = request.meetTypeKey;
+    options.meetTypeKey = meetTypeOf(request.meetTypeKey, db);
     options.choice = request.choice;
     options.lsc = request.lsc.empty() ? settings::Setup::forProgram().getLSC() : request.lsc;
     options.requireLsc = request.requireLsc;

@@ -46,9 +46,10 @@ struct ImportRequest {
 
 // The import options for a request on a file with that heading. Checks, in this order: the meet
 // location and the meet name (more than one character after trimming, the dialog's own rule), the
-// course, and for meet files the date. Throws db::InputError whose field is "location", "name",
-// "course" or "date"; when nothing was given at all (neither typed nor in the file) the error's
-// missing() is true. db: the results database the import will write to.
+// course, for meet files the date, and the meet type (one of the database's MeetType rows). Throws
+// db::InputError whose field is "location", "name", "course", "date" or "meet-type"; when nothing
+// was given at all (neither typed nor in the file) the error's missing() is true. db: the results
+// database the import will write to.
 ImportOptions resolve(const ImportRequest& request, const ImportFileHeading& heading, db::dBase& db);
 
 // "fastest", "prelim" or "final" in any letter case; throws db::InputError (field "times") otherwise.

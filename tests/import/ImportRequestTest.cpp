@@ -78,6 +78,8 @@ TEST_F(ImportRequestTest, RefusalsNameTheFieldInTheDialogsOrder) {
          "date",
          true},
         {"date that is no date", meetFile, [](ImportRequest& r) { r.date = "31-31-2024"; }, "date", false},
+        {"meet type the database lacks", sdif, [](ImportRequest& r) { r.meetTypeKey = 99; }, "meet-type", false},
+        {"meet type 0", sdif, [](ImportRequest& r) { r.meetTypeKey = 0; }, "meet-type", false},
     };
     for (const auto& c : cases) {
         ImportRequest r = request();
