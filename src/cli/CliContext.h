@@ -8,6 +8,14 @@
 
 namespace wavelog::cli {
 
+// The exit statuses of wavelog-cli, for scripts.
+namespace exitStatus {
+constexpr int done = 0;         // the command did its work; an import was committed
+constexpr int error = 1;        // a failure, reported as one line "error: ..."
+constexpr int notCommitted = 3; // nothing committed on purpose: declined, dry run, duplicate meet
+                                // stopped, nothing to store
+} // namespace exitStatus
+
 // A failure that ends a command; main prints it as one line "error: ..." and exits non-zero.
 class CliError : public std::runtime_error {
 public:
@@ -33,9 +41,14 @@ public:
     // For a command that works on another database file than the results database (create).
     void reportFailuresAgainst(std::string file) { m_failurePlace = std::move(file); }
 
+    // The status main exits with when the command ends without a failure.
+    int status() const { return m_status; }
+    void setStatus(int status) { m_status = status; }
+
 private:
     db::dBase m_db;
     std::string m_failurePlace;
+    int m_status = exitStatus::done;
 };
 
 } // namespace wavelog::cli

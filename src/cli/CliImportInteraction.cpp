@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <numeric>
 #include <unistd.h>
 
 namespace wavelog::cli {
@@ -28,6 +29,18 @@ std::string oneLine(std::string text) {
         if (c == '\n' || c == '\r')
             c = ' ';
     return text;
+}
+
+std::string rollBackReason(const import::ImportRun::Result& result, const CliImportInteraction& interaction) {
+    if (result.summary.stoppedAtDuplicate)
+        return "the meet is stored already; give --duplicate-meet continue to import it again";
+    if (result.nothingToStore) {
+        const long passedOver = std::accumulate(result.summary.passedOver.begin(), result.summary.passedOver.end(), 0L,
+                                                [](long sum, const auto& reason) { return sum + reason.second; });
+        return passedOver > 0 ? "nothing to store: every record was passed over, see above"
+                              : "the file gave nothing to store";
+    }
+    return interaction.rollBackReason();
 }
 
 } // namespace
@@ -190,10 +203,7 @@ wavelog::import::ImportRun::Outcome runImport(db::dBase& db, CliImportInteractio
     if (result.outcome == import::ImportRun::Outcome::Committed)
         std::cout << "Committed.\n";
     else
-        std::cout << "Rolled back ("
-                  << (result.nothingToStore ? std::string("the file gave nothing to store")
-                                            : interaction.rollBackReason())
-                  << "): the database is as it was.\n";
+        std::cout << "Rolled back (" << rollBackReason(result, interaction) << "): the database is as it was.\n";
     std::cout << std::flush;
     return result.outcome;
 }

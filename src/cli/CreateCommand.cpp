@@ -1,9 +1,10 @@
 // wavelog-cli create PATH: a new results database with every table, seed row, relation and the
-// version row.
+// version row, and the unattached club UN.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
 #include "db/Schema.h"
 #include "db/dBase.h"
+#include "people/Clubs.h"
 #include "text/TextCase.h"
 
 #include <CLI/CLI.hpp>
@@ -35,6 +36,8 @@ void setup(CLI::App& app, CliContext& context) {
         db::dBase db;
         db.createDB(base);
         db::Schema::createAll(db);
+        // So that swimmers of clubs the database does not know can be taken as unattached.
+        people::Clubs(db).ensureUnattached();
         std::cout << "Created " << db.getPath() << "\n";
     });
 }

@@ -5,6 +5,7 @@
 #include "cli/CliImportInteraction.h"
 #include "cli/CommandRegistry.h"
 #include "import/Meet5Data.h"
+#include "people/Clubs.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -34,7 +35,9 @@ void run(const MeetOptions& o, CliContext& context) {
 
     CliImportInteraction interaction(o.common);
     interaction.checkAliases(db);
-    runImport(db, interaction, o.common.file, [&] {
+    const auto outcome = runImport(db, interaction, o.common.file, [&] {
+        if (o.common.unattached)
+            people::Clubs(db).ensureUnattached();
         data.setOptions(options);
         import::ImportSummary summary = data.Import(o.common.file, options.addUnmatched, interaction);
         // What the record files held that could not be read goes out with the summary.
@@ -42,6 +45,8 @@ void run(const MeetOptions& o, CliContext& context) {
             std::cerr << "warning: " << problem << "\n";
         return summary;
     });
+    if (outcome != import::ImportRun::Outcome::Committed)
+        context.setStatus(exitStatus::notCommitted);
 }
 
 void setup(CLI::App& app, CliContext& context) {

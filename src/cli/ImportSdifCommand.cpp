@@ -4,6 +4,7 @@
 #include "cli/CliImportInteraction.h"
 #include "cli/CommandRegistry.h"
 #include "import/SDIFile.h"
+#include "people/Clubs.h"
 
 #include <CLI/CLI.hpp>
 #include <memory>
@@ -30,7 +31,15 @@ void run(const SdifOptions& o, CliContext& context) {
 
     CliImportInteraction interaction(o.common);
     interaction.checkAliases(db);
-    runImport(db, interaction, o.common.file, [&] { return file.Import(db, o.common.file, options, interaction); });
+    const auto outcome = runImport(db, interaction, o.common.file, [&] {
+        // Unknown clubs taken as unattached need the club UN; added inside the import, so that a
+        // roll-back takes it back too.
+        if (o.common.unattached)
+            people::Clubs(db).ensureUnattached();
+        return file.Import(db, o.common.file, options, interaction);
+    });
+    if (outcome != import::ImportRun::Outcome::Committed)
+        context.setStatus(exitStatus::notCommitted);
 }
 
 void setup(CLI::App& app, CliContext& context) {

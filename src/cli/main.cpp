@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Wavelog: a swimming district's results database", "wavelog-cli"};
     app.require_subcommand(0, 1);
     app.fallthrough();
+    app.footer("Exit status: 0 done (an import committed); 3 nothing committed on purpose (import declined or\n"
+               "not confirmed, --dry-run, duplicate meet stopped, nothing to store); 1 error.");
     CliContext context;
     app.add_option("--db", context.dbOption,
                    "Results database file (default: the one named by wavelog.ini beside the program)");
@@ -41,18 +43,19 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        // --help is a parse "error" that exits 0; every other one is a usage error.
+        return app.exit(e) == 0 ? exitStatus::done : exitStatus::error;
     } catch (const wavelog::db::DbBusy& e) {
         std::cerr << "error: " << e.file() << ": " << e.what() << " (nothing was changed)\n";
-        return 1;
+        return exitStatus::error;
     } catch (const wavelog::db::InputError& e) {
         std::cerr << "error: " << optionText(e) << "\n";
-        return 1;
+        return exitStatus::error;
     } catch (const std::exception& e) {
         std::cerr << "error: " << wavelog::db::failureText(e, context.failurePlace()) << "\n";
-        return 1;
+        return exitStatus::error;
     }
     if (app.get_subcommands().empty())
         std::cout << app.help();
-    return 0;
+    return context.status();
 }

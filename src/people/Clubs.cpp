@@ -1,9 +1,11 @@
 #include "people/Clubs.h"
 
 #include "db/DbError.h"
+#include "db/InputError.h"
 #include "db/Transaction.h"
 #include "db/dBase.h"
 #include "people/NameCase.h"
+#include "text/TextCase.h"
 
 namespace wavelog::people {
 namespace {
@@ -57,6 +59,26 @@ db::Key Clubs::findKey(std::string_view code) {
 std::string Clubs::getName(std::string_view code) {
     auto rows = m_db.openRecord(kByCodeSql, code);
     return rows.eof() ? std::string() : rows.text("ClubName");
+}
+
+db::Key Clubs::addClub(const ClubDetails& c) {
+    const std::string code = text::trimBlanks(c.code);
+    if (code.empty())
+        throw db::InputError("code", "a club needs a code");
+    if (findKey(code) != 0)
+        throw db::InputError("code", code + ": a club with this code is stored already");
+    const auto orNull = [](const std::string& t) -> db::Value { return t.empty() ? db::Value{} : db::toValue(t); };
+    m_db.execute("INSERT INTO Clubs (ClubCode, ClubName, ClubAdd1, ClubAdd2, ClubTown, ClubState, ClubZip, ClubPhone, "
+                 "ClubCoach, ClubEmail) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
+                 code, orNull(c.name), orNull(c.address1), orNull(c.address2), orNull(c.town), orNull(c.state),
+                 orNull(c.zip), orNull(c.phone), orNull(c.coach), orNull(c.email));
+    return m_db.lastInsertKey();
+}
+
+db::Key Clubs::ensureUnattached() {
+    if (const db::Key key = findKey("UN"))
+        return key;
+    return addClub({"UN", "Unattached", {}, {}, {}, {}, {}, {}, {}, {}});
 }
 
 void Clubs::mixedConvert() {

@@ -16,6 +16,20 @@ class dBase;
 
 namespace wavelog::people {
 
+// The texts of a club to add; empty texts are stored as null.
+struct ClubDetails {
+    std::string code; // ClubCode, up to 6 characters
+    std::string name;
+    std::string address1;
+    std::string address2;
+    std::string town;
+    std::string state; // 2 letters
+    std::string zip;
+    std::string phone;
+    std::string coach;
+    std::string email;
+};
+
 class Clubs {
 public:
     // The session must outlive this object.
@@ -41,6 +55,14 @@ public:
     db::Key findKey(std::string_view code);
     // The ClubName of the club findKey would give; empty when there is none or it has no name.
     std::string getName(std::string_view code);
+
+    // Adds a club and returns its key. Throws db::InputError (field "code") when the code is empty
+    // or a stored club has it already (compared as findKey does); db::DbError when a text is longer
+    // than its column allows. Nothing is stored then.
+    db::Key addClub(const ClubDetails& club);
+    // The key of the unattached club UN, added ("UN", "Unattached") when the database has none, so
+    // that swimmers of unknown clubs can be taken as unattached.
+    db::Key ensureUnattached();
 
     // Rewrites ClubName, ClubAdd1 and ClubTown of every club that are stored in capitals into mixed
     // case (convert_words), as one transaction; missing texts become empty. Other columns stay.

@@ -28,7 +28,7 @@ TEST(CliCreate, MakesADatabaseThatInfoDescribesAndRefusesToOverwriteIt) {
     EXPECT_NE(again.status, 0);
     EXPECT_NE(again.err.find("district.mdb"), std::string::npos) << again.err;
     ASSERT_TRUE(db.openDB((dir / "district.mdb").string()));
-    EXPECT_EQ(db::asInt(db.scalar("SELECT count(*) FROM Clubs")), 1);
+    EXPECT_EQ(db::asInt(db.scalar("SELECT count(*) FROM Clubs WHERE ClubCode = 'KEEP'")), 1);
     EXPECT_FALSE(std::filesystem::exists(dir / "district.mdb.mdb"));
 }
 
@@ -64,7 +64,7 @@ TEST(CliMaintenance, MixedCaseAndRelations) {
 
     db::dBase db;
     ASSERT_TRUE(db.openDB((dir / "d.mdb").string()));
-    EXPECT_EQ(db::asText(db.scalar("SELECT ClubName FROM Clubs")), "North Shore Swim Club");
+    EXPECT_EQ(db::asText(db.scalar("SELECT ClubName FROM Clubs WHERE ClubCode = 'NSSC'")), "North Shore Swim Club");
     auto swimmer = db.openRecord("SELECT Name, Lastname, Firstname FROM Swimmers");
     EXPECT_EQ(swimmer.text("Lastname"), "McDonald");
     EXPECT_EQ(swimmer.text("Firstname"), "Mary Ann");

@@ -67,11 +67,12 @@ TEST_F(ImportSdifCommandTest, SampleImportsAndReports) {
     const std::string empty = dump();
     // Without --yes and without a terminal nothing is kept.
     const CliRun unconfirmed = runCli(dbArg() + " import-sdif " + sample + " --add-unmatched --unattached");
-    EXPECT_EQ(unconfirmed.status, 0);
+    // Nothing committed on purpose: status 3, so that a script can tell.
+    EXPECT_EQ(unconfirmed.status, 3);
     EXPECT_NE(unconfirmed.out.find("Rolled back"), std::string::npos);
     EXPECT_EQ(dump(), empty);
     const CliRun dry = runCli(dbArg() + " import-sdif " + sample + " --add-unmatched --dry-run --alias HIL=BLU");
-    EXPECT_EQ(dry.status, 0);
+    EXPECT_EQ(dry.status, 3);
     EXPECT_EQ(dump(), empty);
 
     // HIL is not a club of the database: its swimmers are passed over.
@@ -88,9 +89,29 @@ TEST_F(ImportSdifCommandTest, SampleImportsAndReports) {
     // The same meet again: stopped, nothing added.
     const std::string after = dump();
     const CliRun again = runCli(dbArg() + " import-sdif " + sample + " --add-unmatched --yes");
-    EXPECT_EQ(again.status, 0);
+    EXPECT_EQ(again.status, 3);
     EXPECT_NE(again.out.find("Meet key: 1 (stored before)"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("Rolled back (the meet is stored already; give --duplicate-meet continue"),
+              std::string::npos)
+        << again.out;
     EXPECT_EQ(dump(), after);
+}
+
+// A database without the file's clubs: add them by hand, or take their swimmers as unattached,
+// which needs the club UN (added by the import when missing, and taken back with a roll-back).
+TEST_F(ImportSdifCommandTest, UnknownClubsAddedOrTakenAsUnattached) {
+    EXPECT_EQ(runCli(dbArg() + " import-sdif " + sample + " --add-unmatched --unattached --dry-run").status, 3);
+    EXPECT_EQ(count("Clubs WHERE ClubCode = 'UN'"), 0);
+    const CliRun unattached = runCli(dbArg() + " import-sdif " + sample + " --add-unmatched --unattached --yes");
+    ASSERT_EQ(unattached.status, 0) << unattached.out;
+    EXPECT_GT(count("Swimmers JOIN Clubs USING (ClubKey) WHERE ClubCode = 'UN'"), 0);
+
+    EXPECT_EQ(runCli(dbArg() + " add-club HIL 'Hilltop Hurricanes' --town Lexington --state KY").status, 0);
+    EXPECT_EQ(count("Clubs WHERE ClubCode = 'HIL' AND ClubName = 'Hilltop Hurricanes' AND ClubState = 'KY'"), 1);
+    // A code stored already, or too long for its column, is refused and adds nothing.
+    EXPECT_EQ(runCli(dbArg() + " add-club hil Again").status, 1);
+    EXPECT_EQ(runCli(dbArg() + " add-club TOOLONGCODE Name").status, 1);
+    EXPECT_EQ(count("Clubs"), 4);
 }
 
 TEST_F(ImportSdifCommandTest, FailuresChangeNothing) {
@@ -104,6 +125,7 @@ TEST_F(ImportSdifCommandTest, FailuresChangeNothing) {
         {"import-sdif " + (dir / "garbage.cl2").string() + " --name Garbage --location Here --yes"},
         {"import-sdif " + sample + " --alias HIL=NOSUCH --yes"},
         {"import-sdif " + sample + " --course XYZ --yes"},
+        {"import-sdif " + sample + " --meet-type 9 --yes"},
         {"import-sdif " + sample + " --yes --dry-run"},
     };
     for (const auto& c : cases) {

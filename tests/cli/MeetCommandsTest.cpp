@@ -58,7 +58,7 @@ TEST_F(CliMeet, MeetInfoListsTheHeadingAndEvents) {
 TEST_F(CliMeet, ImportMeetDryRunUnconfirmedAndCommitted) {
     const auto dry =
         runCli({"--db", "d.mdb", "import-meet", "SPRING.mt4", "--dry-run", "--times", "prelim"}, dir.path());
-    ASSERT_EQ(dry.status, 0) << dry.err;
+    ASSERT_EQ(dry.status, 3) << dry.err;
     EXPECT_NE(dry.out.find("Individual swims: 1"), std::string::npos) << dry.out;
     EXPECT_NE(dry.out.find("Rolled back (dry run)"), std::string::npos) << dry.out;
     EXPECT_NE(dry.err.find("QRS"), std::string::npos) << dry.err;
@@ -66,6 +66,7 @@ TEST_F(CliMeet, ImportMeetDryRunUnconfirmedAndCommitted) {
 
     // No terminal to ask and no --yes: rolled back, and said so.
     const auto unconfirmed = runCli({"--db", "d.mdb", "import-meet", "SPRING.mt4"}, dir.path());
+    EXPECT_EQ(unconfirmed.status, 3);
     EXPECT_NE(unconfirmed.out.find("give --yes"), std::string::npos) << unconfirmed.out;
     EXPECT_EQ(rows("Events"), 0);
 
