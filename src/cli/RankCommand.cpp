@@ -1,67 +1,96 @@
 // wavelog-cli rank: the fastest times by age group for one stroke, distance, sex, age range and
-// course, as tab-separated rows under a header line.
+// course, as a table to read or, with --csv, comma-separated values for a spreadsheet.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
-#include "cli/ReportSupport.h"
-#include "db/Codes.h"
-#include "reports/FastestTimes.h"
+#include "db/Dates.h"
+#include "reports/RankingList.h"
+#include "reports/RankingRequest.h"
 #include "text/TextCase.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace wavelog::cli {
 namespace {
 
-struct RankOptions {
-    std::string stroke;
-    int distance = 0;
-    std::string sex;
-    std::string ages;
-    std::string course;
-};
-
-db::Key strokeKeyOf(const std::string& name) {
-    const auto& names = db::stroke::names();
-    for (std::size_t i = 0; i < names.size(); ++i)
-        if (text::equalsNoCase(names[i], name))
-            return static_cast<db::Key>(i + 1);
-    // Codes such as FREE, BACK or MEDLEY RELAY read by the import rules.
-    return db::stroke::getStrokeKey(name);
+// One field for a spreadsheet: quoted when it holds a comma, a quote or a line end.
+std::string csvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
 }
 
-void run(CliContext& context, const RankOptions& o) {
-    const db::Key courseKey = courseOption(o.course);
-    const std::string sex = text::toUpper(o.sex);
-    if (sex != "F" && sex != "M")
-        throw CliError("--sex " + o.sex + ": use F or M");
+std::vector<std::string> fields(const reports::RankingRow& row) {
+    db::Dates date;
+    date.setDDate(row.date);
+    return {std::to_string(row.place), row.name, std::to_string(row.age), row.club, row.time, row.meet,
+            date.formatDate(),         row.from};
+}
 
-    const auto bounds = reports::ageBounds(o.ages);
-    reports::RankingQuery query{strokeKeyOf(o.stroke), o.distance, sex, bounds.minAge, bounds.maxAge, courseKey};
-    reports::FastestTimes ranking(context.database());
-    auto rows = ranking.Find(query);
-    const auto& columns = rows.columns();
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        std::cout << (c ? "\t" : "") << columns[c];
-    std::cout << "\n";
-    for (std::size_t r = 0; r < rows.count(); ++r) {
-        const auto& row = rows.row(r);
-        for (std::size_t c = 0; c < row.size(); ++c)
-            std::cout << (c ? "\t" : "") << db::asText(row[c]);
-        std::cout << "\n";
+void printCsv(const std::vector<reports::RankingRow>& rows) {
+    const auto print = [](const std::vector<std::string>& line) {
+        for (std::size_t c = 0; c < line.size(); ++c)
+            std::cout << (c ? "," : "") << csvField(line[c]);
+        std::cout << "\r\n";
+    };
+    print(reports::RankingList::captions());
+    for (const auto& row : rows)
+        print(fields(row));
+}
+
+// Columns padded to their widest text, for reading on a terminal.
+void printTable(const std::vector<reports::RankingRow>& rows) {
+    std::vector<std::vector<std::string>> lines{reports::RankingList::captions()};
+    for (const auto& row : rows)
+        lines.push_back(fields(row));
+    std::vector<std::size_t> widths(lines.front().size(), 0);
+    for (const auto& line : lines)
+        for (std::size_t c = 0; c < line.size(); ++c)
+            widths[c] = std::max(widths[c], text::charCount(line[c]));
+    for (const auto& line : lines) {
+        std::string out;
+        for (std::size_t c = 0; c < line.size(); ++c) {
+            out += line[c];
+            if (c + 1 < line.size())
+                out += std::string(widths[c] - text::charCount(line[c]) + 2, ' ');
+        }
+        std::cout << out << "\n";
     }
+    if (rows.empty())
+        std::cout << "No times for this ranking.\n";
+}
+
+void run(CliContext& context, const reports::RankingRequest& request, bool csv) {
+    const reports::RankingQuery query = reports::rankingQuery(request);
+    const auto rows = reports::RankingList::rank(context.database(), query);
+    if (csv)
+        printCsv(rows);
+    else
+        printTable(rows);
 }
 
 void setup(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("rank", "Fastest times by age group (top 25 and ties; relays: every leg)");
-    auto options = std::make_shared<RankOptions>();
-    command->add_option("--stroke", options->stroke, "Stroke: Free, Back, Breast, Fly, IM, Free Relay, Medley Relay")
+    auto options = std::make_shared<reports::RankingRequest>();
+    command
+        ->add_option("--stroke", options->stroke,
+                     "Free, Back, Breast, Fly, IM, Free Relay or Medley Relay (or FR, BK, BR, FL, FRR, MR...)")
         ->required();
-    command->add_option("--distance", options->distance, "Distance")->required();
+    command->add_option("--distance", options->distance, "25, 50, 100, 200, 400, 500, 800, 1000, 1500 or 1650")
+        ->required();
     command->add_option("--sex", options->sex, "F or M")->required();
-    command->add_option("--ages", options->ages, "Age range such as 11-12, or Senior")->required();
+    command->add_option("--ages", options->ages, "Ages: 11-12, 13, 8&U, 15&O, Senior or Open")->required();
     command->add_option("--course", options->course, "YDS, LCM or SCM")->required();
-    command->callback([&context, options] { run(context, *options); });
+    auto csv = std::make_shared<bool>(false);
+    command->add_flag("--csv", *csv, "Comma-separated values with a header line, for a spreadsheet");
+    command->callback([&context, options, csv] { run(context, *options, *csv); });
 }
 
 RegisterCommand registered{setup};
