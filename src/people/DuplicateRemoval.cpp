@@ -4,16 +4,18 @@
 #include "db/Transaction.h"
 #include "db/dBase.h"
 
+#include <cmath>
 #include <optional>
 
 namespace wavelog::people {
 namespace {
 
-// One query per swimmer, answered from the SwimmerKey index of Events.
+// One query per swimmer, answered from the SwimmerKey index of Events. Times are ordered by their
+// hundredths, so that two writings of one time (see timeOf) stand side by side, the first stored first.
 constexpr const char* kSwimsSql =
     "SELECT e.EventKey, e.StrokeKey, e.Distance, e.CourseKey, e.SwimmerKey, e.MeetKey, e.SwimTime, m.MeetDate "
     "FROM Events e JOIN Meets m ON m.MeetKey = e.MeetKey WHERE e.SwimmerKey = ?1 "
-    "ORDER BY e.StrokeKey DESC, e.Distance DESC, e.SwimTime DESC, e.EventKey";
+    "ORDER BY e.StrokeKey DESC, e.Distance DESC, round(e.SwimTime * 100) DESC, e.EventKey";
 
 std::optional<std::int64_t> optionalInt(const db::RecordSet& rows, std::string_view column) {
     return rows.isNull(column) ? std::nullopt : std::optional(rows.integer(column));
@@ -27,7 +29,7 @@ template <typename T> bool sameValue(const std::optional<T>& a, const std::optio
 // The first swim of a run of equal times.
 struct Reference {
     long key = 0;
-    std::optional<double> time;
+    std::optional<long long> time;
     std::optional<db::Date> date;
     std::optional<std::int64_t> stroke;
     std::optional<std::int64_t> distance;
@@ -57,8 +59,11 @@ int DuplicateRemoval::remove() {
         auto swims = m_db.openRecord(kSwimsSql, swimmer);
         if (swims.eof())
             continue;
-        const auto timeOf = [&swims]() -> std::optional<double> {
-            return swims.isNull("SwimTime") ? std::nullopt : std::optional(swims.real("SwimTime"));
+        // In whole hundredths: a time written at single precision by another tool, or carried over
+        // from an older file (59.9900016784668), is the same 59.99 as one stored exactly.
+        const auto timeOf = [&swims]() -> std::optional<long long> {
+            return swims.isNull("SwimTime") ? std::nullopt
+                                            : std::optional(std::llround(swims.real("SwimTime") * 100.0));
         };
         const auto dateOf = [&swims]() -> std::optional<db::Date> {
             const db::Date date = swims.date("MeetDate");

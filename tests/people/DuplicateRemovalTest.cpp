@@ -52,6 +52,17 @@ TEST_F(DuplicateRemovalTest, CourseIsNotCompared) {
     EXPECT_EQ(remaining().size(), 1u);
 }
 
+TEST_F(DuplicateRemovalTest, TimesAreComparedInHundredths) {
+    // 59.99 as another tool writes it at single precision, beside the same time stored exactly; and
+    // two times a hundredth apart, which stay two swims.
+    const auto day = meet("2001-05-05");
+    const auto single = swim(day, static_cast<double>(59.99f));
+    swim(day, 59.99);
+    const auto faster = swim(day, 59.98);
+    EXPECT_EQ(m_dupes.remove(), 1);
+    EXPECT_EQ(remaining(), (std::set<db::Key>{single, faster}));
+}
+
 TEST_F(DuplicateRemovalTest, EachSwimOfARunIsComparedWithTheRunsFirst) {
     // Equal swims are taken in the order they were stored.
     const auto d1 = meet("2001-01-01"), d2 = meet("2001-02-02");
