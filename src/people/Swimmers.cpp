@@ -18,10 +18,11 @@ constexpr const char* kByInitialsSql = "SELECT SwimmerKey, Lastname, Firstname, 
                                        "FROM Swimmers WHERE Initials = ?1 AND Cbirth = ?2 ORDER BY SwimmerKey";
 constexpr const char* kByLastnameAndClubSql =
     "SELECT s.SwimmerKey, s.Lastname, s.Nickname, s.Firstname, s.ClubKey, s.Initials, s.Cbirth, s.Birthday, "
-    "c.ClubCode FROM Swimmers s JOIN Clubs c ON c.ClubKey = s.ClubKey "
+    "s.Sex, c.ClubCode FROM Swimmers s JOIN Clubs c ON c.ClubKey = s.ClubKey "
     "WHERE s.Lastname = ?1 AND c.ClubCode = ?2 ORDER BY s.SwimmerKey";
-constexpr const char* kByLastnameSql = "SELECT SwimmerKey, Firstname, Lastname, Nickname, Cbirth, Birthday, ClubKey "
-                                       "FROM Swimmers WHERE Lastname = ?1 ORDER BY SwimmerKey";
+constexpr const char* kByLastnameSql =
+    "SELECT SwimmerKey, Firstname, Lastname, Nickname, Cbirth, Birthday, ClubKey, Sex "
+    "FROM Swimmers WHERE Lastname = ?1 ORDER BY SwimmerKey";
 
 constexpr const char* kClubColumnsSql =
     "SELECT s.SwimmerKey, s.Lastname, s.Nickname, s.Firstname, s.Name, s.ClubKey, s.Initials, s.Cbirth, "
@@ -50,9 +51,22 @@ std::string lookupName(std::string_view name, std::string_view blanks) {
     return holdsNul(prepared) ? std::string(blanks) : prepared;
 }
 
-bool moveToFirst(db::RecordSet& rows, auto matches) {
+// Whether the stored row and the file disagree on something both of them know: then they are two
+// people, however alike their names.
+bool contradicts(const db::RecordSet& row, const SwimmerFacts& facts) {
+    if (facts.birthday.valid()) {
+        const db::Date stored = row.date("Birthday");
+        if (stored.valid() && stored != facts.birthday)
+            return true;
+    }
+    const std::string sex = text::trimBlanks(row.text("Sex"));
+    return !facts.sex.empty() && !sex.empty() && !text::equalsNoCase(sex, facts.sex);
+}
+
+// Moves to the first row that matches and does not contradict the facts.
+bool moveToFirst(db::RecordSet& rows, const SwimmerFacts& facts, auto matches) {
     for (rows.moveFirst(); !rows.eof(); rows.moveNext())
-        if (matches(rows))
+        if (matches(rows) && !contradicts(rows, facts))
             return true;
     return false;
 }
@@ -62,19 +76,21 @@ bool moveToFirst(db::RecordSet& rows, auto matches) {
 Swimmers::Swimmers(db::dBase& db) : m_db(db), m_clubs(db) {}
 
 db::RecordSet Swimmers::findSwimmer(const std::string& last, const std::string& first, const std::string& clubCode,
-                                    std::string& initials, long birthCode, const std::string& ussId, bool& found) {
+                                    std::string& initials, long birthCode, const std::string& ussId, bool& found,
+                                    const SwimmerFacts& facts) {
     if (m_db.transactionDepth() > 0)
-        return match(last, first, clubCode, initials, birthCode, ussId, found);
+        return match(last, first, clubCode, initials, birthCode, ussId, found, facts);
     // Outside an import's transaction every query would take and drop the file's read lock on its
     // own; one read transaction over the whole look-up takes it once.
     db::Transaction readLock(m_db);
-    db::RecordSet rows = match(last, first, clubCode, initials, birthCode, ussId, found);
+    db::RecordSet rows = match(last, first, clubCode, initials, birthCode, ussId, found, facts);
     readLock.commit();
     return rows;
 }
 
 db::RecordSet Swimmers::match(const std::string& last, const std::string& first, const std::string& clubCode,
-                              std::string& initials, long birthCode, const std::string& ussId, bool& found) {
+                              std::string& initials, long birthCode, const std::string& ussId, bool& found,
+                              const SwimmerFacts& facts) {
     found = false;
     db::RecordSet rows = findByUSS(initials, birthCode, ussId);
     if (!rows.empty()) {
@@ -90,28 +106,30 @@ db::RecordSet Swimmers::match(const std::string& last, const std::string& first,
         // One candidate is taken only from the import's own club (the code as given, untrimmed) and
         // with the same first name: a namesake in another club is a different swimmer.
         found = text::equalsNoCase(text::trimBlanks(rows.text("Firstname")), text::trimBlanks(first)) &&
-                rows.integer("ClubKey") == m_clubs.findKey(clubCode);
+                rows.integer("ClubKey") == m_clubs.findKey(clubCode) && !contradicts(rows, facts);
         return rows;
     }
-    found = choose(rows, first);
+    found = choose(rows, first, facts);
     return rows;
 }
 
 // Several swimmers share the last name: the first one whose first name, then preferred name, then
-// first name shortened from the end down to three characters matches. Leaves the rows past their
-// end when none does.
-bool Swimmers::choose(db::RecordSet& rows, const std::string& first) {
+// first name shortened from the end down to three characters matches, passing over the rows that
+// contradict what the file says. Leaves the rows past their end when none does.
+bool Swimmers::choose(db::RecordSet& rows, const std::string& first, const SwimmerFacts& facts) {
     const std::string wanted = text::toUpper(text::trimBlanks(first));
-    if (moveToFirst(rows, [&](const db::RecordSet& r) { return text::equalsNoCase(r.text("Firstname"), wanted); }))
+    if (moveToFirst(rows, facts,
+                    [&](const db::RecordSet& r) { return text::equalsNoCase(r.text("Firstname"), wanted); }))
         return true;
     // An import without a first name would otherwise take whichever namesake has no preferred name.
-    if (!wanted.empty() &&
-        moveToFirst(rows, [&](const db::RecordSet& r) { return text::equalsNoCase(r.text("Nickname"), wanted); }))
+    if (!wanted.empty() && moveToFirst(rows, facts, [&](const db::RecordSet& r) {
+            return text::equalsNoCase(r.text("Nickname"), wanted);
+        }))
         return true;
     const std::size_t length = text::charCount(wanted);
     for (std::size_t prefixLength = length - 1; length > 3 && prefixLength >= 3; --prefixLength) {
         const std::string prefix = text::leftChars(wanted, prefixLength);
-        const bool matched = moveToFirst(rows, [&](const db::RecordSet& r) {
+        const bool matched = moveToFirst(rows, facts, [&](const db::RecordSet& r) {
             const std::string name = r.text("Firstname");
             return text::charCount(name) > prefixLength &&
                    text::equalsNoCase(text::leftChars(name, prefixLength), prefix);

@@ -3,6 +3,7 @@
 // mixed-case conversion of their names.
 #pragma once
 
+#include "db/Date.h"
 #include "db/RecordSet.h"
 #include "db/Value.h"
 #include "people/Clubs.h"
@@ -15,6 +16,13 @@ class dBase;
 }
 
 namespace wavelog::people {
+
+// What an imported file says of a swimmer beyond the names: the birth date (invalid when the file
+// gives none) and the sex ("M" or "F", empty when not given).
+struct SwimmerFacts {
+    db::Date birthday;
+    std::string sex;
+};
 
 class Swimmers {
 public:
@@ -31,8 +39,11 @@ public:
     // that swimmer's row (it always carries SwimmerKey, Birthday and ClubKey). When nothing was
     // chosen the record set is empty or past its last row, except for a single candidate that failed
     // the club or first-name test, on whose row it stands. `initials` comes back as findByUSS leaves it.
+    // The steps by name never choose a stored swimmer whose birthday or sex is known on both sides
+    // and differs from `facts`; a USS ID or initials-and-birth-code match is taken as it is.
     db::RecordSet findSwimmer(const std::string& last, const std::string& first, const std::string& clubCode,
-                              std::string& initials, long birthCode, const std::string& ussId, bool& found);
+                              std::string& initials, long birthCode, const std::string& ussId, bool& found,
+                              const SwimmerFacts& facts = {});
 
     // Swimmers with that USS ID (blanks at its end do not count) or, when the ID is blank or nobody
     // has it, with those initials and birth code. `initials` comes back trimmed, and as three blanks
@@ -42,11 +53,11 @@ public:
 
     // Swimmers of that last name in a club of that code, both trimmed; a double quote in the name
     // stands for an apostrophe. A name or code holding a NUL character finds nobody.
-    // Columns: SwimmerKey, Lastname, Nickname, Firstname, ClubKey, Initials, Cbirth, Birthday, ClubCode.
+    // Columns: SwimmerKey, Lastname, Nickname, Firstname, ClubKey, Initials, Cbirth, Birthday, Sex, ClubCode.
     db::RecordSet findByLastnameAndClub(std::string_view last, std::string_view clubCode);
 
     // Swimmers of that last name (trimmed) in any club, even one not in the Clubs table.
-    // Columns: SwimmerKey, Firstname, Lastname, Nickname, Cbirth, Birthday, ClubKey.
+    // Columns: SwimmerKey, Firstname, Lastname, Nickname, Cbirth, Birthday, ClubKey, Sex.
     db::RecordSet findByLastname(std::string_view last);
 
     // Columns of findByClub and findKey: SwimmerKey, Lastname, Nickname, Firstname, Name, ClubKey,
@@ -81,9 +92,10 @@ public:
 
 private:
     db::RecordSet match(const std::string& last, const std::string& first, const std::string& clubCode,
-                        std::string& initials, long birthCode, const std::string& ussId, bool& found);
+                        std::string& initials, long birthCode, const std::string& ussId, bool& found,
+                        const SwimmerFacts& facts);
     db::RecordSet byInitials(const std::string& initials, long birthCode);
-    static bool choose(db::RecordSet& candidates, const std::string& first);
+    static bool choose(db::RecordSet& candidates, const std::string& first, const SwimmerFacts& facts);
 
     db::dBase& m_db;
     Clubs m_clubs;

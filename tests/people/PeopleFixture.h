@@ -21,6 +21,8 @@ struct StoredSwimmer {
     std::optional<std::string> ussId = {};
     std::optional<std::string> initials = {};
     std::optional<long> cbirth = {};
+    std::optional<std::string> birthday = {};
+    std::optional<std::string> sex = {};
 };
 
 class PeopleTest : public ::testing::Test {
@@ -36,10 +38,10 @@ protected:
     }
 
     db::Key store(const StoredSwimmer& s) {
-        m_db.execute("INSERT INTO Swimmers (Lastname, Firstname, Nickname, Name, ClubKey, USSID, Initials, Cbirth) "
-                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)",
+        m_db.execute("INSERT INTO Swimmers (Lastname, Firstname, Nickname, Name, ClubKey, USSID, Initials, Cbirth, "
+                     "Birthday, Sex) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
                      s.last, s.first, s.nick, text::leftChars(s.last + ", " + s.first, 30), s.clubKey, s.ussId,
-                     s.initials, s.cbirth);
+                     s.initials, s.cbirth, s.birthday, s.sex);
         return m_db.lastInsertKey();
     }
 
