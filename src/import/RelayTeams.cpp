@@ -24,7 +24,9 @@ db::Key RelayTeams::swimmerFor(db::Key clubKey, const std::string& clubCode, Imp
     // A club stored without a name is known by its code, so that nameless clubs do not share a row.
     if (text::trimBlanks(team).empty())
         team = clubCode;
-    const db::RecordSet found = m_swimmers.findName(team);
+    // By name and club: two clubs of one name (a school entered under two team codes) are two teams.
+    const db::RecordSet found = m_db.openRecord(
+        "SELECT SwimmerKey FROM Swimmers WHERE Name = ?1 AND ClubKey = ?2 ORDER BY SwimmerKey", team, clubKey);
     db::Key key = 0;
     if (!found.eof()) {
         key = static_cast<db::Key>(found.integer("SwimmerKey"));

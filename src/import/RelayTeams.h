@@ -23,8 +23,8 @@ public:
     // The session and the swimmers store must outlive this object.
     RelayTeams(db::dBase& db, people::Swimmers& swimmers) : m_db(db), m_swimmers(swimmers) {}
 
-    // The team row of the club: the row whose Name is the club's name (its code when the club has
-    // no name), added when missing with the name split at its first blank into last and first name,
+    // The team row of the club: the row of that club whose Name is the club's name (its code when the
+    // club has no name), added when missing with the name split at its first blank into last and first name,
     // each cut to its column. An added row is counted in the summary. Remembered per club key.
     db::Key swimmerFor(db::Key clubKey, const std::string& clubCode, ImportSummary& summary);
     // Forgets the rows found so far, for a new import: those of a rolled-back one may be gone.

@@ -18,6 +18,7 @@
 #include "text/TextCase.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace wavelog::import {
@@ -35,6 +36,23 @@ std::optional<ChosenTime> chooseD0(ChoiceMode mode, const SdifRecord& d0) {
 
 long long hundredths(double packed) {
     return std::llround(packed * 100.0);
+}
+
+std::string sexCode(char code) {
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(code)));
+    return upper == 'M' || upper == 'F' ? std::string(1, upper) : std::string();
+}
+
+// Birth date and sex as a D0 or F0 record gives them; either may be blank.
+people::SwimmerFacts factsOf(const SdifRecord& r, sdif::Field birthDate, sdif::Field sex) {
+    return {SdifFields::meetDate(r.raw(birthDate)).value_or(db::Date{}), sexCode(r.at(sex.column))};
+}
+
+// The round whose times a G0 gives ('P', 'S' or 'F'); 0 in files that leave column 144 blank, whose
+// G0 records are then all taken as today's reading takes them.
+char roundOf(const SdifRecord& g0) {
+    const char code = g0.at(sdif::G0::round.column);
+    return code == 'P' || code == 'S' || code == 'F' ? code : 0;
 }
 
 } // namespace
@@ -119,9 +137,11 @@ void SdifImporter::handle(SdifReader& reader) {
         handleD0(reader);
     else if (code == "E0")
         handleE0(record);
+    else if (code == "F0")
+        handleF0(record);
     else if (code == "G0")
         handleG0(reader);
-    else if (code != "A0" && code != "B1" && code != "D3" && code != "F0")
+    else if (code != "A0" && code != "B1" && code != "D3")
         m_summary.passOver(passOver::recordNotUsed);
 }
 
@@ -199,21 +219,22 @@ void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, 
     m_lastName = name;
     m_found = false;
     const SdifName parts = SdifFields::splitName(name, true);
+    // Without a comma the name has no parts to find, add or match a swimmer by; looked up, its empty
+    // last name would find the relay team rows that have none.
+    if (!parts.hasComma) {
+        m_summary.passOver(passOver::nameWithoutComma);
+        m_lastName.reset();
+        return;
+    }
     std::string initials = uss.initials;
     bool found = false;
-    db::RecordSet row =
-        m_swimmers.findSwimmer(parts.last, parts.first, m_clubCode, initials, uss.birthCode, m_ussId, found);
+    db::RecordSet row = m_swimmers.findSwimmer(parts.last, parts.first, m_clubCode, initials, uss.birthCode, m_ussId,
+                                               found, factsOf(d0, sdif::D0::birthDate, sdif::D0::sex));
     if (found) {
         m_found = true;
         m_swimmerKey = static_cast<db::Key>(row.integer("SwimmerKey"));
         m_birthday = row.date("Birthday");
         m_lastSwim = storeSwim(d0, m_swimmerKey, m_birthday, m_clubKey);
-        return;
-    }
-    // Without a comma the name has no parts to add or match a swimmer by.
-    if (!parts.hasComma) {
-        m_summary.passOver(passOver::nameWithoutComma);
-        m_lastName.reset();
         return;
     }
     if (!m_options.addUnmatched) {
@@ -243,6 +264,7 @@ std::optional<SdifImporter::StoredSwim> SdifImporter::storeSwim(const SdifRecord
     swim.time = chosen->time;
     swim.attached = d0.at(sdif::D0::attachCode.column) == 'A';
     swim.swimType = chosen->swimType;
+    swim.round = chosen->round;
 
     db::SwimRow row;
     row.strokeKey = swim.strokeKey;
@@ -264,6 +286,7 @@ std::optional<SdifImporter::StoredSwim> SdifImporter::storeSwim(const SdifRecord
 void SdifImporter::handleE0(const SdifRecord& e0) {
     m_lastSwim.reset();
     m_relayKey = 0;
+    m_relayNames.clear();
     if (m_clubKey <= 0) {
         m_relayMode = false;
         m_summary.passOver(passOver::clubNotKnown);
@@ -299,7 +322,13 @@ void SdifImporter::handleE0(const SdifRecord& e0) {
     m_relayDistance = row.distance;
     m_relayStroke = row.strokeKey;
     m_relaySwimType = row.swimType;
+    m_relayRound = chosen->round;
     ++m_summary.relaySwims;
+}
+
+void SdifImporter::handleF0(const SdifRecord& f0) {
+    if (m_relayMode)
+        m_relayNames.push_back(f0);
 }
 
 void SdifImporter::handleG0(SdifReader& reader) {
@@ -314,13 +343,26 @@ void SdifImporter::handleG0(SdifReader& reader) {
 }
 
 void SdifImporter::relayLeg(const SdifRecord& g0) {
+    // Files of prelims and finals list a relay's legs once per round; the legs are those of the
+    // round whose time was stored, numbered in their own order.
+    const char round = roundOf(g0);
+    if (round != 0 && round != m_relayRound) {
+        m_summary.passOver(passOver::legOfOtherRound);
+        return;
+    }
     ++m_legCounter;
     if (m_legCounter > 4) {
         m_summary.passOver(passOver::legBeyondFourth);
         return;
     }
     const std::string fullName = text::trimBlanks(g0.text(sdif::G0::name));
+    // "* NO SWIMMER NAME *" and the like hold the place of a leg nobody is known for.
+    if (!SdifFields::splitName(fullName, false).hasComma) {
+        m_summary.passOver(passOver::legNameWithoutComma);
+        return;
+    }
     const UssNumber uss = SdifFields::ussNumber(g0.text(sdif::G0::ussNumber));
+    const people::SwimmerFacts facts = legFacts(fullName);
     bool found = false;
     db::RecordSet row;
     // The leg is looked up by its name as written and then, when that finds nobody, without a
@@ -331,7 +373,8 @@ void SdifImporter::relayLeg(const SdifRecord& g0) {
         if (dropInitial && name.first == SdifFields::splitName(fullName, false).first)
             break;
         std::string initials = uss.initials;
-        row = m_swimmers.findSwimmer(name.last, name.first, m_clubCode, initials, uss.birthCode, std::string(), found);
+        row = m_swimmers.findSwimmer(name.last, name.first, m_clubCode, initials, uss.birthCode, std::string(), found,
+                                     facts);
         if (found)
             break;
     }
@@ -364,12 +407,28 @@ void SdifImporter::relayLeg(const SdifRecord& g0) {
     ++m_summary.leadOffs;
 }
 
+people::SwimmerFacts SdifImporter::legFacts(const std::string& legName) const {
+    for (const SdifRecord& f0 : m_relayNames)
+        if (text::trimBlanks(f0.text(sdif::F0::name)) == legName)
+            return factsOf(f0, sdif::F0::birthDate, sdif::F0::sex);
+    return {};
+}
+
 void SdifImporter::individualSplits(SdifReader& reader) {
+    // The whole list is read first, so that the G0 records that carry its later times are never
+    // taken for a list of their own.
+    const char round = roundOf(reader.current());
+    const SplitList::Load load = m_splits.load(reader);
     if (m_clubKey <= 0 || !m_found || !m_lastSwim || m_lastSwim->splitsStored) {
         m_summary.passOver(passOver::splitsWithoutSwim);
         return;
     }
-    if (m_splits.load(reader) == SplitList::Load::Short)
+    // The splits of the round whose time was not stored belong to another swim.
+    if (round != 0 && round != m_lastSwim->round) {
+        m_summary.passOver(passOver::splitsOfOtherRound);
+        return;
+    }
+    if (load == SplitList::Load::Short)
         m_summary.passOver(passOver::splitRecordsMissing);
     const int n = m_splits.count();
     if (n > SplitList::kCapacity)

@@ -53,6 +53,7 @@ private:
         double time = 0;
         bool attached = true;
         db::Key swimType = 0;
+        char round = 'F';
         bool splitsStored = false;
     };
     // A D0 of a swimmer not found, kept for the matching.
@@ -72,8 +73,11 @@ private:
     void handleD0(SdifReader& reader);
     void handleSwimmer(const SdifRecord& d0, const std::string& name, double fraction);
     void handleE0(const SdifRecord& e0);
+    void handleF0(const SdifRecord& f0);
     void handleG0(SdifReader& reader);
     void relayLeg(const SdifRecord& g0);
+    // Birth date and sex of a leg swimmer, from the relay's F0 of that name.
+    people::SwimmerFacts legFacts(const std::string& legName) const;
     void individualSplits(SdifReader& reader);
     void matchUnmatched();
 
@@ -116,6 +120,9 @@ private:
     int m_relayDistance = 0;
     db::Key m_relayStroke = 0;
     db::Key m_relaySwimType = 0;
+    char m_relayRound = 'F';
+    // The F0 records of the current relay: what they say of each leg's swimmer.
+    std::vector<SdifRecord> m_relayNames;
 
     SplitList m_splits;
     std::vector<std::string> m_unmatched;

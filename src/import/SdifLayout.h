@@ -36,6 +36,8 @@ namespace D0 {
 inline constexpr Field name{12, 28};
 inline constexpr Field ussNumber{40, 12};
 inline constexpr Field attachCode{52, 1};
+inline constexpr Field birthDate{56, 8}; // MMDDYYYY
+inline constexpr Field sex{66, 1};
 inline constexpr Field distance{68, 4};
 inline constexpr Field stroke{72, 1};
 inline constexpr Field prelimTime{98, 8};
@@ -57,6 +59,13 @@ inline constexpr Field finalsTime{73, 8};
 inline constexpr Field finalsCourse{81, 1};
 } // namespace E0
 
+namespace F0 {
+inline constexpr Field name{23, 28};
+inline constexpr Field birthDate{66, 8}; // MMDDYYYY
+inline constexpr Field sex{76, 1};
+inline constexpr Field ussId{93, 14};
+} // namespace F0
+
 namespace G0 {
 inline constexpr Field name{16, 28};
 inline constexpr Field ussNumber{44, 12};
@@ -64,6 +73,8 @@ inline constexpr Field splitCount{57, 2};
 inline constexpr std::size_t firstSplitColumn = 64;
 inline constexpr std::size_t splitWidth = 8;
 inline constexpr std::size_t splitsPerRecord = 10;
+// The round whose times the record gives: P prelim, S swim-off, F final; blank in older files.
+inline constexpr Field round{144, 1};
 } // namespace G0
 
 // Within the 12-character USS number: LSC (1-2), initials (4-6), birth code digits (7-12).

@@ -6,8 +6,8 @@ namespace wavelog::import {
 
 namespace {
 
-ChosenTime pick(const ResultTime& t, db::Key swimType) {
-    return {*t.time, t.courseKey, swimType};
+ChosenTime pick(const ResultTime& t, db::Key swimType, char round) {
+    return {*t.time, t.courseKey, swimType, round};
 }
 
 // Times compare in whole hundredths, as they are stored, so that 59.99 read twice is one time.
@@ -23,21 +23,21 @@ std::optional<ChosenTime> TimeChoice::choose(ChoiceMode mode, const ResultTime& 
     switch (mode) {
     case ChoiceMode::Prelim:
         if (p)
-            return pick(prelim, 0);
+            return pick(prelim, 0, 'P');
         if (f)
-            return pick(finals, 1);
+            return pick(finals, 1, 'F');
         return std::nullopt;
     case ChoiceMode::Final:
         if (f)
-            return pick(finals, 2);
+            return pick(finals, 2, 'F');
         return std::nullopt;
     case ChoiceMode::Fastest:
         if (p && f)
-            return hundredths(*prelim.time) < hundredths(*finals.time) ? pick(prelim, 1) : pick(finals, 2);
+            return hundredths(*prelim.time) < hundredths(*finals.time) ? pick(prelim, 1, 'P') : pick(finals, 2, 'F');
         if (p)
-            return pick(prelim, 1);
+            return pick(prelim, 1, 'P');
         if (f)
-            return pick(finals, 1);
+            return pick(finals, 1, 'F');
         return std::nullopt;
     }
     return std::nullopt;

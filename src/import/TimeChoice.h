@@ -16,11 +16,13 @@ struct ResultTime {
     bool valid() const { return time.has_value() && courseKey != 0; }
 };
 
-// The time chosen: packed time, its course, and the swim type stored with it (0, 1 or 2).
+// The time chosen: packed time, its course, the swim type stored with it (0, 1 or 2), and the round
+// it was swum in ('P' prelim or 'F' final), which the split and relay-leg records name.
 struct ChosenTime {
     double time = 0;
     db::Key courseKey = 0;
     db::Key swimType = 0;
+    char round = 'F';
 };
 
 class TimeChoice {

@@ -67,13 +67,17 @@ struct Swim {
     char finalsCourse = 'Y';
     std::string uss = "";
     char attach = 'A';
+    std::string birth = {}; // MMDDYYYY
+    char sex = ' ';
 };
 
 inline std::string d0(const Swim& s) {
     Line line("D0");
     line.set(sdif::D0::name, s.name)
         .set(sdif::D0::ussNumber, s.uss)
-        .put(sdif::D0::attachCode.column, std::string(1, s.attach));
+        .put(sdif::D0::attachCode.column, std::string(1, s.attach))
+        .set(sdif::D0::birthDate, s.birth)
+        .put(sdif::D0::sex.column, std::string(1, s.sex));
     line.right(sdif::D0::distance, std::to_string(s.distance)).put(sdif::D0::stroke.column, std::string(1, s.stroke));
     line.right(sdif::D0::prelimTime, s.prelim).put(sdif::D0::prelimCourse.column, std::string(1, s.prelimCourse));
     line.right(sdif::D0::finalsTime, s.finals).put(sdif::D0::finalsCourse.column, std::string(1, s.finalsCourse));
@@ -84,20 +88,31 @@ inline std::string d3(std::string_view ussId) {
     return Line("D3").set(sdif::D3::ussId, ussId).str();
 }
 
-inline std::string e0(int distance, char stroke, std::string_view finals, char finalsCourse = 'Y') {
+inline std::string e0(int distance, char stroke, std::string_view finals, char finalsCourse = 'Y',
+                      std::string_view prelim = {}) {
     Line line("E0");
     line.right(sdif::E0::distance, std::to_string(distance)).put(sdif::E0::stroke.column, std::string(1, stroke));
     line.right(sdif::E0::finalsTime, finals).put(sdif::E0::finalsCourse.column, std::string(1, finalsCourse));
+    if (!prelim.empty())
+        line.right(sdif::E0::prelimTime, prelim).put(sdif::E0::prelimCourse.column, "Y");
     return line.str();
 }
 
-inline std::string f0(std::string_view name) {
-    return Line("F0").put(23, name).str();
+// A relay swimmer's F0: name, and optionally birth date (MMDDYYYY), sex and 14-character USS ID.
+inline std::string f0(std::string_view name, std::string_view birth = {}, char sex = ' ', std::string_view ussId = {}) {
+    return Line("F0")
+        .set(sdif::F0::name, name)
+        .set(sdif::F0::birthDate, birth)
+        .put(sdif::F0::sex.column, std::string(1, sex))
+        .set(sdif::F0::ussId, ussId)
+        .str();
 }
 
-// A G0 with its split count and up to ten times, each right-aligned in its 8 columns.
-inline std::string g0(std::string_view name, int count, const std::vector<std::string>& times) {
+// A G0 with its split count and up to ten times, each right-aligned in its 8 columns, and the round
+// ('P' or 'F', blank when not given) in column 144.
+inline std::string g0(std::string_view name, int count, const std::vector<std::string>& times, char round = ' ') {
     Line line("G0");
+    line.put(sdif::G0::round.column, std::string(1, round));
     line.set(sdif::G0::name, name).right(sdif::G0::splitCount, std::to_string(count));
     for (std::size_t i = 0; i < times.size() && i < sdif::G0::splitsPerRecord; ++i)
         line.right({sdif::G0::firstSplitColumn + i * sdif::G0::splitWidth, sdif::G0::splitWidth}, times[i]);
