@@ -118,8 +118,10 @@ long MatchingSession::close() {
             ++m_passedOver;
             continue;
         }
+        const auto facts = m_facts.find(entry);
         const db::Key key = swimmers.addSwimmer(text::trimBlanks(parts.last), parts.first,
-                                                swimmers.clubs().findKey(parts.club), db::RegStatus::Unmatched);
+                                                swimmers.clubs().findKey(parts.club), db::RegStatus::Unmatched,
+                                                facts == m_facts.end() ? people::SwimmerFacts{} : facts->second);
         ++added;
         ++m_added;
         if (m_mode == MatchMode::Sdif)

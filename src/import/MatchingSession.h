@@ -10,9 +10,11 @@
 #include "db/RecordSet.h"
 #include "db/Value.h"
 #include "import/UnmatchedEntry.h"
+#include "people/Swimmers.h"
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +40,10 @@ public:
 
     static MatchingSession forSdif(db::dBase& db, std::vector<std::string> entries, SetMatched setMatched);
     static MatchingSession forMeetFile(db::dBase& db, std::vector<std::string> entries, AddSwEvents addSwEvents);
+
+    // What the file says of the swimmer of each entry (birthday, sex, initials, USS ID), kept by the
+    // swimmers Close adds. Entries without facts are added with their names alone.
+    void setFacts(std::map<std::string, people::SwimmerFacts> facts) { m_facts = std::move(facts); }
 
     MatchMode mode() const { return m_mode; }
     // Entries still unmatched, in the order handed over.
@@ -84,6 +90,7 @@ private:
     std::vector<std::string> m_entries;
     std::vector<std::string> m_matched;
     std::vector<Candidate> m_candidates;
+    std::map<std::string, people::SwimmerFacts> m_facts;
     SetMatched m_setMatched;
     AddSwEvents m_addSwEvents;
     bool m_closed = false;

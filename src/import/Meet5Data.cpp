@@ -85,6 +85,7 @@ ImportSummary Meet5Data::Import(const std::string& path, bool addUnmatched, Impo
     m_summary = {};
     m_aliases = {};
     m_unmatched.clear();
+    m_unmatchedFacts.clear();
     m_relayTeams.clear();
     m_meetKey = 0;
     m_options.addUnmatched = addUnmatched;
@@ -187,6 +188,20 @@ long Meet5Data::birthCodeOf(const AthleteRecord& athlete) const {
     return db::birthCode(dates.getDate());
 }
 
+people::SwimmerFacts Meet5Data::factsOf(const AthleteRecord& athlete) const {
+    db::Dates dates;
+    dates.setSDate(athlete.birthDate);
+    people::SwimmerFacts facts;
+    if (athlete.birthDate > 0 && dates.getDate().valid())
+        facts.birthday = dates.getDate();
+    const std::string sex = text::toUpper(fieldText(athlete.sex));
+    if (sex == "M" || sex == "F")
+        facts.sex = sex;
+    facts.initials = fieldText(athlete.initials);
+    facts.ussId = fieldText(athlete.ussId);
+    return facts;
+}
+
 void Meet5Data::handleAthlete(int n, bool addUnmatched) {
     const AthleteRecord& a = m_records.athlete(n);
     const auto club = resolveClub(a);
@@ -198,6 +213,7 @@ void Meet5Data::handleAthlete(int n, bool addUnmatched) {
         handleRelayTeam(n, *club);
         return;
     }
+    const people::SwimmerFacts facts = factsOf(a);
     std::string initials = a.initials;
     bool found = false;
     const db::RecordSet row =
@@ -218,10 +234,13 @@ void Meet5Data::handleAthlete(int n, bool addUnmatched) {
             return;
         }
         if (!addUnmatched) {
-            m_unmatched.push_back(UnmatchedEntry::meetFileEntry(n, first, last, club->code));
+            const std::string entry = UnmatchedEntry::meetFileEntry(n, first, last, club->code);
+            m_unmatched.push_back(entry);
+            m_unmatchedFacts[entry] = facts;
             return;
         }
-        swimmerKey = m_swimmers.addSwimmer(last, first, club->key, db::RegStatus::Registered);
+        swimmerKey = m_swimmers.addSwimmer(last, first, club->key, db::RegStatus::Registered, facts);
+        birthday = facts.birthday;
         ++m_summary.swimmersAddedRegistered;
     }
     m_athleteSwimmer[static_cast<std::size_t>(n)] = swimmerKey;
@@ -389,6 +408,7 @@ db::Key Meet5Data::legSwimmer(int athleteNumber) {
 void Meet5Data::matchUnmatched() {
     MatchingSession session = MatchingSession::forMeetFile(
         m_db, m_unmatched, [this](db::Key swimmerKey, long athlete) { return add_swevents(swimmerKey, athlete); });
+    session.setFacts(m_unmatchedFacts);
     m_interaction->matchSwimmers(session);
     session.close();
     m_summary.swimmersAddedUnmatched += session.added();

@@ -18,6 +18,7 @@
 #include "import/RelayTeams.h"
 #include "people/Swimmers.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -123,6 +124,8 @@ private:
                    const db::SwimRow& relay, db::Key relayKey);
     db::Key legSwimmer(int athleteNumber);
     long birthCodeOf(const AthleteRecord& athlete) const;
+    // Birth date, sex, initials and USS ID as the athlete and extension records give them.
+    people::SwimmerFacts factsOf(const AthleteRecord& athlete) const;
     std::string where(int athleteNumber) const;
 
     db::dBase& m_db;
@@ -141,6 +144,7 @@ private:
     db::Key m_meetKey = 0;
     std::vector<db::Key> m_athleteSwimmer; // by athlete number, 0 when none yet
     std::vector<std::string> m_unmatched;
+    std::map<std::string, people::SwimmerFacts> m_unmatchedFacts;
     std::vector<std::string> m_problems;
     std::string m_path;
 };

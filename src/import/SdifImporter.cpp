@@ -45,7 +45,10 @@ std::string sexCode(char code) {
 
 // Birth date and sex as a D0 or F0 record gives them; either may be blank.
 people::SwimmerFacts factsOf(const SdifRecord& r, sdif::Field birthDate, sdif::Field sex) {
-    return {SdifFields::meetDate(r.raw(birthDate)).value_or(db::Date{}), sexCode(r.at(sex.column))};
+    people::SwimmerFacts facts;
+    facts.birthday = SdifFields::meetDate(r.raw(birthDate)).value_or(db::Date{});
+    facts.sex = sexCode(r.at(sex.column));
+    return facts;
 }
 
 // The round whose times a G0 gives ('P', 'S' or 'F'); 0 in files that leave column 144 blank, whose
@@ -160,6 +163,7 @@ void SdifImporter::handleC1(const SdifRecord& c1) {
     m_lastName.reset();
     m_found = false;
     m_lastSwim.reset();
+    m_lastDeferred.reset();
 }
 
 void SdifImporter::handleD0(SdifReader& reader) {
@@ -174,6 +178,7 @@ void SdifImporter::handleD0(SdifReader& reader) {
             m_ussId = reader.current().text(sdif::D3::ussId);
     }
     m_lastSwim.reset();
+    m_lastDeferred.reset();
     m_relayMode = false;
     m_relayKey = 0;
     if (m_clubKey <= 0 && !m_options.ignoreClubs) {
@@ -210,10 +215,12 @@ void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, 
         return;
     }
     if (m_lastName && *m_lastName == name) {
-        if (m_found)
+        if (m_found) {
             m_lastSwim = storeSwim(d0, m_swimmerKey, m_birthday, m_clubKey);
-        else
-            m_deferred.push_back({d0, name, m_clubCode});
+        } else {
+            m_deferred.push_back({d0, UnmatchedEntry::sdifEntry(name, m_clubCode)});
+            m_lastDeferred = m_deferred.size() - 1;
+        }
         return;
     }
     m_lastName = name;
@@ -226,10 +233,14 @@ void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, 
         m_lastName.reset();
         return;
     }
+    people::SwimmerFacts facts = factsOf(d0, sdif::D0::birthDate, sdif::D0::sex);
+    facts.initials = uss.initials;
+    // The 14-character ID of the D3 when there is one, otherwise the D0's own number.
+    facts.ussId = m_ussId.empty() ? text::trimBlanks(d0.text(sdif::D0::ussNumber)) : text::trimBlanks(m_ussId);
     std::string initials = uss.initials;
     bool found = false;
-    db::RecordSet row = m_swimmers.findSwimmer(parts.last, parts.first, m_clubCode, initials, uss.birthCode, m_ussId,
-                                               found, factsOf(d0, sdif::D0::birthDate, sdif::D0::sex));
+    db::RecordSet row =
+        m_swimmers.findSwimmer(parts.last, parts.first, m_clubCode, initials, uss.birthCode, m_ussId, found, facts);
     if (found) {
         m_found = true;
         m_swimmerKey = static_cast<db::Key>(row.integer("SwimmerKey"));
@@ -239,22 +250,34 @@ void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, 
     }
     if (!m_options.addUnmatched) {
         const std::string entry = UnmatchedEntry::sdifEntry(name, m_clubCode);
-        // One entry per swimmer and club, however often the swimmer's records come back.
-        if (std::find(m_unmatched.begin(), m_unmatched.end(), entry) == m_unmatched.end())
-            m_unmatched.push_back(entry);
-        m_deferred.push_back({d0, name, m_clubCode});
+        noteUnmatched(entry, facts);
+        m_deferred.push_back({d0, entry});
+        m_lastDeferred = m_deferred.size() - 1;
         return;
     }
     m_swimmerKey =
-        m_swimmers.addSwimmer(text::trimBlanks(parts.last), parts.first, m_clubKey, db::RegStatus::Registered);
+        m_swimmers.addSwimmer(text::trimBlanks(parts.last), parts.first, m_clubKey, db::RegStatus::Registered, facts);
     ++m_summary.swimmersAddedRegistered;
     m_found = true;
-    m_birthday = {};
+    m_birthday = facts.birthday;
     m_lastSwim = storeSwim(d0, m_swimmerKey, m_birthday, m_clubKey);
 }
 
-std::optional<SdifImporter::StoredSwim> SdifImporter::storeSwim(const SdifRecord& d0, db::Key swimmerKey,
-                                                                const db::Date& birthday, db::Key clubKey) {
+void SdifImporter::noteUnmatched(const std::string& entry, const people::SwimmerFacts& facts) {
+    // One entry per swimmer and club, however often the swimmer's records come back; what a later
+    // record says fills in what the earlier ones left blank.
+    if (std::find(m_unmatched.begin(), m_unmatched.end(), entry) == m_unmatched.end())
+        m_unmatched.push_back(entry);
+    people::SwimmerFacts& known = m_unmatchedFacts[entry];
+    if (!known.birthday.valid())
+        known.birthday = facts.birthday;
+    for (auto [field, value] : {std::pair{&known.sex, &facts.sex}, std::pair{&known.initials, &facts.initials},
+                                std::pair{&known.ussId, &facts.ussId}})
+        if (field->empty())
+            *field = *value;
+}
+
+std::optional<SdifImporter::StoredSwim> SdifImporter::swimOf(const SdifRecord& d0) const {
     const auto chosen = chooseD0(m_options.choice, d0);
     if (!chosen || !isSwimEvent(d0))
         return std::nullopt;
@@ -265,26 +288,35 @@ std::optional<SdifImporter::StoredSwim> SdifImporter::storeSwim(const SdifRecord
     swim.attached = d0.at(sdif::D0::attachCode.column) == 'A';
     swim.swimType = chosen->swimType;
     swim.round = chosen->round;
+    swim.courseKey = chosen->courseKey;
+    return swim;
+}
 
+std::optional<SdifImporter::StoredSwim> SdifImporter::storeSwim(const SdifRecord& d0, db::Key swimmerKey,
+                                                                const db::Date& birthday, db::Key clubKey) {
+    std::optional<StoredSwim> swim = swimOf(d0);
+    if (!swim)
+        return std::nullopt;
     db::SwimRow row;
-    row.strokeKey = swim.strokeKey;
-    row.distance = swim.distance;
-    row.courseKey = chosen->courseKey;
+    row.strokeKey = swim->strokeKey;
+    row.distance = swim->distance;
+    row.courseKey = swim->courseKey;
     row.swimmerKey = swimmerKey;
     row.meetKey = m_meetKey;
     row.clubKey = clubKey;
-    row.swimTime = chosen->time;
-    row.attached = swim.attached;
+    row.swimTime = swim->time;
+    row.attached = swim->attached;
     row.age = birthday.valid() && m_meetDate.valid() ? reports::AgeGroup::calcAge(birthday, m_meetDate) : 0;
-    row.swimType = chosen->swimType;
+    row.swimType = swim->swimType;
     row.splitEventKey = 0;
-    swim.eventKey = m_events.add(row);
+    swim->eventKey = m_events.add(row);
     ++m_summary.individualSwims;
     return swim;
 }
 
 void SdifImporter::handleE0(const SdifRecord& e0) {
     m_lastSwim.reset();
+    m_lastDeferred.reset();
     m_relayKey = 0;
     m_relayNames.clear();
     if (m_clubKey <= 0) {
@@ -362,9 +394,29 @@ void SdifImporter::relayLeg(const SdifRecord& g0) {
         return;
     }
     const UssNumber uss = SdifFields::ussNumber(g0.text(sdif::G0::ussNumber));
-    const people::SwimmerFacts facts = legFacts(fullName);
-    bool found = false;
-    db::RecordSet row;
+    const people::SwimmerFacts facts = legFacts(fullName, uss);
+    std::optional<db::SwimRow> leadOff = m_legCounter == 1 ? leadOffRow(g0) : std::nullopt;
+    if (const auto key = legSwimmer(fullName, uss, facts)) {
+        storeLeg(m_relayKey, m_legCounter, *key, std::move(leadOff));
+        return;
+    }
+    // A swimmer the file names only in relay legs is matched like any other swimmer not found, so
+    // that no leg is lost; the leg waits for the matching.
+    if (!m_options.addUnmatched) {
+        const std::string entry = UnmatchedEntry::sdifEntry(fullName, m_clubCode);
+        noteUnmatched(entry, facts);
+        m_deferredLegs.push_back({entry, m_relayKey, m_legCounter, std::move(leadOff)});
+        return;
+    }
+    const SdifName name = SdifFields::splitName(fullName, true);
+    const db::Key added =
+        m_swimmers.addSwimmer(text::trimBlanks(name.last), name.first, m_clubKey, db::RegStatus::Registered, facts);
+    ++m_summary.swimmersAddedRegistered;
+    storeLeg(m_relayKey, m_legCounter, added, std::move(leadOff));
+}
+
+std::optional<db::Key> SdifImporter::legSwimmer(const std::string& fullName, const UssNumber& uss,
+                                                const people::SwimmerFacts& facts) {
     // The leg is looked up by its name as written and then, when that finds nobody, without a
     // middle initial: swimmers are stored without it (their D0 names lose it), so a leg swimmer
     // named "SMITH, JOHN A" would otherwise never be found.
@@ -373,29 +425,24 @@ void SdifImporter::relayLeg(const SdifRecord& g0) {
         if (dropInitial && name.first == SdifFields::splitName(fullName, false).first)
             break;
         std::string initials = uss.initials;
-        row = m_swimmers.findSwimmer(name.last, name.first, m_clubCode, initials, uss.birthCode, std::string(), found,
-                                     facts);
+        bool found = false;
+        const db::RecordSet row = m_swimmers.findSwimmer(name.last, name.first, m_clubCode, initials, uss.birthCode,
+                                                         facts.ussId, found, facts);
         if (found)
-            break;
+            return static_cast<db::Key>(row.integer("SwimmerKey"));
     }
-    if (!found) {
-        m_summary.passOver(passOver::legSwimmerNotFound);
-        return;
-    }
-    const auto legKey = static_cast<db::Key>(row.integer("SwimmerKey"));
-    m_relay.addSwimmer(m_relayKey, legKey, m_legCounter);
-    ++m_summary.relayLegs;
-    if (m_legCounter != 1)
-        return;
+    return std::nullopt;
+}
+
+std::optional<db::SwimRow> SdifImporter::leadOffRow(const SdifRecord& g0) {
     m_splits.loadLeg(g0);
     const auto leadOff = SplitTable::leadOffFor(m_relayDistance, m_splits.count());
     if (!leadOff || m_splits.at(leadOff->position) == 0)
-        return;
+        return std::nullopt;
     db::SwimRow lead;
     lead.strokeKey = m_relayStroke == db::StrokeKey::MedleyRelay ? db::StrokeKey::Back : db::StrokeKey::Free;
     lead.distance = leadOff->distance;
     lead.courseKey = m_meetCourse;
-    lead.swimmerKey = legKey;
     lead.meetKey = m_meetKey;
     lead.clubKey = m_clubKey;
     lead.swimTime = m_splits.at(leadOff->position);
@@ -403,15 +450,30 @@ void SdifImporter::relayLeg(const SdifRecord& g0) {
     lead.age = std::nullopt;
     lead.swimType = m_relaySwimType;
     lead.splitEventKey = m_relayKey;
-    m_events.add(lead);
+    return lead;
+}
+
+void SdifImporter::storeLeg(db::Key relayKey, int legNumber, db::Key swimmerKey, std::optional<db::SwimRow> leadOff) {
+    m_relay.addSwimmer(relayKey, swimmerKey, legNumber);
+    ++m_summary.relayLegs;
+    if (!leadOff)
+        return;
+    leadOff->swimmerKey = swimmerKey;
+    m_events.add(*leadOff);
     ++m_summary.leadOffs;
 }
 
-people::SwimmerFacts SdifImporter::legFacts(const std::string& legName) const {
-    for (const SdifRecord& f0 : m_relayNames)
-        if (text::trimBlanks(f0.text(sdif::F0::name)) == legName)
-            return factsOf(f0, sdif::F0::birthDate, sdif::F0::sex);
-    return {};
+people::SwimmerFacts SdifImporter::legFacts(const std::string& legName, const UssNumber& uss) const {
+    people::SwimmerFacts facts;
+    for (const SdifRecord& f0 : m_relayNames) {
+        if (text::trimBlanks(f0.text(sdif::F0::name)) != legName)
+            continue;
+        facts = factsOf(f0, sdif::F0::birthDate, sdif::F0::sex);
+        facts.ussId = text::trimBlanks(f0.text(sdif::F0::ussId));
+        break;
+    }
+    facts.initials = uss.initials;
+    return facts;
 }
 
 void SdifImporter::individualSplits(SdifReader& reader) {
@@ -419,31 +481,53 @@ void SdifImporter::individualSplits(SdifReader& reader) {
     // taken for a list of their own.
     const char round = roundOf(reader.current());
     const SplitList::Load load = m_splits.load(reader);
+    if (m_clubKey > 0 && m_lastDeferred) {
+        // The swimmer waits for the matching: so do the splits of the swim.
+        Deferred& deferred = m_deferred[*m_lastDeferred];
+        const auto swim = swimOf(deferred.d0);
+        if (!deferred.splits && swim && splitsFit(*swim, round, load))
+            deferred.splits = m_splits;
+        else if (deferred.splits)
+            m_summary.passOver(passOver::splitsWithoutSwim);
+        return;
+    }
     if (m_clubKey <= 0 || !m_found || !m_lastSwim || m_lastSwim->splitsStored) {
         m_summary.passOver(passOver::splitsWithoutSwim);
         return;
     }
-    // The splits of the round whose time was not stored belong to another swim.
-    if (round != 0 && round != m_lastSwim->round) {
-        m_summary.passOver(passOver::splitsOfOtherRound);
+    if (!splitsFit(*m_lastSwim, round, load))
         return;
+    storeSplits(m_splits, *m_lastSwim, m_swimmerKey, m_clubKey);
+    m_lastSwim->splitsStored = true;
+}
+
+// Whether the list just read gives the splits of that swim: of its round, and ending at its time.
+bool SdifImporter::splitsFit(const StoredSwim& swim, char round, SplitList::Load load) {
+    // The splits of the round whose time was not stored belong to another swim.
+    if (round != 0 && round != swim.round) {
+        m_summary.passOver(passOver::splitsOfOtherRound);
+        return false;
     }
     if (load == SplitList::Load::Short)
         m_summary.passOver(passOver::splitRecordsMissing);
     const int n = m_splits.count();
     if (n > SplitList::kCapacity)
         m_summary.passOver(passOver::splitsBeyond70);
-    if (hundredths(m_splits.at(n)) != hundredths(m_lastSwim->time)) {
+    if (hundredths(m_splits.at(n)) != hundredths(swim.time)) {
         m_summary.passOver(passOver::splitsNotMatching);
-        return;
+        return false;
     }
-    const auto splits = SplitTable::splitsFor(m_lastSwim->distance, m_lastSwim->strokeKey, n);
-    if (splits.empty()) {
+    return true;
+}
+
+void SdifImporter::storeSplits(const SplitList& splits, const StoredSwim& swim, db::Key swimmerKey, db::Key clubKey) {
+    const auto toStore = SplitTable::splitsFor(swim.distance, swim.strokeKey, splits.count());
+    if (toStore.empty()) {
         m_summary.passOver(passOver::splitsNotInTable);
         return;
     }
-    for (const SplitToStore& split : splits) {
-        const double time = m_splits.at(split.position);
+    for (const SplitToStore& split : toStore) {
+        const double time = splits.at(split.position);
         // A split the file left blank is no time.
         if (time <= 0)
             continue;
@@ -451,23 +535,23 @@ void SdifImporter::individualSplits(SdifReader& reader) {
         row.strokeKey = split.strokeKey;
         row.distance = split.distance;
         row.courseKey = m_meetCourse;
-        row.swimmerKey = m_swimmerKey;
+        row.swimmerKey = swimmerKey;
         row.meetKey = m_meetKey;
-        row.clubKey = m_clubKey;
+        row.clubKey = clubKey;
         row.swimTime = time;
-        row.attached = m_lastSwim->attached;
+        row.attached = swim.attached;
         row.age = std::nullopt;
-        row.swimType = m_lastSwim->swimType;
-        row.splitEventKey = m_lastSwim->eventKey;
+        row.swimType = swim.swimType;
+        row.splitEventKey = swim.eventKey;
         m_events.add(row);
         ++m_summary.splits;
     }
-    m_lastSwim->splitsStored = true;
 }
 
 void SdifImporter::matchUnmatched() {
     MatchingSession session = MatchingSession::forSdif(
         m_db, m_unmatched, [this](const std::vector<std::string>& matched) { setMatched(matched); });
+    session.setFacts(m_unmatchedFacts);
     m_interaction.matchSwimmers(session);
     session.close();
     m_summary.swimmersAddedUnmatched += session.added();
@@ -476,14 +560,12 @@ void SdifImporter::matchUnmatched() {
 }
 
 void SdifImporter::setMatched(const std::vector<std::string>& matchedList) {
-    for (const std::string& entry : matchedList) {
-        const auto first = entry.find(" - ");
-        const auto last = entry.rfind(" - ");
-        if (first == std::string::npos || last == first)
+    for (const std::string& matched : matchedList) {
+        const auto first = matched.find(" - ");
+        if (first == std::string::npos)
             continue;
-        const auto key = static_cast<db::Key>(SdifFields::number(entry.substr(0, first)));
-        const std::string name = text::trimBlanks(entry.substr(first + 3, last - first - 3));
-        const std::string club = text::trimBlanks(entry.substr(last + 3));
+        const auto key = static_cast<db::Key>(SdifFields::number(matched.substr(0, first)));
+        const std::string entry = matched.substr(first + 3);
         // By key alone: a swimmer added with club key 0 is not seen by the look-ups joined with clubs.
         const db::RecordSet swimmer =
             m_db.openRecord("SELECT Birthday, ClubKey FROM Swimmers WHERE SwimmerKey = ?1", key);
@@ -492,14 +574,22 @@ void SdifImporter::setMatched(const std::vector<std::string>& matchedList) {
         const db::Date birthday = swimmer.date("Birthday");
         const auto clubKey = static_cast<db::Key>(swimmer.integer("ClubKey"));
         for (Deferred& deferred : m_deferred) {
-            if (deferred.stored || deferred.name != name || deferred.clubCode != club)
+            if (deferred.stored || deferred.entry != entry)
                 continue;
             deferred.stored = true;
             try {
-                storeSwim(deferred.d0, key, birthday, clubKey);
+                const auto swim = storeSwim(deferred.d0, key, birthday, clubKey);
+                if (swim && deferred.splits)
+                    storeSplits(*deferred.splits, *swim, key, clubKey);
             } catch (const db::DbError& e) {
                 throw ImportError(m_path, deferred.d0.lineNumber(), e.what());
             }
+        }
+        for (DeferredLeg& leg : m_deferredLegs) {
+            if (leg.stored || leg.entry != entry)
+                continue;
+            leg.stored = true;
+            storeLeg(leg.relayKey, leg.legNumber, key, leg.leadOff);
         }
     }
 }

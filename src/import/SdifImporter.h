@@ -12,11 +12,13 @@
 #include "import/ImportOptions.h"
 #include "import/ImportSummary.h"
 #include "import/RelayTeams.h"
+#include "import/SdifFields.h"
 #include "import/SdifRecord.h"
 #include "import/SplitList.h"
 #include "people/Clubs.h"
 #include "people/Swimmers.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,7 +43,8 @@ public:
     ImportSummary run(MeetHeading& heading);
 
     // Stores the deferred results of each matched entry ("<key> - <name> - <club>") under its
-    // swimmer: the deferred D0 records of that name and that club, each at most once.
+    // swimmer: the swims of the deferred D0 records of that name and club with their splits, and
+    // the relay legs naming that swimmer with the lead-off of a first leg; each at most once.
     void setMatched(const std::vector<std::string>& matchedList);
 
 private:
@@ -53,14 +56,24 @@ private:
         double time = 0;
         bool attached = true;
         db::Key swimType = 0;
+        db::Key courseKey = 0;
         char round = 'F';
         bool splitsStored = false;
     };
-    // A D0 of a swimmer not found, kept for the matching.
+    // A D0 of a swimmer not found, kept for the matching with the splits that follow it.
     struct Deferred {
         SdifRecord d0;
-        std::string name;
-        std::string clubCode;
+        std::string entry; // the unmatched entry it waits for
+        std::optional<SplitList> splits = std::nullopt;
+        bool stored = false;
+    };
+    // A relay leg whose swimmer was not found, kept for the matching; a first leg keeps its
+    // lead-off row, whose swimmer is set when the leg is stored.
+    struct DeferredLeg {
+        std::string entry;
+        db::Key relayKey = 0;
+        int legNumber = 0;
+        std::optional<db::SwimRow> leadOff = std::nullopt;
         bool stored = false;
     };
 
@@ -76,11 +89,20 @@ private:
     void handleF0(const SdifRecord& f0);
     void handleG0(SdifReader& reader);
     void relayLeg(const SdifRecord& g0);
+    std::optional<db::Key> legSwimmer(const std::string& fullName, const UssNumber& uss,
+                                      const people::SwimmerFacts& facts);
+    std::optional<db::SwimRow> leadOffRow(const SdifRecord& g0);
+    void storeLeg(db::Key relayKey, int legNumber, db::Key swimmerKey, std::optional<db::SwimRow> leadOff);
     // Birth date and sex of a leg swimmer, from the relay's F0 of that name.
-    people::SwimmerFacts legFacts(const std::string& legName) const;
+    people::SwimmerFacts legFacts(const std::string& legName, const UssNumber& uss) const;
     void individualSplits(SdifReader& reader);
+    bool splitsFit(const StoredSwim& swim, char round, SplitList::Load load);
+    void storeSplits(const SplitList& splits, const StoredSwim& swim, db::Key swimmerKey, db::Key clubKey);
+    // Adds an unmatched entry once, with what the file says of the swimmer.
+    void noteUnmatched(const std::string& entry, const people::SwimmerFacts& facts);
     void matchUnmatched();
 
+    std::optional<StoredSwim> swimOf(const SdifRecord& d0) const;
     std::optional<StoredSwim> storeSwim(const SdifRecord& d0, db::Key swimmerKey, const db::Date& birthday,
                                         db::Key clubKey);
     bool isSwimEvent(const SdifRecord& d0) const;
@@ -113,6 +135,8 @@ private:
     db::Key m_swimmerKey = 0;
     db::Date m_birthday;
     std::optional<StoredSwim> m_lastSwim;
+    // The last D0 when it was deferred: the G0 records after it split that swim.
+    std::optional<std::size_t> m_lastDeferred;
 
     bool m_relayMode = false;
     int m_legCounter = 0;
@@ -126,7 +150,9 @@ private:
 
     SplitList m_splits;
     std::vector<std::string> m_unmatched;
+    std::map<std::string, people::SwimmerFacts> m_unmatchedFacts;
     std::vector<Deferred> m_deferred;
+    std::vector<DeferredLeg> m_deferredLegs;
 };
 
 } // namespace wavelog::import

@@ -1,5 +1,6 @@
 #include "people/Swimmers.h"
 
+#include "db/Dates.h"
 #include "db/Schema.h"
 #include "db/Transaction.h"
 #include "db/dBase.h"
@@ -203,15 +204,26 @@ db::RecordSet Swimmers::findName(std::string_view name) {
     return m_db.openRecord(sql, name);
 }
 
-db::Key Swimmers::addSwimmer(std::string_view last, std::string_view first, db::Key clubKey, int regStatus) {
+db::Key Swimmers::addSwimmer(std::string_view last, std::string_view first, db::Key clubKey, int regStatus,
+                             const SwimmerFacts& facts) {
     static const auto size = [](const char* column) {
         return static_cast<std::size_t>(db::Schema::textSize("Swimmers", column));
     };
+    // What the file does not give stays null, as on a swimmer added by hand.
+    const auto given = [](const std::string& value, const char* column) -> std::optional<std::string> {
+        const std::string trimmed = TrimIt(value);
+        return trimmed.empty() ? std::nullopt : std::optional(text::leftChars(trimmed, size(column)));
+    };
+    const bool born = facts.birthday.valid();
     const std::string lastName = text::toUpper(last);
     const std::string firstName = text::toUpper(first);
-    m_db.execute("INSERT INTO Swimmers (Firstname, Lastname, Name, RegStatus, ClubKey) VALUES (?1, ?2, ?3, ?4, ?5)",
+    m_db.execute("INSERT INTO Swimmers (Firstname, Lastname, Name, RegStatus, ClubKey, Sex, Birthday, Cbirth, "
+                 "Initials, USSID) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)",
                  text::leftChars(firstName, size("Firstname")), text::leftChars(lastName, size("Lastname")),
-                 text::leftChars(lastName + ", " + firstName, size("Name")), regStatus, clubKey);
+                 text::leftChars(lastName + ", " + firstName, size("Name")), regStatus, clubKey,
+                 given(text::toUpper(facts.sex), "Sex"), born ? std::optional(facts.birthday) : std::nullopt,
+                 born ? std::optional(db::birthCode(facts.birthday)) : std::nullopt, given(facts.initials, "Initials"),
+                 given(facts.ussId, "USSID"));
     return m_db.lastInsertKey();
 }
 

@@ -18,10 +18,13 @@ class dBase;
 namespace wavelog::people {
 
 // What an imported file says of a swimmer beyond the names: the birth date (invalid when the file
-// gives none) and the sex ("M" or "F", empty when not given).
+// gives none), the sex ("M" or "F"), the initials of the USS number and the USS ID; texts empty when
+// not given. The look-up compares birthday and sex; adding a swimmer stores them all.
 struct SwimmerFacts {
-    db::Date birthday;
-    std::string sex;
+    db::Date birthday = {};
+    std::string sex = {};
+    std::string initials = {};
+    std::string ussId = {};
 };
 
 class Swimmers {
@@ -74,8 +77,11 @@ public:
     db::RecordSet findName(std::string_view name); // the Name column; ordered by Name
 
     // Adds a swimmer with the names upper-cased and cut to their columns (Firstname 15, Lastname 20,
-    // Name "LAST, FIRST" 30 characters); the names are stored untrimmed. Returns the new SwimmerKey.
-    db::Key addSwimmer(std::string_view last, std::string_view first, db::Key clubKey, int regStatus);
+    // Name "LAST, FIRST" 30 characters); the names are stored untrimmed. What `facts` gives is stored
+    // too: Sex, Birthday and the birth code Cbirth made from it, Initials and USSID (trimmed, cut to
+    // their columns); what it leaves empty stays empty. Returns the new SwimmerKey.
+    db::Key addSwimmer(std::string_view last, std::string_view first, db::Key clubKey, int regStatus,
+                       const SwimmerFacts& facts = {});
 
     // Blanks off both ends; a text that then begins with a NUL character (a NUL-filled fixed-width
     // field) counts as empty.

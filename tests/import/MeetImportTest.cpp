@@ -482,7 +482,13 @@ TEST_F(MeetImportTest, UnmatchedAthletesAssignedRefusedForSexAndAddedAtClose) {
 }
 
 TEST_F(MeetImportTest, AddUnmatchedAddsRegisteredSwimmers) {
-    const int eve = folder.addAthlete({.first = "EVE ", .last = "NEWMAN", .club = "ABC"});
+    const int eve = folder.addAthlete({.first = "EVE ",
+                                       .last = "NEWMAN",
+                                       .sex = "F ",
+                                       .birth = 19900512,
+                                       .initials = "EMN",
+                                       .club = "ABC",
+                                       .ussId = "EVEID000000001"});
     folder.addEntry(eve, {.event = 1, .prelim = 70.0f});
     folder.addEntry(eve, {.event = 5, .prelim = 170.0f});
     const ImportSummary summary = runImport(true);
@@ -493,7 +499,26 @@ TEST_F(MeetImportTest, AddUnmatchedAddsRegisteredSwimmers) {
     ASSERT_EQ(eveRow.count(), 1);
     EXPECT_EQ(eveRow.text("Firstname"), "EVE");
     EXPECT_EQ(eveRow.integer("RegStatus"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM Events WHERE Age = 0"), 2); // no birthday stored
+    // What the athlete and extension records say is kept, and the swims have their ages.
+    EXPECT_EQ(eveRow.text("Sex"), "F");
+    EXPECT_EQ(eveRow.text("Birthday"), "1990-05-12");
+    EXPECT_EQ(eveRow.integer("Cbirth"), 51290);
+    EXPECT_EQ(eveRow.text("Initials"), "EMN");
+    EXPECT_EQ(eveRow.text("USSID"), "EVEID000000001");
+    EXPECT_EQ(count("SELECT count(*) FROM Events WHERE Age = 11"), 2);
+}
+
+TEST_F(MeetImportTest, SwimmerAddedAtCloseKeepsWhatTheAthleteRecordSays) {
+    const int eve = folder.addAthlete({.first = "EVE", .last = "NEWMAN", .sex = "F", .club = "ABC"});
+    folder.addEntry(eve, {.event = 1, .prelim = 70.0f});
+    const ImportSummary summary = runImport(false);
+    EXPECT_EQ(summary.swimmersAddedUnmatched, 1);
+    auto eveRow = db.openRecord("SELECT * FROM Swimmers WHERE Lastname = 'NEWMAN'");
+    ASSERT_EQ(eveRow.count(), 1);
+    EXPECT_EQ(eveRow.integer("RegStatus"), 3);
+    EXPECT_EQ(eveRow.text("Sex"), "F");
+    EXPECT_EQ(eveRow.text("Birthday"), "1990-05-12");
+    EXPECT_EQ(count("SELECT count(*) FROM Events WHERE Age = 11"), 1);
 }
 
 TEST_F(MeetImportTest, DuplicateMeetDeclinedStoresNothingAndNoRollsEverythingBack) {

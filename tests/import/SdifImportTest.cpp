@@ -193,18 +193,21 @@ TEST_F(SdifImportTest, RelaysWithLegsAndLeadOff) {
     // A relay without a valid time stores neither legs nor lead-off.
     lines.push_back(e0(200, '6', "DQ"));
     lines.push_back(g0("BACK, KID", 4, {"28.00"}));
-    // A relay whose first leg is unknown: its legs count on, no lead-off.
+    // A relay whose first leg is nobody stored: the leg and its lead-off wait for the matching and
+    // go to the swimmer Close adds; the legs after it count on.
     lines.push_back(e0(400, '6', "3:50.00"));
     lines.push_back(g0("NOBODY, KNOWN", 8, {"27.00", "55.00"}));
     lines.push_back(g0("FREE, KID", 8, {}));
     const auto summary = import(write(lines));
 
     EXPECT_EQ(summary.relaySwims, 2);
-    EXPECT_EQ(summary.relayLegs, 5);
-    EXPECT_EQ(summary.leadOffs, 1);
+    EXPECT_EQ(summary.relayLegs, 6);
+    EXPECT_EQ(summary.leadOffs, 2);
     EXPECT_EQ(summary.relayTeamsAdded, 1);
     EXPECT_EQ(summary.passedOverCount(passOver::relayNotStored), 1);
-    EXPECT_EQ(summary.passedOverCount(passOver::legSwimmerNotFound), 1);
+    EXPECT_EQ(interaction.unmatchedEntries, (std::vector<std::string>{"NOBODY, KNOWN - ABC"}));
+    EXPECT_EQ(count("Relay r JOIN Swimmers s ON s.SwimmerKey = r.KidKey", "s.Lastname = 'NOBODY' AND r.LegNumber = 1"),
+              1);
     const db::RecordSet team = db.openRecord("SELECT * FROM Swimmers WHERE Name = 'Abc Aquatics'");
     ASSERT_EQ(team.count(), 1u);
     EXPECT_EQ(team.text("Lastname"), "Abc");

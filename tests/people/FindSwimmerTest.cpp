@@ -19,7 +19,8 @@ struct Import {
     std::string last, first, club, initials;
     long cbirth = 0;
     std::string ussId;
-    SwimmerFacts facts = {};
+    db::Date birthday = {};
+    std::string sex = {};
 };
 
 const db::Date kBorn2010{2010, 3, 3};
@@ -120,31 +121,31 @@ const std::vector<FindCase> kCases = {
     // What the file says of birthday and sex keeps the name steps from tying two people together.
     {"Pass3NotTakenForAnotherBirthday",
      {{"GILL", "GILANA", {}, A, {}, {}, {}, "2010-03-03"}, {"GILL", "JOHN", {}, A}},
-     {"GILL", "GILELLA", "A", "", 0, "", {kBorn2011, ""}},
+     {"GILL", "GILELLA", "A", "", 0, "", kBorn2011, ""},
      -1},
     {"Pass3TakenForTheSameBirthday",
      {{"GILL", "GILANA", {}, A, {}, {}, {}, "2010-03-03"}, {"GILL", "JOHN", {}, A}},
-     {"GILL", "GILELLA", "A", "", 0, "", {kBorn2010, "F"}},
+     {"GILL", "GILELLA", "A", "", 0, "", kBorn2010, "F"},
      0},
     {"Pass3TakenWhenOnlyOneSideKnowsTheBirthday",
      {{"GILL", "GILANA", {}, A}, {"GILL", "JOHN", {}, A}},
-     {"GILL", "GILELLA", "A", "", 0, "", {kBorn2011, "F"}},
+     {"GILL", "GILELLA", "A", "", 0, "", kBorn2011, "F"},
      0},
     {"Pass2NotTakenForAnotherSex",
      {{"SMITH", "JOHN", {}, A}, {"SMITH", "ELIZABETH", "BETH", A, {}, {}, {}, {}, "F"}},
-     {"SMITH", "BETH", "A", "", 0, "", {{}, "M"}},
+     {"SMITH", "BETH", "A", "", 0, "", {}, "M"},
      -1},
     {"Pass1PassesOverTheNamesakeBornOnAnotherDay",
      {{"SMITH", "JOHN", {}, A, {}, {}, {}, "2010-03-03"}, {"SMITH", "JOHN", {}, A, {}, {}, {}, "2011-05-05"}},
-     {"SMITH", "JOHN", "A", "", 0, "", {kBorn2011, ""}},
+     {"SMITH", "JOHN", "A", "", 0, "", kBorn2011, ""},
      1},
     {"SingleCandidateOfAnotherSexNotTaken",
      {{"SMITH", "JOHN", {}, A, {}, {}, {}, {}, "M"}},
-     {"SMITH", "JOHN", "A", "", 0, "", {{}, "F"}},
+     {"SMITH", "JOHN", "A", "", 0, "", {}, "F"},
      -1},
     {"UssIdTakenWhateverTheBirthday",
      {{"SMITH", "JOHN", {}, A, "120190ABCDEF", {}, {}, "2010-03-03", "M"}},
-     {"SMITH", "JOHN", "A", "", 0, "120190ABCDEF", {kBorn2011, "F"}},
+     {"SMITH", "JOHN", "A", "", 0, "120190ABCDEF", kBorn2011, "F"},
      0},
 };
 
@@ -160,9 +161,12 @@ TEST_P(FindSwimmerTest, TiesTheImportToTheRightSwimmer) {
 
     Swimmers swimmers(m_db);
     std::string initials = c.import.initials;
+    SwimmerFacts facts;
+    facts.birthday = c.import.birthday;
+    facts.sex = c.import.sex;
     bool found = true;
     db::RecordSet rows = swimmers.findSwimmer(c.import.last, c.import.first, c.import.club, initials, c.import.cbirth,
-                                              c.import.ussId, found, c.import.facts);
+                                              c.import.ussId, found, facts);
 
     if (c.expectedRow < 0) {
         EXPECT_FALSE(found);
