@@ -28,6 +28,13 @@ Key Meets::findKey(const std::string& meetName, const std::string& location, con
     return m_held;
 }
 
+Key Meets::findStored(const std::string& meetName, const Date& meetDate, Key courseKey) const {
+    const Value found = m_db.scalar("SELECT MeetKey FROM Meets WHERE MeetName = ?1 AND MeetDate IS ?2 AND "
+                                    "CourseKey = ?3 ORDER BY MeetKey LIMIT 1",
+                                    text::leftChars(meetName, 30), meetDate, courseKey);
+    return isNull(found) ? 0 : static_cast<Key>(asInt(found));
+}
+
 Key Meets::AddNew(const std::string& meetName, const std::string& location, const Date& meetDate, Key courseKey,
                   Key meetTypeKey) {
     m_db.execute("INSERT INTO Meets (MeetName, Location, MeetDate, CourseKey, MeetTypeKey) VALUES (?1, ?2, ?3, ?4, ?5)",

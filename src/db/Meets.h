@@ -21,6 +21,10 @@ public:
     Key findKey(const std::string& meetName, const std::string& location, const Date& meetDate, Key courseKey,
                 bool& isNew, Key meetTypeKey);
 
+    // The first stored meet with that name (cut to 30 characters, without regard to case), date and
+    // course; 0 when there is none. Holds no meet.
+    Key findStored(const std::string& meetName, const Date& meetDate, Key courseKey) const;
+
     // Appends a meet; texts longer than their columns are refused (DbError). Returns its key.
     Key AddNew(const std::string& meetName, const std::string& location, const Date& meetDate, Key courseKey,
                Key meetTypeKey);

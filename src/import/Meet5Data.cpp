@@ -139,12 +139,21 @@ void Meet5Data::clubPass() {
 }
 
 bool Meet5Data::findOrAddMeet() {
+    // A meet stored under the name the file itself gives is this meet, whatever name is typed now.
+    const std::string fileName = text::trimBlanks(m_description.heading().name);
+    const db::Key fileMeet =
+        fileName.empty() ? 0 : m_meets.findStored(fileName, m_options.meetDate, m_options.courseKey);
+    if (fileMeet != 0 && !m_interaction->continueDuplicateMeet()) {
+        m_summary.meetKey = fileMeet;
+        m_summary.stoppedAtDuplicate = true;
+        return false;
+    }
     bool isNew = false;
     m_meetKey = m_meets.findKey(m_options.meetName, m_options.location, m_options.meetDate, m_options.courseKey, isNew,
                                 m_options.meetTypeKey);
     m_summary.meetKey = m_meetKey;
     m_summary.meetIsNew = isNew;
-    if (!isNew && !m_interaction->continueDuplicateMeet()) {
+    if (!isNew && fileMeet == 0 && !m_interaction->continueDuplicateMeet()) {
         m_summary.stoppedAtDuplicate = true;
         return false;
     }

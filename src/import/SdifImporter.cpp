@@ -84,12 +84,22 @@ ImportSummary SdifImporter::run(MeetHeading& heading) {
 }
 
 bool SdifImporter::findOrAddMeet(MeetHeading& heading) {
+    // The stored meet carries the file's own name and course, so a file imported before is known by
+    // them whatever name is typed this time.
+    const db::Key fileCourse = heading.courseKey != 0 ? heading.courseKey : m_options.courseKey;
+    const db::Key fileMeet =
+        text::trimBlanks(heading.name).empty() ? 0 : m_meets.findStored(heading.name, heading.date, fileCourse);
+    if (fileMeet != 0 && !m_interaction.continueDuplicateMeet()) {
+        m_summary.meetKey = fileMeet;
+        m_summary.stoppedAtDuplicate = true;
+        return false;
+    }
     bool isNew = false;
     m_meetKey = m_meets.findKey(m_options.meetName, m_options.location, heading.date, m_options.courseKey, isNew,
                                 m_options.meetTypeKey);
     m_summary.meetKey = m_meetKey;
     m_summary.meetIsNew = isNew;
-    if (!isNew && !m_interaction.continueDuplicateMeet()) {
+    if (!isNew && fileMeet == 0 && !m_interaction.continueDuplicateMeet()) {
         m_summary.stoppedAtDuplicate = true;
         return false;
     }

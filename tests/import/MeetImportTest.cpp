@@ -533,6 +533,11 @@ TEST_F(MeetImportTest, DuplicateMeetDeclinedStoresNothingAndNoRollsEverythingBac
     EXPECT_TRUE(again.stoppedAtDuplicate);
     EXPECT_EQ(rows("Events"), 2);
     EXPECT_EQ(rows("Meets"), 1);
+    // Typed under another name, the meet is still known by the name the meet file gives.
+    options.meetName = "Spring Invitational (again)";
+    EXPECT_TRUE(runImport().stoppedAtDuplicate);
+    EXPECT_EQ(rows("Meets"), 1);
+    options.meetName = "Spring Invitational";
 
     interaction.continueDuplicate = true;
     EXPECT_EQ(runImport().individualSwims, 2);

@@ -1,6 +1,7 @@
 // Nothing the file says is lost: swimmers added by an import keep their sex, birthday, initials and
 // USS ID; a swimmer not found gets the swims, splits and relay legs of the file when matched later;
-// a swimmer named only in relay legs is matched like the others.
+// a swimmer named only in relay legs is matched like the others; a meet imported before is known
+// by the file's own name.
 #include "db/Codes.h"
 #include "import/SdifImportFixture.h"
 #include "people/DbfFile.h"
@@ -153,6 +154,27 @@ TEST_F(SdifWholeResultsTest, SwimmerNamedOnlyInRelayLegsIsMatchedLikeTheOthers) 
         EXPECT_EQ(count("Events", "SwimmerKey = " + key + " AND SplitEventKey > 0"), 1); // its lead-off
         EXPECT_EQ(count("Swimmers", "Lastname = 'NOTIME'"), 0);
     }
+}
+
+TEST_F(SdifWholeResultsTest, RenamedReImportIsCaughtAsADuplicate) {
+    const db::Key abc = club("ABC", "Abc");
+    swimmer("SMITH", "JOHN", abc);
+    const auto file = write({a0(), kB1, c1("KVABC"), d0({.name = "SMITH, JOHN", .finals = "1:00.00"})});
+    options.meetName = "Spring Meet";
+    import(file);
+    EXPECT_EQ(interaction.duplicateAsked, 0);
+    options.meetName = "Spring Meet 2025 (again)";
+    const auto declined = import(file);
+    EXPECT_EQ(interaction.duplicateAsked, 1);
+    EXPECT_TRUE(declined.stoppedAtDuplicate);
+    EXPECT_EQ(count("Events"), 1);
+    EXPECT_EQ(count("Meets"), 1);
+    // Another meet of another name on another day is no duplicate.
+    import(write({a0(), b1("Fall Meet", "Lexington", "KY", "10152025", 'Y'), c1("KVABC"),
+                  d0({.name = "SMITH, JOHN", .finals = "59.00"})},
+                 "fall.cl2"));
+    EXPECT_EQ(interaction.duplicateAsked, 1);
+    EXPECT_EQ(count("Events"), 2);
 }
 
 } // namespace
