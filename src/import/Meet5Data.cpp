@@ -86,6 +86,7 @@ ImportSummary Meet5Data::Import(const std::string& path, bool addUnmatched, Impo
     m_aliases = {};
     m_unmatched.clear();
     m_unmatchedFacts.clear();
+    m_waitingLegs.clear();
     m_relayTeams.clear();
     m_meetKey = 0;
     m_options.addUnmatched = addUnmatched;
@@ -94,7 +95,11 @@ ImportSummary Meet5Data::Import(const std::string& path, bool addUnmatched, Impo
     if (!findOrAddMeet())
         return m_summary;
     athleteLoop(addUnmatched);
+    storeWaitingLegs(0);
     matchUnmatched();
+    for (const WaitingLeg& leg : m_waitingLegs)
+        if (!leg.stored)
+            m_summary.passOver(passOver::legSwimmerNotFound);
     interaction.progress("Import completed", 1.0);
     return m_summary;
 }
@@ -359,7 +364,6 @@ void Meet5Data::storeLegs(const EntryRecord& entry, const MeetEventRow& event, c
         m_summary.passOver(meetPassOver::lineUpMissing);
         return;
     }
-    db::Key leadOffSwimmer = 0;
     for (int leg = 1; leg <= 4; ++leg) {
         const int athlete = (*lineUp)[static_cast<std::size_t>(leg - 1)];
         if (athlete == 0)
@@ -368,36 +372,61 @@ void Meet5Data::storeLegs(const EntryRecord& entry, const MeetEventRow& event, c
             m_summary.passOver(meetPassOver::legNamesNoAthlete);
             continue;
         }
-        const db::Key swimmer = legSwimmer(athlete);
-        if (swimmer == 0) {
-            m_summary.passOver(passOver::legSwimmerNotFound);
-            continue;
-        }
-        m_relay.addSwimmer(relayKey, swimmer, leg);
-        ++m_summary.relayLegs;
+        WaitingLeg waiting{athlete, relayKey, leg, std::nullopt};
         if (leg == 1)
-            leadOffSwimmer = swimmer;
+            waiting.leadOff = leadOffRow(entry, event, chosen, relay, relayKey);
+        // A leg swimmer not found yet waits: an athlete later in the file, or one the matching ties
+        // to a swimmer, gets the leg then.
+        if (const db::Key swimmer = legSwimmer(athlete); swimmer != 0)
+            storeLeg(waiting, swimmer);
+        else
+            m_waitingLegs.push_back(waiting);
     }
-    if (leadOffSwimmer == 0)
-        return;
+}
+
+std::optional<db::SwimRow> Meet5Data::leadOffRow(const EntryRecord& entry, const MeetEventRow& event,
+                                                 const MeetChosenTime& chosen, const db::SwimRow& relay,
+                                                 db::Key relayKey) {
     const SplitChain chain = m_records.splits(entry, chosen.splitKind);
     if (chain.damaged)
         m_summary.passOver(meetPassOver::splitChainDamaged);
     const auto leadOff = MeetSplitTable::leadOffFor(event.distance, static_cast<int>(chain.times.size()));
     if (!leadOff)
-        return;
+        return std::nullopt;
     const float time = chain.times[static_cast<std::size_t>(leadOff->position - 1)];
     if (time == 0)
-        return;
+        return std::nullopt;
     db::SwimRow row = relay;
     row.swimTime = time;
-    row.swimmerKey = leadOffSwimmer;
     row.strokeKey = event.strokeKey == db::StrokeKey::MedleyRelay ? db::StrokeKey::Back : db::StrokeKey::Free;
     row.distance = leadOff->distance;
     row.attached = true;
     row.splitEventKey = relayKey;
+    return row;
+}
+
+void Meet5Data::storeLeg(const WaitingLeg& leg, db::Key swimmerKey) {
+    m_relay.addSwimmer(leg.relayKey, swimmerKey, leg.legNumber);
+    ++m_summary.relayLegs;
+    if (!leg.leadOff)
+        return;
+    db::SwimRow row = *leg.leadOff;
+    row.swimmerKey = swimmerKey;
     m_events.add(row);
     ++m_summary.leadOffs;
+}
+
+// Stores the waiting legs of athletes that now have a swimmer (one athlete, or all when 0).
+void Meet5Data::storeWaitingLegs(int athleteNumber) {
+    for (WaitingLeg& leg : m_waitingLegs) {
+        if (leg.stored || (athleteNumber != 0 && leg.athlete != athleteNumber))
+            continue;
+        const db::Key swimmer = m_athleteSwimmer[static_cast<std::size_t>(leg.athlete)];
+        if (swimmer == 0)
+            continue;
+        leg.stored = true;
+        storeLeg(leg, swimmer);
+    }
 }
 
 db::Key Meet5Data::legSwimmer(int athleteNumber) {
@@ -448,6 +477,7 @@ bool Meet5Data::add_swevents(db::Key swimmerKey, long athleteNumber) {
     try {
         m_athleteSwimmer[static_cast<std::size_t>(n)] = swimmerKey;
         storeSwims(n, swimmerKey, club->key, birthday);
+        storeWaitingLegs(n);
     } catch (const db::DbError& e) {
         throw ImportError(where(n), 0, e.what());
     }

@@ -123,6 +123,18 @@ private:
     void storeLegs(const EntryRecord& entry, const MeetEventRow& event, const MeetChosenTime& chosen,
                    const db::SwimRow& relay, db::Key relayKey);
     db::Key legSwimmer(int athleteNumber);
+    // A relay leg whose athlete has no swimmer yet; a first leg keeps its lead-off row.
+    struct WaitingLeg {
+        int athlete = 0;
+        db::Key relayKey = 0;
+        int legNumber = 0;
+        std::optional<db::SwimRow> leadOff = std::nullopt;
+        bool stored = false;
+    };
+    std::optional<db::SwimRow> leadOffRow(const EntryRecord& entry, const MeetEventRow& event,
+                                          const MeetChosenTime& chosen, const db::SwimRow& relay, db::Key relayKey);
+    void storeLeg(const WaitingLeg& leg, db::Key swimmerKey);
+    void storeWaitingLegs(int athleteNumber);
     long birthCodeOf(const AthleteRecord& athlete) const;
     // Birth date, sex, initials and USS ID as the athlete and extension records give them.
     people::SwimmerFacts factsOf(const AthleteRecord& athlete) const;
@@ -143,6 +155,7 @@ private:
     AliasTable m_aliases;
     db::Key m_meetKey = 0;
     std::vector<db::Key> m_athleteSwimmer; // by athlete number, 0 when none yet
+    std::vector<WaitingLeg> m_waitingLegs;
     std::vector<std::string> m_unmatched;
     std::map<std::string, people::SwimmerFacts> m_unmatchedFacts;
     std::vector<std::string> m_problems;

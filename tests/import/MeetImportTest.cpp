@@ -394,10 +394,10 @@ TEST_F(MeetImportTest, RelayTeamWithLegsAndLeadOff) {
     folder.addEntry(annNo, {.event = 1, .prelim = 65.0f});
     const ImportSummary summary = runImport();
     EXPECT_EQ(summary.relaySwims, 2);
-    EXPECT_EQ(summary.relayLegs, 4);
+    EXPECT_EQ(summary.relayLegs, 5); // ZOE's leg waits for the matching, which adds her at Close
     EXPECT_EQ(summary.leadOffs, 2);
     EXPECT_EQ(summary.relayTeamsAdded, 1);
-    EXPECT_EQ(summary.passedOverCount(passOver::legSwimmerNotFound), 1);
+    EXPECT_EQ(summary.passedOverCount(passOver::legSwimmerNotFound), 0);
     EXPECT_EQ(summary.passedOverCount(meetPassOver::legNamesNoAthlete), 1);
     EXPECT_EQ(interaction.unmatchedSeen.size(), 1u); // ZOE NOBODY, not the team
 
@@ -415,11 +415,14 @@ TEST_F(MeetImportTest, RelayTeamWithLegsAndLeadOff) {
     const auto medleyRelay = relay.integer("EventKey");
 
     auto legs = db.openRecord("SELECT KidKey, LegNumber FROM Relay WHERE EventKey = ?1 ORDER BY LegNumber", freeRelay);
-    ASSERT_EQ(legs.count(), 2);
+    ASSERT_EQ(legs.count(), 3);
     EXPECT_EQ(legs.integer("KidKey"), ann);
     legs.moveNext();
     EXPECT_EQ(legs.integer("KidKey"), carol);
     EXPECT_EQ(legs.integer("LegNumber"), 2);
+    legs.moveNext();
+    EXPECT_EQ(legs.integer("KidKey"),
+              db::asInt(db.scalar("SELECT SwimmerKey FROM Swimmers WHERE Lastname = 'NOBODY'")));
 
     auto leadOff = db.openRecord("SELECT * FROM Events WHERE SplitEventKey = ?1", freeRelay);
     ASSERT_EQ(leadOff.count(), 1);
@@ -435,6 +438,27 @@ TEST_F(MeetImportTest, RelayTeamWithLegsAndLeadOff) {
     EXPECT_EQ(leadOff.integer("SwimmerKey"), carol);
     EXPECT_EQ(leadOff.integer("StrokeKey"), 2); // backstroke leads a medley relay
     EXPECT_EQ(leadOff.integer("Distance"), 50);
+    EXPECT_NEAR(leadOff.real("SwimTime"), 35.0, 1e-6);
+}
+
+TEST_F(MeetImportTest, LegsOfAnAthleteMatchedLaterWaitForTheMatching) {
+    const int team = folder.addAthlete({.first = "ABC", .last = "RELAY", .club = "ABC"});
+    const int zoe = folder.addAthlete({.first = "ZOE", .last = "NOBODY", .club = "ABC"});
+    const int annNo = folder.addAthlete({.first = "ANN", .last = "SMITH", .club = "ABC"});
+    folder.addEntry(team, {.event = 4, .finals = 150.0f, .lineUp = folder.addLineUp(zoe, annNo, 0, 0)},
+                    {{35.0f, 3}, {70.0f, 3}, {110.0f, 3}, {150.0f, 3}});
+    interaction.match = [&](MatchingSession& s) { s.assign(0, carol); };
+    const ImportSummary summary = runImport();
+    EXPECT_EQ(summary.relayLegs, 2);
+    EXPECT_EQ(summary.leadOffs, 1);
+    auto legs = db.openRecord("SELECT KidKey FROM Relay ORDER BY LegNumber");
+    ASSERT_EQ(legs.count(), 2);
+    EXPECT_EQ(legs.integer("KidKey"), carol);
+    legs.moveNext();
+    EXPECT_EQ(legs.integer("KidKey"), ann);
+    const auto leadOff = db.openRecord("SELECT * FROM Events WHERE SplitEventKey > 0");
+    ASSERT_EQ(leadOff.count(), 1);
+    EXPECT_EQ(leadOff.integer("SwimmerKey"), carol);
     EXPECT_NEAR(leadOff.real("SwimTime"), 35.0, 1e-6);
 }
 
