@@ -83,7 +83,7 @@ db::RecordSet Swimmers::findSwimmer(const std::string& last, const std::string& 
         return match(last, first, clubCode, initials, birthCode, ussId, found, facts);
     // Outside an import's transaction every query would take and drop the file's read lock on its
     // own; one read transaction over the whole look-up takes it once.
-    db::Transaction readLock(m_db);
+    db::Transaction readLock(m_db, db::TransactionKind::Read);
     db::RecordSet rows = match(last, first, clubCode, initials, birthCode, ussId, found, facts);
     readLock.commit();
     return rows;

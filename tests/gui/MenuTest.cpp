@@ -123,7 +123,8 @@ TEST_F(MenuTest, CreateBuildsAnEmptyDatabaseAndWorksOnIt) {
     EXPECT_EQ(status(*window), QStringLiteral("Database template created"));
     EXPECT_EQ(setup().getFileName(), "Fresh");
     EXPECT_EQ(window->session().getPath(), (m_dir / "Fresh.mdb").string());
-    EXPECT_EQ(child<QListWidget>(*window, "ClubList")->count(), 0);
+    // A new district holds only the unattached club, so that imports can file swimmers under it.
+    EXPECT_EQ(entries(child<QListWidget>(*window, "ClubList")), QStringList{"UN"});
     EXPECT_TRUE(window->session().tableExists("MeetEvents"));
 }
 
@@ -181,6 +182,7 @@ TEST_F(MenuTest, EveryMenuItemIsThereAndTheAbsentOnesAreGreyed) {
         {"viewMeets", "Meets imported"},
         {"vewMeetTypes", "Meet types"},
         {"setupPrinters", "Setup Printers"},
+        {"mnubest", "Best times"},
     };
     for (const auto& [name, text] : working) {
         auto* item = child<QAction>(*window, name);
@@ -188,7 +190,7 @@ TEST_F(MenuTest, EveryMenuItemIsThereAndTheAbsentOnesAreGreyed) {
         EXPECT_EQ(item->text(), QString::fromLatin1(text));
         EXPECT_TRUE(item->isEnabled()) << name;
     }
-    for (const char* name : {"ImportTarn", "importSDI", "mnuclublist", "mnuteam", "mnubest", "mnuswimmer_details",
+    for (const char* name : {"ImportTarn", "importSDI", "mnuclublist", "mnuteam", "mnuswimmer_details",
                              "mnuViewTeams", "mnusearch", "mnuPrintMembers", "mnuPrintClubs", "mnuUsing"}) {
         auto* item = child<QAction>(*window, name);
         ASSERT_NE(item, nullptr);

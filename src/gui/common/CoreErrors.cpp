@@ -1,5 +1,6 @@
 #include "gui/common/CoreErrors.h"
 
+#include "db/DbBusy.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
 
@@ -9,15 +10,24 @@
 namespace wavelog::gui {
 
 bool runGuarded(QWidget* parent, const QString& command, const std::function<void()>& job) {
-    try {
-        job();
-        return true;
-    } catch (const std::bad_alloc&) {
-        MessageBox::warning(parent, command, QStringLiteral("There is not enough memory to finish this command."));
-    } catch (const std::exception& e) {
-        MessageBox::warning(parent, command, toQt(e.what()));
+    for (;;) {
+        try {
+            job();
+            return true;
+        } catch (const db::DbBusy& busy) {
+            // The command changed nothing while it waited, so running it again is safe.
+            const QString question = toQt(busy.file()) + QStringLiteral(": ") + toQt(busy.what()) +
+                                     QStringLiteral(", and nothing was changed.\nTry again?");
+            if (!MessageBox::ask(parent, command, question))
+                return false;
+        } catch (const std::bad_alloc&) {
+            MessageBox::warning(parent, command, QStringLiteral("There is not enough memory to finish this command."));
+            return false;
+        } catch (const std::exception& e) {
+            MessageBox::warning(parent, command, toQt(e.what()));
+            return false;
+        }
     }
-    return false;
 }
 
 } // namespace wavelog::gui

@@ -10,8 +10,9 @@ class QWidget;
 namespace wavelog::gui {
 
 // Runs the job. An exception that ends it is shown once, titled with the command's name, and never
-// reaches the event loop; the core leaves the database as it was. Returns true when the job ended
-// normally.
+// reaches the event loop; the core leaves the database as it was. When another program held the
+// database too long (db::DbBusy), the user is asked whether to try again, and the job runs again on
+// Yes. Returns true when the job ended normally.
 bool runGuarded(QWidget* parent, const QString& command, const std::function<void()>& job);
 
 } // namespace wavelog::gui

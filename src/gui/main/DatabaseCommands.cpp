@@ -7,6 +7,7 @@
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
 #include "gui/main/Menu.h"
+#include "people/Clubs.h"
 #include "people/RegistrationUpdate.h"
 #include "settings/file.h"
 
@@ -80,6 +81,7 @@ void DatabaseCommands::create() {
             db.CloseDB();
             db.createDB(baseName);
             db::Schema::createAll(db);
+            people::Clubs(db).ensureUnattached();
         });
     }
     if (!made) {

@@ -14,6 +14,7 @@
 #include "gui/meets/vwMeets.h"
 #include "gui/printing/Printerdata.h"
 #include "gui/printing/QtPrinter.h"
+#include "gui/rankings/AgeGrpSwim.h"
 #include "people/Clubs.h"
 #include "people/Swimmers.h"
 
@@ -65,6 +66,9 @@ QAction* addAbsentItem(QMenu* menu, const QString& text, const QString& name) {
 Menu::Menu(settings::Setup setup, QWidget* parent)
     : QMainWindow(parent), m_setup(std::move(setup)), m_printer(std::make_unique<QtPrinter>()) {
     setObjectName(QStringLiteral("Menu"));
+    // Every printed list is shown in a print preview first, from which it is printed or saved as PDF.
+    m_printer->setOutput(QtPrinter::Output::Preview);
+    m_printer->setPreviewParent(this);
     setWindowTitle(baseCaption);
     m_databaseCommands = new DatabaseCommands(*this);
     m_maintenance = new MaintenanceCommands(*this);
@@ -178,7 +182,10 @@ void Menu::buildMenus() {
                 if (ensureOpen(QStringLiteral("Meet types")))
                     showModeless(new viewMeetTypes(m_db, this));
             });
-    addAbsentItem(view, QStringLiteral("Best times"), QStringLiteral("mnubest"));
+    connect(addItem(view, QStringLiteral("Best times"), QStringLiteral("mnubest")), &QAction::triggered, this, [this] {
+        if (ensureOpen(QStringLiteral("Best times")))
+            showModeless(new AgeGrpSwim(m_db, *m_printer, this));
+    });
     addAbsentItem(view, QStringLiteral("Swimmer details"), QStringLiteral("mnuswimmer_details"));
     addAbsentItem(view, QStringLiteral("Teams"), QStringLiteral("mnuViewTeams"));
     connect(addItem(view, QStringLiteral("Statistics"), QStringLiteral("mnuStats")), &QAction::triggered, maintenance,
@@ -343,7 +350,6 @@ void Menu::setupPrinters() {
     runGuarded(this, QStringLiteral("Setup Printers"), [this] {
         if (!m_printerProfile)
             m_printerProfile = std::make_unique<printing::clsPrinters>(*m_printer, m_setup);
-        m_printer->setPreviewParent(this);
         Printerdata dialog(*m_printerProfile, *m_printer, m_setup, this);
         dialog.exec();
     });

@@ -1,0 +1,324 @@
+#include "gui/rankings/AgeGrpSwim.h"
+
+#include "db/Codes.h"
+#include "db/Dates.h"
+#include "db/InputError.h"
+#include "gui/common/BusyJob.h"
+#include "gui/common/CoreErrors.h"
+#include "gui/common/FileDialog.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/QtText.h"
+#include "gui/printing/QtPrinter.h"
+#include "gui/rankings/RankingModel.h"
+#include "printing/TopTimeLists.h"
+#include "reports/FastestTimes.h"
+#include "reports/RankingCsv.h"
+#include "reports/RankingRequest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <array>
+#include <fstream>
+#include <stdexcept>
+
+namespace wavelog::gui {
+namespace {
+
+const QStringList distances{"50", "100", "200", "400", "500", "800", "1000", "1500", "1650"};
+const QStringList ageGroups{"0-10", "11-12", "13-14", "15-16", "17-18", "Senior"};
+const QStringList courseCaptions{"Yds", "Lcm", "Scm"};
+
+template <typename T> T* named(T* widget, const char* name, const QString& accessibleName = {}) {
+    widget->setObjectName(QString::fromLatin1(name));
+    if (!accessibleName.isEmpty())
+        widget->setAccessibleName(accessibleName);
+    return widget;
+}
+
+QListWidget* choiceList(QWidget* parent, const char* name, const QString& label, const QStringList& entries) {
+    auto* list = named(new QListWidget(parent), name, label);
+    list->addItems(entries);
+    list->setCurrentRow(0);
+    return list;
+}
+
+// The rows of the grid as tab-separated text, for pasting into a spreadsheet.
+QString tabSeparated(const QTableView& grid) {
+    QString text;
+    const auto* model = grid.model();
+    for (const QModelIndex& row : grid.selectionModel()->selectedRows()) {
+        QStringList fields;
+        for (int column = 0; column < model->columnCount(); ++column)
+            fields << model->index(row.row(), column).data().toString();
+        text += fields.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace
+
+AgeGrpSwim::AgeGrpSwim(db::dBase& db, QtPrinter& printer, QWidget* parent)
+    : QDialog(parent), m_db(db), m_printer(printer) {
+    setObjectName(QStringLiteral("AgeGrpSwim"));
+    setWindowTitle(QStringLiteral("Fastest times by age group"));
+    buildControls();
+    resize(900, 560);
+}
+
+AgeGrpSwim::~AgeGrpSwim() = default;
+
+QWidget* AgeGrpSwim::buildChoices() {
+    auto* choices = new QWidget(this);
+    auto* courseFrame = new QGroupBox(QStringLiteral("Course"), choices);
+    auto* courseColumn = new QVBoxLayout(courseFrame);
+    m_course = new QButtonGroup(this);
+    for (int i = 0; i < courseCaptions.size(); ++i) {
+        auto* option = new QRadioButton(courseCaptions[i], courseFrame);
+        option->setObjectName(QStringLiteral("course(%1)").arg(i));
+        option->setChecked(i == 0);
+        m_course->addButton(option, i);
+        courseColumn->addWidget(option);
+    }
+    m_distances = choiceList(choices, "Distances", tr("Distance"), distances);
+    QStringList strokes;
+    for (const auto& name : db::stroke::names())
+        strokes << toQt(name);
+    m_strokes = choiceList(choices, "Strokes", tr("Stroke"), strokes);
+    m_female = named(new QRadioButton(QStringLiteral("F"), choices), "Female", tr("Girls"));
+    m_female->setChecked(true);
+    auto* male = named(new QRadioButton(QStringLiteral("M"), choices), "Male", tr("Boys"));
+    auto* sexes = new QButtonGroup(this);
+    sexes->addButton(m_female);
+    sexes->addButton(male);
+    m_ages = named(new QLineEdit(choices), "Ages", tr("Ages"));
+    m_ageGroups = choiceList(choices, "AgeGrp", tr("Age groups"), ageGroups);
+    connect(m_ageGroups, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { m_ages->setText(item->text()); });
+
+    auto* sexAndAges = new QVBoxLayout;
+    sexAndAges->addWidget(m_female);
+    sexAndAges->addWidget(male);
+    auto* agesLabel = new QLabel(tr("&Ages"), choices);
+    agesLabel->setBuddy(m_ages);
+    sexAndAges->addWidget(agesLabel);
+    sexAndAges->addWidget(m_ages);
+    sexAndAges->addWidget(m_ageGroups, 1);
+    auto* row = new QHBoxLayout(choices);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(courseFrame);
+    row->addWidget(m_distances);
+    row->addWidget(m_strokes);
+    row->addLayout(sexAndAges);
+    choices->setMaximumHeight(200);
+    return choices;
+}
+
+void AgeGrpSwim::buildControls() {
+    auto* menu = new QMenuBar(this);
+    QMenu* file = menu->addMenu(QStringLiteral("File"));
+    file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
+    QAction* open = file->addAction(QStringLiteral("Open meet file"));
+    open->setObjectName(QStringLiteral("mnumeetfile"));
+    QAction* zone = file->addAction(QStringLiteral("Create Zone Entry (top 5)"));
+    zone->setObjectName(QStringLiteral("makeZone"));
+    zone->setEnabled(false); // the zone entry is not in the desktop program yet
+    m_top3 = file->addAction(QStringLiteral("Print top 3"));
+    m_top3->setObjectName(QStringLiteral("top3"));
+    m_top3->setEnabled(false);
+    connect(open, &QAction::triggered, this, &AgeGrpSwim::openMeetFile);
+    connect(m_top3, &QAction::triggered, this, [this] { printEvents(true); });
+
+    auto* findButton = named(new QPushButton(QStringLiteral("Find"), this), "Find");
+    findButton->setDefault(true);
+    auto* printButton = named(new QPushButton(QStringLiteral("Print"), this), "Printit");
+    m_printEvents = named(new QPushButton(QStringLiteral("Print events"), this), "GetMeet");
+    m_printEvents->setEnabled(false);
+    m_webPages = named(new QPushButton(QStringLiteral("Make web pages"), this), "Webpages");
+    m_webPages->setEnabled(false); // the web pages are not in the desktop program yet
+    auto* csvButton = named(new QPushButton(tr("Save as CSV"), this), "saveCsv");
+    auto* close = named(new QPushButton(QStringLiteral("Close"), this), "Closit");
+    connect(findButton, &QPushButton::clicked, this, &AgeGrpSwim::find);
+    connect(printButton, &QPushButton::clicked, this, &AgeGrpSwim::print);
+    connect(m_printEvents, &QPushButton::clicked, this, [this] { printEvents(false); });
+    connect(csvButton, &QPushButton::clicked, this, &AgeGrpSwim::saveCsv);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+
+    m_model = new RankingModel(this);
+    m_grid = named(new QTableView(this), "Swimtimes", tr("Fastest times"));
+    m_grid->setModel(m_model);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    auto* copy = new QShortcut(QKeySequence::Copy, m_grid);
+    connect(copy, &QShortcut::activated, this, [this] { QApplication::clipboard()->setText(tabSeparated(*m_grid)); });
+
+    m_meetName = named(new QLabel(this), "lbmeetname", tr("Meet"));
+    m_status = named(new QLabel(this), "Status", tr("Status"));
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {findButton, printButton, m_printEvents, m_webPages, csvButton})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->setMenuBar(menu);
+    layout->addWidget(buildChoices());
+    layout->addLayout(buttons);
+    layout->addWidget(m_grid, 1);
+    layout->addWidget(m_meetName);
+    layout->addWidget(m_status);
+}
+
+QString AgeGrpSwim::courseText() const {
+    return QString::fromLatin1(std::array{"YDS", "LCM", "SCM"}[static_cast<std::size_t>(m_course->checkedId())]);
+}
+
+void AgeGrpSwim::setCourse(const QString& courseText) {
+    const auto position = QStringList{"YDS", "LCM", "SCM"}.indexOf(courseText.trimmed().toUpper());
+    if (position >= 0)
+        m_course->button(static_cast<int>(position))->setChecked(true);
+}
+
+void AgeGrpSwim::find() {
+    reports::RankingRequest request;
+    request.stroke = fromQt(m_strokes->currentItem() ? m_strokes->currentItem()->text() : QString());
+    request.distance = fromQt(m_distances->currentItem() ? m_distances->currentItem()->text() : QString());
+    request.sex = m_female->isChecked() ? "F" : "M";
+    request.ages = fromQt(m_ages->text());
+    request.course = fromQt(courseText());
+    reports::RankingQuery query;
+    try {
+        query = reports::rankingQuery(request);
+    } catch (const db::InputError& refused) {
+        MessageBox::warning(this, windowTitle(), toQt(refused.what()));
+        if (refused.field() == "ages")
+            m_ages->setFocus();
+        return;
+    }
+    BusyJob job(this, m_status, windowTitle());
+    std::vector<reports::RankingRow> rows;
+    if (!runGuarded(this, windowTitle(), [&] { rows = reports::RankingList::rank(m_db, query); }))
+        return;
+    m_lastQuery = query;
+    m_lastSex = toQt(request.sex);
+    m_lastAges = m_ages->text();
+    m_model->setRows(std::move(rows));
+    m_grid->resizeColumnsToContents();
+    m_status->setText(m_model->rowCount() == 0 ? tr("No times for this ranking.")
+                                               : tr("%1 rows").arg(m_model->rowCount()));
+}
+
+void AgeGrpSwim::print() {
+    if (!m_lastQuery || m_model->rowCount() == 0)
+        return;
+    runGuarded(this, QStringLiteral("Print"), [&] {
+        reports::FastestTimes ranking(m_db);
+        printing::TopTimeLists(m_printer).printRanking(ranking.Find(*m_lastQuery), fromQt(m_lastSex),
+                                                       fromQt(m_lastAges));
+    });
+}
+
+void AgeGrpSwim::openMeetFile() {
+    const QString chosen = FileDialog::choose(
+        this,
+        {FileDialog::Kind::Open, QStringLiteral("Open meet file"), QStringLiteral("Meet files|*.mt4;*.mt6"), {}, {}});
+    if (chosen.isEmpty())
+        return;
+    auto meet = std::make_unique<import::Meet>();
+    const bool read = runGuarded(this, QStringLiteral("Open meet file"), [&] {
+        meet->setDB(m_db);
+        meet->readMeet(fromQt(chosen));
+    });
+    if (!read)
+        return;
+    if (meet->numEvents() == 0) {
+        QString why = chosen + QStringLiteral(": the meet file holds no events");
+        for (const auto& problem : meet->problems())
+            why += QStringLiteral("\n") + toQt(problem);
+        MessageBox::warning(this, QStringLiteral("Open meet file"), why);
+        return;
+    }
+    m_meet = std::move(meet);
+    m_meetFile = chosen;
+    m_printEvents->setEnabled(true);
+    m_top3->setEnabled(true);
+    setCourse(toQt(m_meet->getCourse()));
+    db::Dates date;
+    date.setDDate(m_meet->MeetDate());
+    m_meetName->setText(toQt(date.formatDate()) + QLatin1Char(' ') + toQt(m_meet->Meetname()) + QLatin1Char(' ') +
+                        toQt(m_meet->getCourse()));
+    m_status->setText(QStringLiteral(" %1 Events").arg(m_meet->numEvents()));
+}
+
+std::filesystem::path AgeGrpSwim::keyFile() const {
+    return std::filesystem::path(fromQt(QFileInfo(m_meetFile).absolutePath())) / printing::TopTimeLists::keyFileName;
+}
+
+void AgeGrpSwim::printEvents(bool top3) {
+    if (!m_meet)
+        return;
+    const QString command = top3 ? QStringLiteral("Print top 3") : QStringLiteral("Print events");
+    BusyJob job(this, m_status, command);
+    runGuarded(this, command, [&] {
+        reports::FastestTimes ranking(m_db);
+        ranking.setCourseKey(static_cast<db::Key>(m_course->checkedId() + 1));
+        printing::TopTimeLists lists(m_printer);
+        lists.setProgress([&job](const std::string& event) { job.progress(event); });
+        if (top3)
+            lists.printTop3(ranking, *m_meet, keyFile());
+        else
+            lists.printEvents(ranking, *m_meet, keyFile());
+    });
+}
+
+void AgeGrpSwim::saveCsv() {
+    if (m_model->rowCount() == 0) {
+        MessageBox::information(this, tr("Save as CSV"), tr("There is no ranking to save: Find one first."));
+        return;
+    }
+    const QString chosen = FileDialog::choose(this, {FileDialog::Kind::Save,
+                                                     tr("Save as CSV"),
+                                                     QStringLiteral("CSV files|*.csv"),
+                                                     {},
+                                                     QStringLiteral("ranking.csv")});
+    if (chosen.isEmpty())
+        return;
+    runGuarded(this, tr("Save as CSV"), [&] {
+        // Written beside the chosen name first, so that a failure leaves no half-written file under it.
+        const std::string target = fromQt(chosen);
+        const std::string partial = target + ".partial";
+        bool written = false;
+        {
+            std::ofstream out(partial, std::ios::binary);
+            reports::writeRankingCsv(out, m_model->rows());
+            out.flush();
+            written = static_cast<bool>(out);
+        }
+        std::error_code ec;
+        if (written)
+            std::filesystem::rename(partial, target, ec);
+        if (!written || ec) {
+            std::filesystem::remove(partial, ec);
+            throw std::runtime_error(target + ": the file cannot be written");
+        }
+    });
+}
+
+} // namespace wavelog::gui

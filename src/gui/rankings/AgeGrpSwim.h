@@ -1,0 +1,84 @@
+// The "Fastest times by age group" window: ranks the district's swimmers by their best time in one
+// stroke, distance, sex, age range and course, shows the top 25 (and ties) in a grid, prints it,
+// saves it as CSV, and prints the lists of every event of an opened meet file.
+#pragma once
+
+#include "import/Meet.h"
+#include "reports/RankingQuery.h"
+
+#include <QDialog>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTableView;
+
+namespace wavelog::db {
+class dBase;
+}
+
+namespace wavelog::gui {
+
+class QtPrinter;
+class RankingModel;
+
+class AgeGrpSwim : public QDialog {
+    Q_OBJECT
+
+public:
+    // The session and the printer must outlive the window. Printed lists go where the printer's
+    // output says (the program's printer shows a print preview first).
+    AgeGrpSwim(db::dBase& db, QtPrinter& printer, QWidget* parent = nullptr);
+    ~AgeGrpSwim() override;
+
+    // Runs the ranking the controls ask for. A value the core refuses is shown in one message and
+    // its control gets the focus; the grid then keeps what it showed.
+    void find();
+    // Prints the grid's ranking (through the print preview).
+    void print();
+    // Asks for a meet file, reads it, and sets the course and buttons from it.
+    void openMeetFile();
+    // The top 25 of every event of the open meet, one event a page; or the top 3, many a page.
+    void printEvents(bool top3);
+    // Asks for a file name and writes the grid's ranking as CSV.
+    void saveCsv();
+
+private:
+    void buildControls();
+    QWidget* buildChoices();
+    QString courseText() const;
+    void setCourse(const QString& courseText);
+    // Where the key file of the printed lists goes: beside the open meet file.
+    std::filesystem::path keyFile() const;
+
+    db::dBase& m_db;
+    QtPrinter& m_printer;
+    RankingModel* m_model = nullptr;
+    std::unique_ptr<import::Meet> m_meet;
+    std::optional<reports::RankingQuery> m_lastQuery;
+    QString m_lastSex;
+    QString m_lastAges;
+    QString m_meetFile;
+
+    QButtonGroup* m_course = nullptr;
+    QListWidget* m_distances = nullptr;
+    QListWidget* m_strokes = nullptr;
+    QRadioButton* m_female = nullptr;
+    QLineEdit* m_ages = nullptr;
+    QListWidget* m_ageGroups = nullptr;
+    QPushButton* m_printEvents = nullptr;
+    QPushButton* m_webPages = nullptr;
+    QAction* m_top3 = nullptr;
+    QTableView* m_grid = nullptr;
+    QLabel* m_meetName = nullptr;
+    QLabel* m_status = nullptr;
+};
+
+} // namespace wavelog::gui

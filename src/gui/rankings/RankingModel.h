@@ -1,0 +1,31 @@
+// The rows of the fastest-times grid: a ranking as the core lays it out for people (place, name,
+// age, club, time, meet, date, and what the time is), read-only.
+#pragma once
+
+#include "reports/RankingList.h"
+
+#include <QAbstractTableModel>
+#include <vector>
+
+namespace wavelog::gui {
+
+class RankingModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    explicit RankingModel(QObject* parent = nullptr);
+
+    void setRows(std::vector<reports::RankingRow> rows);
+    const std::vector<reports::RankingRow>& rows() const { return m_rows; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<reports::RankingRow> m_rows;
+    std::vector<std::vector<std::string>> m_fields;
+};
+
+} // namespace wavelog::gui
