@@ -3,6 +3,7 @@
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
 #include "db/Dates.h"
+#include "reports/RankingCsv.h"
 #include "reports/RankingList.h"
 #include "reports/RankingRequest.h"
 #include "text/TextCase.h"
@@ -17,39 +18,15 @@
 namespace wavelog::cli {
 namespace {
 
-// One field for a spreadsheet: quoted when it holds a comma, a quote or a line end.
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
-std::vector<std::string> fields(const reports::RankingRow& row) {
-    db::Dates date;
-    date.setDDate(row.date);
-    return {std::to_string(row.place), row.name, std::to_string(row.age), row.club, row.time, row.meet,
-            date.formatDate(),         row.from};
-}
-
 void printCsv(const std::vector<reports::RankingRow>& rows) {
-    const auto print = [](const std::vector<std::string>& line) {
-        for (std::size_t c = 0; c < line.size(); ++c)
-            std::cout << (c ? "," : "") << csvField(line[c]);
-        std::cout << "\r\n";
-    };
-    print(reports::RankingList::captions());
-    for (const auto& row : rows)
-        print(fields(row));
+    reports::writeRankingCsv(std::cout, rows);
 }
 
 // Columns padded to their widest text, for reading on a terminal.
 void printTable(const std::vector<reports::RankingRow>& rows) {
     std::vector<std::vector<std::string>> lines{reports::RankingList::captions()};
     for (const auto& row : rows)
-        lines.push_back(fields(row));
+        lines.push_back(reports::rankingFields(row));
     std::vector<std::size_t> widths(lines.front().size(), 0);
     for (const auto& line : lines)
         for (std::size_t c = 0; c < line.size(); ++c)
