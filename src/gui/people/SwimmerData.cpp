@@ -49,8 +49,8 @@ constexpr Field kFields[] = {
     {"Text9", "Sex", "Sex", SwimmerDetailsModel::Sex, 5, 0},
     {"Text11", "Birthday", "Birthday", SwimmerDetailsModel::Birthday, 5, 1},
     {"Text12", "Serial number", "USSID", SwimmerDetailsModel::USSID, 6, 0},
-    // The birth code box has no label of its own; it sits beside the serial number.
-    {"cbirth", "Birth code", "Cbirth", SwimmerDetailsModel::Cbirth, 6, 1},
+    // The birth code box has no label of its own: it shares the birthday's line.
+    {"cbirth", "Birth code", "Cbirth", SwimmerDetailsModel::Cbirth, 5, 1},
 };
 
 const Field* fieldOf(const std::string& dbColumn) {
@@ -95,25 +95,36 @@ SwimmerData::SwimmerData(db::dBase& db, const QString& clubCode, const QString& 
     }
     fillClubs();
     showPosition();
+    resize(640, sizeHint().height());
 }
 
 void SwimmerData::buildForm() {
     auto* form = new QGridLayout;
+    QHBoxLayout* birthdayLine = nullptr; // the birthday and the birth code
     for (const auto& f : kFields) {
         auto* box = new QLineEdit(this);
         box->setObjectName(QString::fromLatin1(f.control));
         box->setAccessibleName(QString::fromLatin1(f.label));
+        m_mapper->addMapping(box, f.column);
         const int column = f.side * 2;
         if (f.column == SwimmerDetailsModel::Cbirth) {
             box->setToolTip(QStringLiteral("Birth code: the birthday written mmddyy"));
-        } else {
-            auto* label = new QLabel(QString::fromLatin1(f.label), this);
-            label->setBuddy(box);
-            form->addWidget(label, f.row, column);
+            box->setMaximumWidth(70);
+            birthdayLine->addWidget(box);
+            continue;
+        }
+        auto* label = new QLabel(QString::fromLatin1(f.label), this);
+        label->setBuddy(box);
+        form->addWidget(label, f.row, column);
+        if (f.column == SwimmerDetailsModel::Birthday) {
+            box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("00-00-00000")));
+            birthdayLine = new QHBoxLayout;
+            birthdayLine->addWidget(box, 1);
+            form->addLayout(birthdayLine, f.row, column + 1);
+            continue;
         }
         // The address takes the whole width of its line.
         form->addWidget(box, f.row, column + 1, 1, f.column == SwimmerDetailsModel::Address ? 3 : 1);
-        m_mapper->addMapping(box, f.column);
     }
     form->setColumnStretch(1, 1);
     form->setColumnStretch(3, 1);
@@ -171,6 +182,9 @@ void SwimmerData::buildButtons() {
     m_save = new QPushButton(QStringLiteral("Save Swimmer"), this);
     m_save->setObjectName(QStringLiteral("saveSwim"));
     m_save->setEnabled(false);
+    // Enter in a text box does not add or save a swimmer by itself.
+    add->setAutoDefault(false);
+    m_save->setAutoDefault(false);
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("Closit"));
     close->setAutoDefault(false);

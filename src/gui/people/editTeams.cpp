@@ -96,6 +96,7 @@ editTeams::editTeams(db::dBase& db, QWidget* parent) : QDialog(parent), m_db(db)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_teams);
     layout->addLayout(right, 1);
+    resize(500, sizeHint().height());
 }
 
 void editTeams::chooseClub(int row) {
