@@ -174,7 +174,10 @@ TEST_F(MenuTest, EveryMenuItemIsThereAndTheAbsentOnesAreGreyed) {
         {"mnuComputeAges", "Compute ages for each swim"},
         {"mnuExit", "E&xit"},
         {"mnuEmail", "Import Email addresses"},
+        {"mnuswimmer_details", "Swimmer details"},
+        {"mnuViewTeams", "Teams"},
         {"mnuStats", "Statistics"},
+        {"mnusearch", "Search"},
         {"setupLSC", "Set up LSC parameters"},
         {"relationships", "relations"},
         {"mnuabout", "&About"},
@@ -190,8 +193,8 @@ TEST_F(MenuTest, EveryMenuItemIsThereAndTheAbsentOnesAreGreyed) {
         EXPECT_EQ(item->text(), QString::fromLatin1(text));
         EXPECT_TRUE(item->isEnabled()) << name;
     }
-    for (const char* name : {"ImportTarn", "importSDI", "mnuclublist", "mnuteam", "mnuswimmer_details",
-                             "mnuViewTeams", "mnusearch", "mnuPrintMembers", "mnuPrintClubs", "mnuUsing"}) {
+    for (const char* name :
+         {"ImportTarn", "importSDI", "mnuclublist", "mnuteam", "mnuPrintMembers", "mnuPrintClubs", "mnuUsing"}) {
         auto* item = child<QAction>(*window, name);
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->isEnabled()) << name;

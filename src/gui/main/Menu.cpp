@@ -12,6 +12,9 @@
 #include "gui/meets/swmrEvents.h"
 #include "gui/meets/viewMeetTypes.h"
 #include "gui/meets/vwMeets.h"
+#include "gui/people/SwimmerData.h"
+#include "gui/people/editTeams.h"
+#include "gui/people/swmrSearch.h"
 #include "gui/printing/Printerdata.h"
 #include "gui/printing/QtPrinter.h"
 #include "gui/rankings/AgeGrpSwim.h"
@@ -186,11 +189,23 @@ void Menu::buildMenus() {
         if (ensureOpen(QStringLiteral("Best times")))
             showModeless(new AgeGrpSwim(m_db, *m_printer, this));
     });
-    addAbsentItem(view, QStringLiteral("Swimmer details"), QStringLiteral("mnuswimmer_details"));
-    addAbsentItem(view, QStringLiteral("Teams"), QStringLiteral("mnuViewTeams"));
+    connect(addItem(view, QStringLiteral("Swimmer details"), QStringLiteral("mnuswimmer_details")), &QAction::triggered,
+            this, &Menu::showSwimmerData);
+    connect(addItem(view, QStringLiteral("Teams"), QStringLiteral("mnuViewTeams")), &QAction::triggered, this, [this] {
+        if (!ensureOpen(QStringLiteral("Teams")))
+            return;
+        editTeams(m_db, this).exec();
+        fillClubs(ClubChoice::Same); // codes may have changed or been added
+    });
     connect(addItem(view, QStringLiteral("Statistics"), QStringLiteral("mnuStats")), &QAction::triggered, maintenance,
             &MaintenanceCommands::statistics);
-    addAbsentItem(view, QStringLiteral("Search"), QStringLiteral("mnusearch"));
+    connect(addItem(view, QStringLiteral("Search"), QStringLiteral("mnusearch")), &QAction::triggered, this, [this] {
+        if (!ensureOpen(QStringLiteral("Search")))
+            return;
+        swmrSearch search(m_db, this);
+        connect(&search, &swmrSearch::clubChosen, this, &Menu::setClub);
+        search.exec();
+    });
 
     QMenu* print = menuBar()->addMenu(QStringLiteral("&Print"));
     addAbsentItem(print, QStringLiteral("Print &Club members"), QStringLiteral("mnuPrintMembers"));
@@ -353,6 +368,16 @@ void Menu::setupPrinters() {
         Printerdata dialog(*m_printerProfile, *m_printer, m_setup, this);
         dialog.exec();
     });
+}
+
+void Menu::showSwimmerData() {
+    const QListWidgetItem* club = m_clubList->currentItem();
+    if (!club || !club->isSelected())
+        return;
+    const QListWidgetItem* swimmer = chosenSwimmer();
+    auto* window = new SwimmerData(m_db, club->text(), swimmer ? swimmer->text() : QString(), this);
+    connect(window, &SwimmerData::swimmersStored, this, &Menu::refreshSwimmers);
+    showModeless(window);
 }
 
 void Menu::setStatus(const QString& text) {

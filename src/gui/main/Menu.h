@@ -89,6 +89,8 @@ private:
 
     // Opens the printer set-up, reading the stored printer profile on first use.
     void setupPrinters();
+    // The swimmer dialog (not modal) for the chosen club, at the chosen swimmer; nothing without a club.
+    void showSwimmerData();
 
     db::dBase m_db;
     settings::Setup m_setup;

@@ -1,11 +1,13 @@
-// wavelog-screenshots INIFILE OUTDIR: renders the main window and the set-up dialog, working on the
-// database that INIFILE names, into PNG files in OUTDIR (for the README). Runs without a display.
+// wavelog-screenshots INIFILE OUTDIR: renders the main window and some of its dialogs and windows,
+// working on the database that INIFILE names, into PNG files in OUTDIR (for the README). Runs
+// without a display.
 #include "gui/common/MessageBox.h"
 #include "gui/main/About.h"
 #include "gui/main/Menu.h"
 #include "gui/main/frmSetup.h"
 #include "gui/meets/swmrEvents.h"
 #include "gui/meets/vwMeets.h"
+#include "gui/people/SwimmerData.h"
 #include "gui/printing/Printerdata.h"
 #include "gui/printing/QtPrinter.h"
 
@@ -58,10 +60,12 @@ int main(int argc, char** argv) {
     wavelog::gui::QtPrinter printer;
     wavelog::printing::clsPrinters profile(printer, setup);
     wavelog::gui::Printerdata printerDialog(profile, printer, setup, &window);
+    wavelog::gui::SwimmerData swimmer(window.session(), QStringLiteral("BLU"), QString(), &window);
     const bool saved =
         save(window, out, QStringLiteral("main-window.png")) &&
         save(setupDialog, out, QStringLiteral("setup-dialog.png")) && save(about, out, QStringLiteral("about.png")) &&
         save(meets, out, QStringLiteral("meets-list.png")) && save(swims, out, QStringLiteral("swims-window.png")) &&
-        save(printerDialog, out, QStringLiteral("printer-setup.png"));
+        save(printerDialog, out, QStringLiteral("printer-setup.png")) &&
+        save(swimmer, out, QStringLiteral("swimmer-data.png"));
     return saved ? 0 : 1;
 }

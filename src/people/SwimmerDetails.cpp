@@ -1,0 +1,129 @@
+#include "people/SwimmerDetails.h"
+
+#include "db/Dates.h"
+#include "db/Transaction.h"
+#include "db/dBase.h"
+#include "people/RefusedValue.h"
+#include "text/TextCase.h"
+
+#include <charconv>
+#include <limits>
+#include <optional>
+
+namespace wavelog::people {
+namespace {
+
+// ClubCode and Swimmers.ClubKey are indexed: the club is found by its code, its swimmers by its key.
+constexpr const char* kOfClubSql =
+    "SELECT s.SwimmerKey, s.Lastname, s.Nickname, s.Firstname, s.ClubKey, s.Initials, s.Cbirth, s.Address, "
+    "s.Town, s.State, s.Zip, s.Phone, s.Sex, s.Birthday, s.Middle, s.USSID, c.ClubCode "
+    "FROM Swimmers s JOIN Clubs c ON c.ClubKey = s.ClubKey WHERE c.ClubCode = ?1 ORDER BY s.Lastname, s.SwimmerKey";
+
+constexpr const char* kTable = "Swimmers";
+
+db::Value textValue(const std::string& column, const std::string& text) {
+    RefusedValue::checkLength(kTable, column, text);
+    return text.empty() ? db::Value{} : db::Value{text};
+}
+
+db::Value birthdayValue(const std::string& typed) {
+    const std::string text = text::trimBlanks(typed);
+    if (text.empty())
+        return {};
+    db::Dates date;
+    if (!date.setStringDate(text))
+        throw RefusedValue(kTable, "Birthday", "\"" + typed + "\" is no date; type it as mm-dd-yyyy");
+    return db::toValue(date.getDate());
+}
+
+db::Value birthCodeValue(const std::string& typed) {
+    const std::string text = text::trimBlanks(typed);
+    if (text.empty())
+        return {};
+    std::int32_t code = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), code);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw RefusedValue(kTable, "Cbirth", "\"" + typed + "\" is no whole number (a birthday written mmddyy)");
+    return db::Value{std::int64_t{code}};
+}
+
+std::string birthdayText(const db::RecordSet& row) {
+    if (row.isNull("Birthday"))
+        return {};
+    db::Dates date;
+    date.setDDate(row.date("Birthday"));
+    return date.getDate().valid() ? date.formatDate() : row.text("Birthday");
+}
+
+} // namespace
+
+std::vector<SwimmerDetail> SwimmerDetails::ofClub(db::dBase& db, std::string_view clubCode) {
+    auto rows = db.openRecord(kOfClubSql, clubCode);
+    std::vector<SwimmerDetail> swimmers;
+    swimmers.reserve(rows.count());
+    for (; !rows.eof(); rows.moveNext()) {
+        SwimmerDetail s;
+        s.swimmerKey = static_cast<db::Key>(rows.integer("SwimmerKey"));
+        s.clubKey = static_cast<db::Key>(rows.integer("ClubKey"));
+        s.clubCode = rows.text("ClubCode");
+        s.lastname = rows.text("Lastname");
+        s.nickname = rows.text("Nickname");
+        s.firstname = rows.text("Firstname");
+        s.middle = rows.text("Middle");
+        s.initials = rows.text("Initials");
+        s.cbirth = rows.text("Cbirth");
+        s.address = rows.text("Address");
+        s.town = rows.text("Town");
+        s.state = rows.text("State");
+        s.zip = rows.text("Zip");
+        s.phone = rows.text("Phone");
+        s.sex = rows.text("Sex");
+        s.birthday = birthdayText(rows);
+        s.ussid = rows.text("USSID");
+        swimmers.push_back(std::move(s));
+    }
+    return swimmers;
+}
+
+db::Key SwimmerDetails::store(db::dBase& db, const SwimmerDetail& s) {
+    // Every value is checked before anything is written, in the order the dialog shows them.
+    const std::vector<db::Value> values = {
+        textValue("Firstname", s.firstname),
+        textValue("Nickname", s.nickname),
+        textValue("Lastname", s.lastname),
+        textValue("Middle", s.middle),
+        textValue("Address", s.address),
+        textValue("Sex", s.sex),
+        birthdayValue(s.birthday),
+        textValue("Town", s.town),
+        textValue("State", s.state),
+        textValue("Zip", s.zip),
+        textValue("Phone", s.phone),
+        textValue("USSID", s.ussid),
+        birthCodeValue(s.cbirth),
+    };
+    constexpr const char* columns =
+        "Firstname, Nickname, Lastname, Middle, Address, Sex, Birthday, Town, State, Zip, Phone, USSID, Cbirth";
+    db::Transaction transaction(db);
+    db::Key key = s.swimmerKey;
+    if (key != 0) {
+        std::vector<db::Value> params = values;
+        params.emplace_back(std::int64_t{key});
+        db.executeValues(std::string("UPDATE Swimmers SET (") + columns +
+                             ") = (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) WHERE SwimmerKey = ?14",
+                         params);
+    } else {
+        if (db::isNull(db.scalar("SELECT ClubKey FROM Clubs WHERE ClubKey = ?1", s.clubKey)))
+            throw RefusedValue(kTable, "ClubKey", "names no stored club; choose the swimmer's club");
+        std::vector<db::Value> params = values;
+        params.emplace_back(std::int64_t{s.clubKey});
+        db.executeValues(std::string("INSERT INTO Swimmers (") + columns +
+                             ", ClubKey) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)",
+                         params);
+        key = db.lastInsertKey();
+    }
+    transaction.commit();
+    return key;
+}
+
+} // namespace wavelog::people
