@@ -10,9 +10,11 @@
 #include "gui/people/SwimmerData.h"
 #include "gui/printing/Printerdata.h"
 #include "gui/printing/QtPrinter.h"
+#include "gui/rankings/AgeGrpSwim.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QTextStream>
 
@@ -61,11 +63,15 @@ int main(int argc, char** argv) {
     wavelog::printing::clsPrinters profile(printer, setup);
     wavelog::gui::Printerdata printerDialog(profile, printer, setup, &window);
     wavelog::gui::SwimmerData swimmer(window.session(), QStringLiteral("BLU"), QString(), &window);
+    wavelog::gui::AgeGrpSwim fastest(window.session(), printer, &window);
+    fastest.findChild<QLineEdit*>(QStringLiteral("Ages"))->setText(QStringLiteral("Senior"));
+    fastest.find();
     const bool saved =
         save(window, out, QStringLiteral("main-window.png")) &&
         save(setupDialog, out, QStringLiteral("setup-dialog.png")) && save(about, out, QStringLiteral("about.png")) &&
         save(meets, out, QStringLiteral("meets-list.png")) && save(swims, out, QStringLiteral("swims-window.png")) &&
         save(printerDialog, out, QStringLiteral("printer-setup.png")) &&
-        save(swimmer, out, QStringLiteral("swimmer-data.png"));
+        save(swimmer, out, QStringLiteral("swimmer-data.png")) &&
+        save(fastest, out, QStringLiteral("fastest-times.png"));
     return saved ? 0 : 1;
 }
