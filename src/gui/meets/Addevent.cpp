@@ -7,6 +7,7 @@
 #include "db/TypedTime.h"
 #include "gui/common/BusyJob.h"
 #include "gui/common/CoreErrors.h"
+#include "gui/common/DateText.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
 #include "people/SwimmerResults.h"
@@ -24,14 +25,6 @@
 
 namespace wavelog::gui {
 namespace {
-
-QString dateText(const std::optional<db::Date>& date) {
-    if (!date)
-        return {};
-    db::Dates dates;
-    dates.setDDate(*date);
-    return toQt(dates.formatDate());
-}
 
 QListWidget* listBox(QWidget* parent, const char* name, const QString& tip, const QString& accessibleName) {
     auto* list = new QListWidget(parent);

@@ -2,23 +2,12 @@
 
 #include "db/Codes.h"
 #include "db/Dates.h"
+#include "gui/common/DateText.h"
 #include "gui/common/QtText.h"
 
 #include <exception>
 
 namespace wavelog::gui {
-namespace {
-
-QString dateText(const std::optional<db::Date>& date) {
-    if (!date)
-        return {};
-    db::Dates dates;
-    dates.setDDate(*date);
-    return toQt(dates.formatDate());
-}
-
-} // namespace
-
 MeetsModel::MeetsModel(db::dBase& db, QObject* parent) : QAbstractTableModel(parent), m_db(db) {
     m_meetTypes = db::MeetList::meetTypes(m_db);
     m_meets = db::MeetList::all(m_db);

@@ -1,6 +1,7 @@
 #include "gui/meets/SwimmerMeetsModel.h"
 
 #include "db/Dates.h"
+#include "gui/common/DateText.h"
 #include "gui/common/QtText.h"
 
 namespace wavelog::gui {
@@ -25,13 +26,8 @@ QVariant SwimmerMeetsModel::data(const QModelIndex& index, int role) const {
         return toQt(meet.meetName);
     case Location:
         return toQt(meet.location);
-    case MeetDate: {
-        if (!meet.meetDate)
-            return {};
-        db::Dates date;
-        date.setDDate(*meet.meetDate);
-        return toQt(date.formatDate());
-    }
+    case MeetDate:
+        return dateText(meet.meetDate);
     default:
         return {};
     }

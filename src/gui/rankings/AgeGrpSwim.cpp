@@ -5,6 +5,7 @@
 #include "db/InputError.h"
 #include "gui/common/BusyJob.h"
 #include "gui/common/CoreErrors.h"
+#include "gui/common/DateText.h"
 #include "gui/common/FileDialog.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
@@ -260,9 +261,7 @@ void AgeGrpSwim::openMeetFile() {
     m_printEvents->setEnabled(true);
     m_top3->setEnabled(true);
     setCourse(toQt(m_meet->getCourse()));
-    db::Dates date;
-    date.setDDate(m_meet->MeetDate());
-    m_meetName->setText(toQt(date.formatDate()) + QLatin1Char(' ') + toQt(m_meet->Meetname()) + QLatin1Char(' ') +
+    m_meetName->setText(dateText(m_meet->MeetDate()) + QLatin1Char(' ') + toQt(m_meet->Meetname()) + QLatin1Char(' ') +
                         toQt(m_meet->getCourse()));
     m_status->setText(QStringLiteral(" %1 Events").arg(m_meet->numEvents()));
 }
