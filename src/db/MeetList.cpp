@@ -1,6 +1,7 @@
 #include "db/MeetList.h"
 
 #include "db/DbError.h"
+#include "db/ImportRecord.h"
 #include "db/Transaction.h"
 #include "db/dBase.h"
 #include "text/TextCase.h"
@@ -74,10 +75,20 @@ std::vector<std::pair<Key, std::string>> MeetList::meetTypes(dBase& db) {
     return types;
 }
 
+std::map<Key, long> MeetList::swimCounts(dBase& db) {
+    auto rows = db.openRecord("SELECT MeetKey, COUNT(*) AS Swims FROM Events WHERE coalesce(SplitEventKey, 0) = 0 "
+                              "GROUP BY MeetKey");
+    std::map<Key, long> counts;
+    for (; !rows.eof(); rows.moveNext())
+        counts[static_cast<Key>(rows.integer("MeetKey"))] = static_cast<long>(rows.integer("Swims"));
+    return counts;
+}
+
 MeetDeletion MeetList::count(dBase& db, Key meetKey) {
     MeetDeletion counts;
     counts.swims = static_cast<long>(asInt(db.scalar("SELECT COUNT(*) FROM Events WHERE MeetKey = ?1", meetKey)));
     counts.relayLegs = static_cast<long>(asInt(db.scalar(std::string("SELECT COUNT(*) ") + relayLegsOfMeet, meetKey)));
+    counts.swimmers = ImportRecord::swimmersToGo(db, meetKey);
     return counts;
 }
 
@@ -87,6 +98,9 @@ MeetDeletion MeetList::remove(dBase& db, Key meetKey) {
     counts.relayLegs = db.execute(std::string("DELETE ") + relayLegsOfMeet, meetKey);
     counts.swims = db.execute("DELETE FROM Events WHERE MeetKey = ?1", meetKey);
     db.execute("DELETE FROM Meets WHERE MeetKey = ?1", meetKey);
+    const ImportTakenBack takenBack = ImportRecord::takeBack(db, meetKey);
+    counts.swimmers = takenBack.swimmers;
+    counts.clubs = takenBack.clubs;
     transaction.commit();
     return counts;
 }

@@ -5,6 +5,7 @@
 #include "db/Date.h"
 #include "db/Value.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,6 +28,8 @@ struct MeetHeading {
 struct MeetDeletion {
     long swims = 0;     // Events rows of the meet: swims, relay swims, lead-offs and splits
     long relayLegs = 0; // Relay rows naming one of those relay swims
+    long swimmers = 0;  // swimmer rows the meet's import added that nothing else names
+    long clubs = 0;     // club rows the meet's import added that nothing names any more
 };
 
 class MeetList {
@@ -45,12 +48,16 @@ public:
     // The meet types, key and name, in key order.
     static std::vector<std::pair<Key, std::string>> meetTypes(dBase& db);
 
+    // The number of swims (individual and relay swims, not splits) stored for each meet that has any.
+    static std::map<Key, long> swimCounts(dBase& db);
+
     // What remove() would delete; changes nothing.
     static MeetDeletion count(dBase& db, Key meetKey);
 
     // Deletes the meet, every Events row stored for it, and the relay legs of its relay swims, as
     // one transaction, by the meet's key (the swims index), so nothing is left pointing at a swim
-    // that is gone. A meet without swims goes alone; an unknown key deletes nothing.
+    // that is gone. What the meet's import added (ImportRecord) goes too: the district is as it was
+    // before that import. A meet without swims goes alone; an unknown key deletes nothing.
     static MeetDeletion remove(dBase& db, Key meetKey);
 };
 

@@ -117,6 +117,11 @@ const std::vector<Table>& tables() {
          {key("tskey"), longInt("eventKey"), longInt("swimmerKey"), single("SwimTime")},
          {{"eventKey"}, {"swimmerKey"}}},
         {"tmpMinTime", {key("tmkey"), longInt("swimmerKey"), single("minOfSwimTime")}},
+        // What each import added, so that deleting its meet takes it back (made by the first import).
+        {"ImportAdded",
+         {key("AddedKey"), longInt("MeetKey"), text("TableName", 10), longInt("RowKey"), text("Before", 15),
+          text("After", 15)},
+         {{"MeetKey"}}},
     };
     return all;
 }

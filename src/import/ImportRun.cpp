@@ -1,6 +1,7 @@
 #include "import/ImportRun.h"
 
 #include "db/DbError.h"
+#include "db/ImportRecord.h"
 #include "db/Transaction.h"
 #include "import/ImportError.h"
 
@@ -22,12 +23,14 @@ ImportRun::Result ImportRun::run(db::dBase& db, ImportInteraction& interaction, 
                                  const std::function<ImportSummary()>& importBody) {
     Result result;
     db::Transaction transaction(db);
+    db::ImportRecord record(db);
     result.summary = importBody();
     if (!result.summary.refusal.empty())
         throw ImportError(file, 0, result.summary.refusal);
     interaction.summaryReady(result.summary);
     result.nothingToStore = !result.summary.storedAnything();
     if (!result.nothingToStore && interaction.confirmCommit()) {
+        record.keep(result.summary.meetKey);
         transaction.commit();
         result.outcome = Outcome::Committed;
         return result;

@@ -86,5 +86,30 @@ TEST_F(CliMeet, ImportMeetDryRunUnconfirmedAndCommitted) {
     EXPECT_EQ(rows("Meets"), 1);
 }
 
+TEST_F(CliMeet, MeetsListsKeysAndDeleteMeetTakesTheImportBack) {
+    ASSERT_EQ(runCli({"--db", "d.mdb", "import-meet", "SPRING.mt4", "--yes", "--alias", "QRS=ABC"}, dir.path()).status,
+              0);
+    const auto listed = runCli({"--db", "d.mdb", "meets"}, dir.path());
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    EXPECT_NE(listed.out.find("     1  05-12-2001       2  Spring Invitational"), std::string::npos) << listed.out;
+
+    // Without --yes and without a terminal: told what would go, nothing deleted.
+    const auto asked = runCli({"--db", "d.mdb", "delete-meet", "1"}, dir.path());
+    EXPECT_EQ(asked.status, 3);
+    EXPECT_NE(asked.out.find("2 swims and splits, 0 relay legs, 1 swimmers the import added"), std::string::npos)
+        << asked.out;
+    EXPECT_EQ(rows("Events"), 2);
+
+    const auto deleted = runCli({"--db", "d.mdb", "delete-meet", "1", "--yes"}, dir.path());
+    ASSERT_EQ(deleted.status, 0) << deleted.err;
+    EXPECT_EQ(rows("Meets"), 0);
+    EXPECT_EQ(rows("Events"), 0);
+    EXPECT_EQ(rows("Swimmers"), 1); // EVE, added by the import, went with it; ANN stays
+
+    const auto unknown = runCli({"--db", "d.mdb", "delete-meet", "7", "--yes"}, dir.path());
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_NE(unknown.err.find("no meet of key 7"), std::string::npos) << unknown.err;
+}
+
 } // namespace
 } // namespace wavelog::test

@@ -69,7 +69,10 @@ void vwMeets::deleteMeet() {
         return;
     const QString question = QStringLiteral("Do you really want to totally obliterate all traces of entries for \n") +
                              toQt(meet.meetName) +
-                             QStringLiteral("\n(%1 swims and %2 relay legs)").arg(planned.swims).arg(planned.relayLegs);
+                             QStringLiteral("\n(%1 swims and %2 relay legs; %3 swimmers the import added go with them)")
+                                 .arg(planned.swims)
+                                 .arg(planned.relayLegs)
+                                 .arg(planned.swimmers);
     if (!MessageBox::ask(this, QStringLiteral("Delete meet?"), question))
         return;
     BusyJob job(this, nullptr, windowTitle());

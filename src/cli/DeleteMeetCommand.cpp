@@ -1,0 +1,63 @@
+// wavelog-cli delete-meet KEY [--yes]: takes a meet back with everything stored for it and what its
+// import added. Asks on the terminal first; without one, and without --yes, it only tells what would go.
+#include "cli/CliContext.h"
+#include "cli/CommandRegistry.h"
+#include "db/MeetList.h"
+#include "db/dBase.h"
+#include "text/TextCase.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <unistd.h>
+
+namespace wavelog::cli {
+namespace {
+
+std::string meetName(db::dBase& db, db::Key key) {
+    for (const auto& meet : db::MeetList::all(db))
+        if (meet.meetKey == key)
+            return meet.meetName;
+    throw CliError("no meet of key " + std::to_string(key) + " (wavelog-cli meets lists them)");
+}
+
+std::string whatGoes(const std::string& name, const db::MeetDeletion& counts) {
+    return name + ": " + std::to_string(counts.swims) + " swims and splits, " + std::to_string(counts.relayLegs) +
+           " relay legs, " + std::to_string(counts.swimmers) + " swimmers the import added";
+}
+
+bool confirmedOnTerminal(const std::string& what) {
+    if (!isatty(STDIN_FILENO) || !isatty(STDERR_FILENO))
+        return false;
+    std::cerr << "Delete meet " << what << "? [y/N] " << std::flush;
+    std::string answer;
+    std::getline(std::cin, answer);
+    answer = text::trimBlanks(answer);
+    return text::equalsNoCase(answer, "y") || text::equalsNoCase(answer, "yes");
+}
+
+void setup(CLI::App& app, CliContext& context) {
+    auto* command = app.add_subcommand(
+        "delete-meet", "Delete a meet with its swims, splits, relay legs and the swimmers its import added");
+    auto key = std::make_shared<long long>(0);
+    auto yes = std::make_shared<bool>(false);
+    command->add_option("KEY", *key, "The meet's key, as `meets` lists it")->required();
+    command->add_flag("--yes", *yes, "Delete without asking");
+    command->callback([&context, key, yes] {
+        auto& db = context.database();
+        const auto meetKey = static_cast<db::Key>(*key);
+        const std::string name = meetName(db, meetKey);
+        const std::string what = whatGoes(name, db::MeetList::count(db, meetKey));
+        if (!*yes && !confirmedOnTerminal(what)) {
+            std::cout << what << "\nNothing was deleted: answer y, or run again with --yes to delete it\n";
+            context.setStatus(exitStatus::notCommitted);
+            return;
+        }
+        const auto done = db::MeetList::remove(db, meetKey);
+        std::cout << "Deleted " << whatGoes(name, done) << "\n";
+    });
+}
+
+RegisterCommand registered{setup};
+
+} // namespace
+} // namespace wavelog::cli
