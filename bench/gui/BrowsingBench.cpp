@@ -1,14 +1,19 @@
 // Speed of the browsing windows on a district of 100,000 swimmers and 2,000,000 swims in 1,200
-// meets: a swimmer's swims window, the meets list, and the deletion of a meet of 5,000 swims with
-// its relay legs. The district is generated once, on the first benchmark that needs it.
+// meets: a swimmer's swims window, the meets list, a search by last name, and the deletion of a
+// meet of 5,000 swims with its relay legs and the 1,000 swimmers its import added. The district is generated once, on
+// the first benchmark that needs it.
 #include "db/MeetList.h"
 #include "db/Schema.h"
 #include "db/Transaction.h"
 #include "db/dBase.h"
 #include "gui/meets/swmrEvents.h"
 #include "gui/meets/vwMeets.h"
+#include "gui/people/swmrSearch.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <memory>
@@ -23,6 +28,7 @@ constexpr int kSwimmers = 100000;
 constexpr int kSwimsPerSwimmer = 20;
 constexpr int kMeets = 1200;
 constexpr int kBigMeetSwims = 5000;
+constexpr int kSwimmersTheImportAdded = 1000;
 
 std::string lastName(int swimmer) {
     return "LAST" + std::to_string(swimmer);
@@ -79,7 +85,7 @@ void BM_SwimsWindowOfASwimmer(benchmark::State& state) {
         gui::swmrEvents window(db, QStringLiteral("FIRST"), QString::fromStdString(lastName(swimmer)));
         window.show();
         QApplication::processEvents();
-        swimmer = swimmer % kSwimmers + 7919;
+        swimmer = (swimmer + 7919) % kSwimmers + 1;
     }
 }
 BENCHMARK(BM_SwimsWindowOfASwimmer)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -93,6 +99,28 @@ void BM_MeetsList(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MeetsList)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A search as the user makes it: a last name typed, Search clicked, the list filled.
+void BM_SearchByLastName(benchmark::State& state) {
+    auto& db = district().db;
+    gui::swmrSearch dialog(db);
+    dialog.show();
+    auto* lastname = dialog.findChild<QLineEdit*>(QStringLiteral("txLastname"));
+    auto* search = dialog.findChild<QPushButton*>(QStringLiteral("Search"));
+    auto* found = dialog.findChild<QListWidget*>(QStringLiteral("swmrList"));
+    int swimmer = 1;
+    for (auto _ : state) {
+        found->clear();
+        lastname->setText(QString::fromStdString(lastName(swimmer)));
+        search->setEnabled(true);
+        search->click();
+        QApplication::processEvents();
+        if (found->count() == 0)
+            state.SkipWithError("the search found nobody");
+        swimmer = (swimmer + 7919) % kSwimmers + 1;
+    }
+}
+BENCHMARK(BM_SearchByLastName)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DeleteAMeetOfFiveThousandSwims(benchmark::State& state) {
     auto& db = district().db;
@@ -108,11 +136,24 @@ void BM_DeleteAMeetOfFiveThousandSwims(benchmark::State& state) {
         db.execute("INSERT INTO Relay (EventKey, KidKey, LegNumber) SELECT EventKey, SwimmerKey, 1 FROM Events "
                    "WHERE MeetKey = ?1",
                    meet);
+        // Swimmers the meet's import added, each with one swim of the meet only.
+        if (!db.tableExists("ImportAdded"))
+            db::Schema::createTable(db, "ImportAdded");
+        db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                   "INSERT INTO Swimmers (Lastname, Firstname, ClubKey) SELECT 'ADDED' || i, 'NEW', 1 FROM n",
+                   kSwimmersTheImportAdded);
+        const db::Key firstAdded = db.lastInsertKey() - kSwimmersTheImportAdded + 1;
+        db.execute("INSERT INTO ImportAdded (MeetKey, TableName, RowKey) SELECT ?1, 'Swimmers', SwimmerKey "
+                   "FROM Swimmers WHERE SwimmerKey >= ?2",
+                   meet, firstAdded);
+        db.execute("UPDATE Events SET SwimmerKey = SwimmerKey - 1 + ?2 WHERE MeetKey = ?1 AND SwimmerKey <= ?3", meet,
+                   firstAdded, kSwimmersTheImportAdded);
         transaction.commit();
         state.ResumeTiming();
         const auto removed = db::MeetList::remove(db, meet);
-        if (removed.swims != kBigMeetSwims || removed.relayLegs != kBigMeetSwims)
-            state.SkipWithError("the meet's swims and legs were not all deleted");
+        if (removed.swims != kBigMeetSwims || removed.relayLegs != kBigMeetSwims ||
+            removed.swimmers != kSwimmersTheImportAdded)
+            state.SkipWithError("the meet's swims, legs and added swimmers were not all deleted");
     }
 }
 BENCHMARK(BM_DeleteAMeetOfFiveThousandSwims)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -89,11 +89,15 @@ ImportTakenBack ImportRecord::takeBack(dBase& db, Key meetKey) {
     ImportTakenBack done;
     if (!db.tableExists(recordTable))
         return done;
-    done.nicknames = db.execute("UPDATE Swimmers SET Nickname = (SELECT a.Before FROM ImportAdded a WHERE a.MeetKey = "
-                                "?1 AND a.TableName = 'Nickname' AND a.RowKey = Swimmers.SwimmerKey) "
-                                "WHERE SwimmerKey IN (SELECT a.RowKey FROM ImportAdded a WHERE a.MeetKey = ?1 AND "
-                                "a.TableName = 'Nickname' AND a.After IS Swimmers.Nickname)",
-                                meetKey);
+    // The keys first (an index range of the record), then each swimmer by its key: never a pass over
+    // every swimmer of the district.
+    done.nicknames = db.execute(
+        "UPDATE Swimmers SET Nickname = (SELECT a.Before FROM ImportAdded a WHERE a.MeetKey = ?1 AND "
+        "a.TableName = 'Nickname' AND a.RowKey = Swimmers.SwimmerKey) "
+        "WHERE SwimmerKey IN (SELECT RowKey FROM ImportAdded WHERE MeetKey = ?1 AND TableName = 'Nickname') "
+        "AND Nickname IS (SELECT a.After FROM ImportAdded a WHERE a.MeetKey = ?1 AND a.TableName = 'Nickname' AND "
+        "a.RowKey = Swimmers.SwimmerKey)",
+        meetKey);
     done.swimmers = db.execute(
         std::string("DELETE FROM Swimmers WHERE SwimmerKey IN (SELECT a.RowKey ") + unnamedSwimmers + ")", meetKey);
     done.clubs = db.execute("DELETE FROM Clubs WHERE ClubKey IN (SELECT a.RowKey FROM ImportAdded a WHERE a.MeetKey = "
