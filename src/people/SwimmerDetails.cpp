@@ -1,6 +1,7 @@
 #include "people/SwimmerDetails.h"
 
 #include "db/Dates.h"
+#include "db/Schema.h"
 #include "db/Transaction.h"
 #include "db/dBase.h"
 #include "people/RefusedValue.h"
@@ -47,6 +48,38 @@ db::Value birthCodeValue(const std::string& typed) {
     return db::Value{std::int64_t{code}};
 }
 
+// "LAST, FIRST", the name the imports look swimmers up by, kept in step with the two names.
+db::Value fullNameValue(const SwimmerDetail& s) {
+    const std::string last = text::trimBlanks(s.lastname);
+    const std::string first = text::trimBlanks(s.firstname);
+    if (last.empty() && first.empty())
+        return {};
+    return db::Value{
+        text::leftChars(last + ", " + first, static_cast<std::size_t>(db::Schema::textSize(kTable, "Name")))};
+}
+
+// The birth code follows the birthday unless the user typed a code of their own: a new swimmer
+// without one gets the birthday's code, and so does a stored swimmer whose birthday changed while
+// the code stayed as it was stored. The imports match swimmers by initials and this code.
+db::Value birthCodeFor(db::dBase& db, const SwimmerDetail& s, const db::Value& birthday, const db::Value& typedCode) {
+    if (db::isNull(birthday))
+        return typedCode;
+    const auto code = [&] {
+        db::Dates date;
+        date.setStringDate(db::asText(birthday));
+        return db::Value{std::int64_t{db::birthCode(date.getDate())}};
+    };
+    if (s.swimmerKey == 0)
+        return db::isNull(typedCode) ? code() : typedCode;
+    const db::RecordSet stored =
+        db.openRecord("SELECT Birthday, Cbirth FROM Swimmers WHERE SwimmerKey = ?1", s.swimmerKey);
+    if (stored.eof())
+        return typedCode;
+    const bool birthdayChanged = db::asText(stored.value("Birthday")) != db::asText(birthday);
+    const bool codeAsStored = db::asText(stored.value("Cbirth")) == db::asText(typedCode);
+    return birthdayChanged && codeAsStored ? code() : typedCode;
+}
+
 std::string birthdayText(const db::RecordSet& row) {
     if (row.isNull("Birthday"))
         return {};
@@ -87,7 +120,7 @@ std::vector<SwimmerDetail> SwimmerDetails::ofClub(db::dBase& db, std::string_vie
 
 db::Key SwimmerDetails::store(db::dBase& db, const SwimmerDetail& s) {
     // Every value is checked before anything is written, in the order the dialog shows them.
-    const std::vector<db::Value> values = {
+    std::vector<db::Value> values = {
         textValue("Firstname", s.firstname),
         textValue("Nickname", s.nickname),
         textValue("Lastname", s.lastname),
@@ -102,15 +135,17 @@ db::Key SwimmerDetails::store(db::dBase& db, const SwimmerDetail& s) {
         textValue("USSID", s.ussid),
         birthCodeValue(s.cbirth),
     };
-    constexpr const char* columns =
-        "Firstname, Nickname, Lastname, Middle, Address, Sex, Birthday, Town, State, Zip, Phone, USSID, Cbirth";
     db::Transaction transaction(db);
+    values.back() = birthCodeFor(db, s, values[6], values.back());
+    values.push_back(fullNameValue(s));
+    constexpr const char* columns =
+        "Firstname, Nickname, Lastname, Middle, Address, Sex, Birthday, Town, State, Zip, Phone, USSID, Cbirth, Name";
     db::Key key = s.swimmerKey;
     if (key != 0) {
         std::vector<db::Value> params = values;
         params.emplace_back(std::int64_t{key});
         db.executeValues(std::string("UPDATE Swimmers SET (") + columns +
-                             ") = (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) WHERE SwimmerKey = ?14",
+                             ") = (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14) WHERE SwimmerKey = ?15",
                          params);
     } else {
         if (db::isNull(db.scalar("SELECT ClubKey FROM Clubs WHERE ClubKey = ?1", s.clubKey)))
@@ -118,7 +153,7 @@ db::Key SwimmerDetails::store(db::dBase& db, const SwimmerDetail& s) {
         std::vector<db::Value> params = values;
         params.emplace_back(std::int64_t{s.clubKey});
         db.executeValues(std::string("INSERT INTO Swimmers (") + columns +
-                             ", ClubKey) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)",
+                             ", ClubKey) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15)",
                          params);
         key = db.lastInsertKey();
     }

@@ -78,9 +78,15 @@ TEST_F(SwimmerDetailsTest, StoresAnEditedSwimmerAsTyped) {
     EXPECT_EQ(stored.cbirth, "70590");
     EXPECT_TRUE(db::isNull(m_db.scalar("SELECT Town FROM Swimmers WHERE SwimmerKey = ?1", smith)));
     EXPECT_EQ(db::asText(m_db.scalar("SELECT Birthday FROM Swimmers WHERE SwimmerKey = ?1", smith)), "1990-07-05");
-    // What the dialog does not show stays as it was.
-    EXPECT_EQ(db::asText(m_db.scalar("SELECT Name FROM Swimmers WHERE SwimmerKey = ?1", smith)), "SMITH, JOHN");
+    // The look-up name follows the two names; what the dialog does not show stays as it was.
+    EXPECT_EQ(db::asText(m_db.scalar("SELECT Name FROM Swimmers WHERE SwimmerKey = ?1", smith)), "SMITH, Johnny");
     EXPECT_EQ(stored.initials, "JQS");
+
+    // A birthday changed with the birth code left as stored: the code follows the birthday.
+    s = stored;
+    s.birthday = "08-06-1990";
+    SwimmerDetails::store(m_db, s);
+    EXPECT_EQ(smithRow().cbirth, "80690");
 }
 
 TEST_F(SwimmerDetailsTest, AddsANewSwimmerToTheChosenClubWithTheDefaults) {
@@ -98,7 +104,8 @@ TEST_F(SwimmerDetailsTest, AddsANewSwimmerToTheChosenClubWithTheDefaults) {
     EXPECT_EQ(row.integer("ClubKey"), xyz);
     EXPECT_EQ(row.integer("RegStatus"), 1);
     EXPECT_EQ(row.integer("Active"), 1);
-    EXPECT_TRUE(row.isNull("Name"));
+    EXPECT_EQ(row.text("Name"), "Doe, Jane");
+    EXPECT_EQ(row.integer("Cbirth"), 30112); // from the birthday, as no code was typed
     EXPECT_TRUE(row.isNull("Initials"));
     EXPECT_EQ(lastnames(SwimmerDetails::ofClub(m_db, "XYZ")), (std::vector<std::string>{"Doe", "SMYTHE"}));
 }
