@@ -55,6 +55,7 @@ wavelog::import::ImportRequest ImportCommandOptions::request() const {
     request.meetTypeKey = meetType;
     request.choice = import::choiceModeOf(times);
     request.addUnmatched = addUnmatched;
+    request.addClubs = addClubs;
     request.lsc = lsc;
     return request;
 }
@@ -69,6 +70,9 @@ void addImportOptions(CLI::App& command, ImportCommandOptions& o) {
     command.add_option("--times", o.times, "Times to import: fastest (default), prelim or final")
         ->check(CLI::IsMember({"fastest", "prelim", "final"}));
     command.add_flag("--add-unmatched", o.addUnmatched, "Add swimmers not found as registered swimmers");
+    command.add_flag("--add-clubs", o.addClubs,
+                     "Add the clubs the file names that the database does not know (from the file's club records) "
+                     "instead of asking for aliases");
     command.add_option("--lsc", o.lsc, "The district's LSC code (default: the settings')");
     command.add_option("--alias", o.aliases, "Unknown club code and the known club to use: CODE=KNOWN (repeatable)")
         ->check([](const std::string& v) { return v.find('=') == std::string::npos ? "expected CODE=KNOWN" : ""; });
@@ -183,6 +187,8 @@ void printSummary(std::ostream& out, const import::ImportSummary& s) {
         << "Splits:           " << s.splits << "\n"
         << "Swimmers added:   " << s.swimmersAddedRegistered << " registered, " << s.swimmersAddedUnmatched
         << " unmatched (and " << s.relayTeamsAdded << " relay team rows)\n";
+    if (s.clubsAdded > 0)
+        out << "Clubs added:      " << s.clubsAdded << "\n";
     if (s.passedOver.empty()) {
         out << "Passed over:      none\n";
         return;

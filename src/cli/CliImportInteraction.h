@@ -35,6 +35,7 @@ struct ImportCommandOptions {
     int meetType = 1;
     std::string times = "fastest";
     bool addUnmatched = false;
+    bool addClubs = false;
     std::string lsc;                  // empty: the settings'
     std::vector<std::string> aliases; // CODE=KNOWN
     std::vector<std::string> ignoredClubs;

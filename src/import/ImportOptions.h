@@ -28,6 +28,9 @@ struct ImportOptions {
     bool requireLsc = false;
     // Store the swimmers of clubs that are neither known nor aliased, with club key 0.
     bool ignoreClubs = false;
+    // Add the clubs the file names that the district does not know (with what the file says of them)
+    // instead of asking for their aliases.
+    bool addClubs = false;
     // Add swimmers that are not found (status Registered) instead of handing them to the matching.
     bool addUnmatched = false;
     // Meet files only: whether split times are imported.

@@ -62,6 +62,7 @@ ImportOptions resolve(const ImportRequest& request, const ImportFileHeading& hea
     options.requireLsc = request.requireLsc;
     options.ignoreClubs = request.ignoreClubs;
     options.addUnmatched = request.addUnmatched;
+    options.addClubs = request.addClubs;
     options.importSplits = request.importSplits;
     return options;
 }

@@ -41,6 +41,7 @@ struct ImportRequest {
     bool requireLsc = false;
     bool ignoreClubs = false;
     bool addUnmatched = false;
+    bool addClubs = false;
     bool importSplits = false; // meet files only
 };
 

@@ -47,6 +47,7 @@ struct ImportSummary {
     long swimmersAddedRegistered = 0;
     long swimmersAddedUnmatched = 0;
     long relayTeamsAdded = 0;
+    long clubsAdded = 0; // clubs the file named that the district did not know (add-clubs option)
 
     // Count of records or entries passed over, by reason.
     std::map<std::string, long> passedOver;

@@ -129,14 +129,26 @@ void Meet5Data::clubPass() {
     for (int n = 1; n <= m_records.numAthletes(); ++n) {
         const AthleteRecord& a = m_records.athlete(n);
         const std::string lsc = fieldText(a.lsc);
-        if (!lsc.empty() && lsc != m_options.lsc)
+        // Visiting teams of other districts are not offered for aliasing, but are added with the rest.
+        if (!m_options.addClubs && !lsc.empty() && lsc != m_options.lsc)
             continue;
         const std::string code = fieldText(a.clubCode);
-        if (seen.insert(code).second && m_clubs.findKey(code) == 0)
+        if (!code.empty() && seen.insert(code).second && m_clubs.findKey(code) == 0)
             unknown.push_back(code);
     }
     if (unknown.empty())
         return;
+    if (m_options.addClubs) {
+        // The record files name a club by its code alone.
+        for (const auto& code : unknown) {
+            people::ClubDetails club;
+            club.code = code;
+            club.name = code;
+            m_clubs.addClub(club);
+        }
+        m_summary.clubsAdded += static_cast<long>(unknown.size());
+        return;
+    }
     ClubAliasSession session(std::move(unknown), m_clubs.codes());
     m_interaction->chooseClubAliases(session);
     session.begin(false);
@@ -231,7 +243,7 @@ void Meet5Data::handleAthlete(int n, bool addUnmatched) {
     std::string initials = a.initials;
     bool found = false;
     const db::RecordSet row =
-        m_swimmers.findSwimmer(a.lastName, a.firstName, club->code, initials, birthCodeOf(a), a.ussId, found);
+        m_swimmers.findSwimmer(a.lastName, a.firstName, club->code, initials, birthCodeOf(a), a.ussId, found, facts);
     db::Key swimmerKey = 0;
     db::Date birthday;
     if (found) {
@@ -436,8 +448,8 @@ db::Key Meet5Data::legSwimmer(int athleteNumber) {
     const AthleteRecord& a = m_records.athlete(athleteNumber);
     std::string initials = a.initials;
     bool found = false;
-    const db::RecordSet row =
-        m_swimmers.findSwimmer(a.lastName, a.firstName, fieldText(a.clubCode), initials, birthCodeOf(a), "", found);
+    const db::RecordSet row = m_swimmers.findSwimmer(a.lastName, a.firstName, fieldText(a.clubCode), initials,
+                                                     birthCodeOf(a), "", found, factsOf(a));
     if (found)
         mapped = static_cast<db::Key>(row.integer("SwimmerKey"));
     return mapped;

@@ -1,13 +1,12 @@
-// The first walk over an SDIF file: the club codes of its C1 records that the Clubs table does not
-// know, for the club alias choice.
+// The first walk over an SDIF file: the clubs of its C1 records that the Clubs table does not know,
+// for the club alias choice or for adding them.
 #pragma once
 
+#include "people/Clubs.h"
+
+#include <optional>
 #include <string>
 #include <vector>
-
-namespace wavelog::people {
-class Clubs;
-}
 
 namespace wavelog::import {
 
@@ -17,6 +16,12 @@ public:
     // district's or blank, less those the Clubs table knows. Throws ImportError when the file
     // cannot be read.
     static std::vector<std::string> unknownCodes(const std::string& path, const std::string& lsc, people::Clubs& clubs);
+
+    // The clubs the Clubs table does not know, with what their first C1 record says of them (name,
+    // address, town, state, zip), for adding them to the district: those of every LSC when lsc is
+    // empty (nullopt), else those of that LSC or a blank one.
+    static std::vector<people::ClubDetails> unknownClubs(const std::string& path, const std::optional<std::string>& lsc,
+                                                         people::Clubs& clubs);
 };
 
 } // namespace wavelog::import

@@ -122,6 +122,15 @@ void SdifImporter::completeMeet(MeetHeading& heading) {
 }
 
 void SdifImporter::chooseClubAliases() {
+    if (m_options.addClubs) {
+        // Every club the file names, visiting teams of other districts too: their swimmers are
+        // then stored like the district's own.
+        for (const auto& club : SdifClubPass::unknownClubs(m_path, std::nullopt, m_clubs)) {
+            m_clubs.addClub(club);
+            ++m_summary.clubsAdded;
+        }
+        return;
+    }
     std::vector<std::string> unknown = SdifClubPass::unknownCodes(m_path, m_options.lsc, m_clubs);
     if (unknown.empty())
         return;

@@ -30,6 +30,13 @@ inline constexpr Field courseLetter{150, 1};
 namespace C1 {
 inline constexpr Field teamCode{12, 6};
 inline constexpr Field teamCodeExtension{150, 1};
+// The club's own heading, for adding a club the district does not know yet.
+inline constexpr Field teamName{18, 30};
+inline constexpr Field address1{64, 22};
+inline constexpr Field address2{86, 22};
+inline constexpr Field city{108, 20};
+inline constexpr Field state{128, 2};
+inline constexpr Field postalCode{130, 10};
 } // namespace C1
 
 namespace D0 {

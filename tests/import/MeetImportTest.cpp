@@ -293,7 +293,7 @@ protected:
 };
 
 TEST_F(MeetImportTest, FoundAthletesSwimsWithAgeCourseClubAndAttachedFlag) {
-    const int a = folder.addAthlete({.first = "ANN", .last = "SMITH", .club = "ABC"});
+    const int a = folder.addAthlete({.first = "ANN", .last = "SMITH", .birth = 900513.0f, .club = "ABC"});
     folder.addEntry(a, {.event = 1, .prelim = 65.32f, .finals = 64.10f});
     folder.addEntry(a, {.event = 2, .finals = 221.5f, .attached = 0});
     folder.addEntry(a, {.event = 9, .prelim = 30.0f}); // no such event
@@ -331,7 +331,7 @@ TEST_F(MeetImportTest, FoundAthletesSwimsWithAgeCourseClubAndAttachedFlag) {
 }
 
 TEST_F(MeetImportTest, SplitsOfA200FreeAreStoredOnlyWhenAskedAndWhenTheyEndAtTheTime) {
-    const int a = folder.addAthlete({.first = "ANN", .last = "SMITH", .club = "ABC"});
+    const int a = folder.addAthlete({.first = "ANN", .last = "SMITH", .birth = 900513.0f, .club = "ABC"});
     std::vector<std::pair<float, int>> prelims;
     for (int i = 1; i <= 8; ++i)
         prelims.push_back({i * 16.0f, 2});
@@ -363,7 +363,7 @@ TEST_F(MeetImportTest, SplitsOfA200FreeAreStoredOnlyWhenAskedAndWhenTheyEndAtThe
 }
 
 TEST_F(MeetImportTest, FasterPrelimKeepsThePrelimSwimsSplits) {
-    const int a = folder.addAthlete({.first = "ANN", .last = "SMITH", .club = "ABC"});
+    const int a = folder.addAthlete({.first = "ANN", .last = "SMITH", .birth = 900513.0f, .club = "ABC"});
     folder.addEntry(a, {.event = 1, .prelim = 63.00f, .finals = 64.10f},
                     {{30.1f, 2}, {63.00f, 2}, {31.5f, 3}, {64.10f, 3}});
     options.importSplits = true; // Fastest is the default
@@ -379,8 +379,8 @@ TEST_F(MeetImportTest, FasterPrelimKeepsThePrelimSwimsSplits) {
 }
 
 TEST_F(MeetImportTest, RelayTeamWithLegsAndLeadOff) {
-    const int annNo = folder.addAthlete({.first = "ANN", .last = "SMITH", .club = "ABC"});
-    const int carolNo = folder.addAthlete({.first = "CAROL", .last = "KING", .club = "ABC"});
+    const int annNo = folder.addAthlete({.first = "ANN", .last = "SMITH", .birth = 900513.0f, .club = "ABC"});
+    const int carolNo = folder.addAthlete({.first = "CAROL", .last = "KING", .birth = 910101.0f, .club = "ABC"});
     const int stranger = folder.addAthlete({.first = "ZOE", .last = "NOBODY", .club = "ABC"});
     const int team = folder.addAthlete({.first = "ABC", .last = "RELAY", .club = "ABC"});
     std::vector<std::pair<float, int>> splits;
@@ -444,7 +444,7 @@ TEST_F(MeetImportTest, RelayTeamWithLegsAndLeadOff) {
 TEST_F(MeetImportTest, LegsOfAnAthleteMatchedLaterWaitForTheMatching) {
     const int team = folder.addAthlete({.first = "ABC", .last = "RELAY", .club = "ABC"});
     const int zoe = folder.addAthlete({.first = "ZOE", .last = "NOBODY", .club = "ABC"});
-    const int annNo = folder.addAthlete({.first = "ANN", .last = "SMITH", .club = "ABC"});
+    const int annNo = folder.addAthlete({.first = "ANN", .last = "SMITH", .birth = 900513.0f, .club = "ABC"});
     folder.addEntry(team, {.event = 4, .finals = 150.0f, .lineUp = folder.addLineUp(zoe, annNo, 0, 0)},
                     {{35.0f, 3}, {70.0f, 3}, {110.0f, 3}, {150.0f, 3}});
     interaction.match = [&](MatchingSession& s) { s.assign(0, carol); };
@@ -463,10 +463,11 @@ TEST_F(MeetImportTest, LegsOfAnAthleteMatchedLaterWaitForTheMatching) {
 }
 
 TEST_F(MeetImportTest, ClubAliasesUnknownClubsAndRelayNamedAthletes) {
-    const int aliased = folder.addAthlete({.first = "ANN", .last = "SMITH", .club = "QRS"});
+    const int aliased = folder.addAthlete({.first = "ANN", .last = "SMITH", .birth = 900513.0f, .club = "QRS"});
     const int dropped = folder.addAthlete({.first = "BOB", .last = "JONES", .club = "TUV"});
     const int relayName = folder.addAthlete({.first = "RELAY", .last = "TEAM", .club = "ABC"});
-    const int otherLsc = folder.addAthlete({.first = "CAROL", .last = "KING", .club = "WWW", .lsc = "NE"});
+    const int otherLsc =
+        folder.addAthlete({.first = "CAROL", .last = "KING", .birth = 910101.0f, .club = "WWW", .lsc = "NE"});
     for (int a : {aliased, dropped, relayName, otherLsc})
         folder.addEntry(a, {.event = 1, .prelim = 70.0f});
     interaction.aliases = {{"QRS", "ABC"}};
@@ -532,6 +533,22 @@ TEST_F(MeetImportTest, AddUnmatchedAddsRegisteredSwimmers) {
     EXPECT_EQ(count("SELECT count(*) FROM Events WHERE Age = 11"), 2);
 }
 
+TEST_F(MeetImportTest, NameLookUpNeverTakesAStoredSwimmerOfAnotherSexOrBirthday) {
+    // SMITH ANN is stored born 1990-05-13 and female; JONES BOB male with no birthday.
+    const int otherBirthday = folder.addAthlete({.first = "ANN", .last = "SMITH", .birth = 950101.0f, .club = "ABC"});
+    const int otherSex = folder.addAthlete({.first = "BOB", .last = "JONES", .sex = "F", .club = "ABC"});
+    const int same = folder.addAthlete({.first = "BOB", .last = "JONES", .sex = "M", .club = "ABC"});
+    folder.addEntry(otherBirthday, {.event = 1, .prelim = 70.0f});
+    folder.addEntry(otherSex, {.event = 1, .prelim = 71.0f});
+    folder.addEntry(same, {.event = 1, .prelim = 72.0f});
+    runImport();
+    EXPECT_EQ(interaction.unmatchedSeen.size(), 2u);
+    EXPECT_EQ(count("SELECT count(*) FROM Events WHERE SwimmerKey IN (" + std::to_string(ann) + ", " +
+                    std::to_string(bob) + ")"),
+              1);
+    EXPECT_EQ(count("SELECT count(*) FROM Events WHERE SwimmerKey = " + std::to_string(bob)), 1);
+}
+
 TEST_F(MeetImportTest, SwimmerAddedAtCloseKeepsWhatTheAthleteRecordSays) {
     const int eve = folder.addAthlete({.first = "EVE", .last = "NEWMAN", .sex = "F", .club = "ABC"});
     folder.addEntry(eve, {.event = 1, .prelim = 70.0f});
@@ -546,7 +563,7 @@ TEST_F(MeetImportTest, SwimmerAddedAtCloseKeepsWhatTheAthleteRecordSays) {
 }
 
 TEST_F(MeetImportTest, DuplicateMeetDeclinedStoresNothingAndNoRollsEverythingBack) {
-    const int a = folder.addAthlete({.first = "ANN", .last = "SMITH", .club = "ABC"});
+    const int a = folder.addAthlete({.first = "ANN", .last = "SMITH", .birth = 900513.0f, .club = "ABC"});
     folder.addEntry(a, {.event = 1, .prelim = 70.0f});
     const int eve = folder.addAthlete({.first = "EVE", .last = "NEWMAN", .club = "ABC"});
     folder.addEntry(eve, {.event = 1, .prelim = 75.0f});
@@ -580,8 +597,8 @@ TEST_F(MeetImportTest, DuplicateMeetDeclinedStoresNothingAndNoRollsEverythingBac
 }
 
 TEST_F(MeetImportTest, DamagedRecordFilesImportWhatIsSoundAndEndNormally) {
-    const int a = folder.addAthlete({.first = "ANN", .last = "SMITH", .club = "ABC"});
-    const int b = folder.addAthlete({.first = "CAROL", .last = "KING", .club = "ABC"});
+    const int a = folder.addAthlete({.first = "ANN", .last = "SMITH", .birth = 900513.0f, .club = "ABC"});
+    const int b = folder.addAthlete({.first = "CAROL", .last = "KING", .birth = 910101.0f, .club = "ABC"});
     const int e1 = folder.addEntry(a, {.event = 1, .prelim = 70.0f}, {{35.0f, 2}, {70.0f, 2}});
     folder.addEntry(a, {.event = 2, .prelim = 150.0f});
     folder.entry(e1 + 1).next = e1; // ANN's chain loops
@@ -615,7 +632,8 @@ TEST_F(MeetImportTest, DamagedRecordFilesImportWhatIsSoundAndEndNormally) {
 }
 
 TEST_F(MeetImportTest, FilesThatCannotBeImportedAreRefusedBeforeAnythingIsStored) {
-    folder.addEntry(folder.addAthlete({.first = "ANN", .last = "SMITH", .club = "ABC"}), {.event = 1, .prelim = 70.0f});
+    folder.addEntry(folder.addAthlete({.first = "ANN", .last = "SMITH", .birth = 900513.0f, .club = "ABC"}),
+                    {.event = 1, .prelim = 70.0f});
     const std::string meetFile = folder.write(dir.path());
     test::writeFile(dir / "BARE.mt6", "[Events]\nEventCount=2\n");
     test::writeFile(dir / "NOTES.mt4", "Some notes\r\n");

@@ -123,6 +123,35 @@ TEST_F(SdifWholeResultsTest, SwimmerAddedByTheImportKeepsWhatTheFileSays) {
     EXPECT_EQ(count("Swimmers", "Lastname = 'NEWBY'"), 1);
 }
 
+TEST_F(SdifWholeResultsTest, AddClubsStoresEveryUnknownClubWithItsHeadingInsteadOfRollingBack) {
+    club("ABC", "Abc Aquatics");
+    options.addClubs = true;
+    const std::string visiting = Line("C1")
+                                     .set(sdif::C1::teamCode, "MASOUD")
+                                     .set(sdif::C1::teamName, "Souderton Dolphins")
+                                     .set(sdif::C1::address1, "P.O Box 64798")
+                                     .set(sdif::C1::city, "Souderton")
+                                     .set(sdif::C1::state, "PA")
+                                     .set(sdif::C1::postalCode, "18964")
+                                     .str();
+    const auto summary =
+        import(write({a0(), kB1, c1("KVABC"), d0({.name = "KID, ANN", .finals = "1:05.00", .sex = 'F'}), visiting,
+                      d0({.name = "VISITOR, VAL", .finals = "1:06.00", .sex = 'F'}), c1("KVNEW"),
+                      d0({.name = "NEWCOMER, NED", .finals = "1:07.00", .sex = 'M'})}));
+    EXPECT_TRUE(interaction.unknownClubs.empty()) << "no alias was asked for";
+    EXPECT_EQ(summary.clubsAdded, 2);
+    EXPECT_EQ(summary.individualSwims, 3);
+    const db::RecordSet soud = db.openRecord("SELECT * FROM Clubs WHERE ClubCode = 'SOUD'");
+    ASSERT_FALSE(soud.eof());
+    EXPECT_EQ(soud.text("ClubName"), "Souderton Dolphins");
+    EXPECT_EQ(soud.text("ClubAdd1"), "P.O Box 64798");
+    EXPECT_EQ(soud.text("ClubTown"), "Souderton");
+    EXPECT_EQ(soud.text("ClubState"), "PA");
+    EXPECT_EQ(soud.text("ClubZip"), "18964");
+    EXPECT_EQ(count("Clubs", "ClubCode = 'NEW'"), 1);
+    EXPECT_EQ(count("Swimmers", "Lastname = 'VISITOR' AND ClubKey = " + soud.text("ClubKey")), 1);
+}
+
 TEST_F(SdifWholeResultsTest, SwimmerNamedOnlyInRelayLegsIsMatchedLikeTheOthers) {
     const db::Key abc = club("ABC", "Abc Aquatics");
     storeKids(abc);
