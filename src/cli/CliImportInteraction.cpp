@@ -189,6 +189,8 @@ void printSummary(std::ostream& out, const import::ImportSummary& s) {
         << " unmatched (and " << s.relayTeamsAdded << " relay team rows)\n";
     if (s.clubsAdded > 0)
         out << "Clubs added:      " << s.clubsAdded << "\n";
+    if (s.recordsWithNulBytes > 0)
+        out << "NUL bytes:        " << s.recordsWithNulBytes << " records, read with blanks in their place\n";
     if (s.passedOver.empty()) {
         out << "Passed over:      none\n";
         return;

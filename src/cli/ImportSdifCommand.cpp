@@ -3,6 +3,8 @@
 #include "cli/CliContext.h"
 #include "cli/CliImportInteraction.h"
 #include "cli/CommandRegistry.h"
+#include "import/ImportError.h"
+#include "import/ImportInteraction.h"
 #include "import/SDIFile.h"
 #include "people/Clubs.h"
 
@@ -22,6 +24,11 @@ void run(const SdifOptions& o, CliContext& context) {
     import::SDIFile file;
     // As a click on the file does: the heading fills the dialog's texts.
     file.readMeet(o.common.file);
+    // A file that is not SDIF is refused before any of its options are checked or asked for.
+    if (!file.heading().startsWithA0)
+        throw import::ImportError(o.common.file, 0,
+                                  std::string(import::prompts::notSdif) +
+                                      ": its first record is not an A0 file description");
     import::ImportRequest request = o.common.request();
     request.requireLsc = o.requireLsc;
     request.ignoreClubs = o.ignoreClubs;

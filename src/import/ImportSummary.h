@@ -47,7 +47,8 @@ struct ImportSummary {
     long swimmersAddedRegistered = 0;
     long swimmersAddedUnmatched = 0;
     long relayTeamsAdded = 0;
-    long clubsAdded = 0; // clubs the file named that the district did not know (add-clubs option)
+    long clubsAdded = 0;          // clubs the file named that the district did not know (add-clubs option)
+    long recordsWithNulBytes = 0; // records read with blanks in place of NUL bytes
 
     // Count of records or entries passed over, by reason.
     std::map<std::string, long> passedOver;

@@ -3,6 +3,7 @@
 #include "db/AgeGroup.h"
 #include "db/Codes.h"
 #include "db/Dates.h"
+#include "import/MeetFileBytes.h"
 #include "settings/Profile.h"
 #include "settings/file.h"
 #include "text/Cp1252.h"
@@ -23,12 +24,13 @@ namespace {
 constexpr std::string_view textHeader = "Kelp 4.0";
 constexpr std::string_view sessionsLabel = "Sessions:";
 
-// The lines of a text file without their line ends; nullopt when it cannot be read.
-std::optional<std::vector<std::string>> readLines(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+// The lines of a meet file without their line ends; nullopt, with the reason in `problem`, when it
+// cannot be one or cannot be read.
+std::optional<std::vector<std::string>> readLines(const std::string& path, std::string& problem) {
+    const auto read = MeetFileBytes::read(path, problem);
+    if (!read)
         return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string& bytes = *read;
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
@@ -53,11 +55,8 @@ std::optional<int> smallNumber(std::string_view line) {
     return static_cast<int>(std::lround(*value));
 }
 
-bool hasSection(const std::string& path, std::string_view section) {
-    const auto lines = readLines(path);
-    if (!lines)
-        return false;
-    for (const auto& line : *lines) {
+bool hasSection(const std::vector<std::string>& lines, std::string_view section) {
+    for (const auto& line : lines) {
         const std::string trimmed = text::trimBlanks(line);
         if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.back() == ']' &&
             text::equalsNoCase(text::trimBlanks(std::string_view(trimmed).substr(1, trimmed.size() - 2)), section))
@@ -152,9 +151,10 @@ void Meet::addEvent(clsEvents event) {
 }
 
 void Meet::readText(const std::string& path) {
-    const auto lines = readLines(path);
+    std::string problem;
+    const auto lines = readLines(path, problem);
     if (!lines) {
-        m_problems.push_back(path + ": the meet file cannot be read");
+        m_problems.push_back(problem);
         return;
     }
     if (lines->empty() || (*lines)[0] != textHeader) {
@@ -229,7 +229,13 @@ void Meet::readSettings(const std::string& path) {
         m_problems.push_back(path + ": the meet file does not exist");
         return;
     }
-    if (!hasSection(path, "Meet"))
+    std::string problem;
+    const auto lines = readLines(path, problem);
+    if (!lines) {
+        m_problems.push_back(problem);
+        return;
+    }
+    if (!hasSection(*lines, "Meet"))
         m_problems.push_back(path + ": the meet file has no [Meet] section");
     const settings::Profile profile(path);
     auto get = [&](std::string_view section, std::string_view key, std::string_view fallback) {

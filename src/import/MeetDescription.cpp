@@ -3,6 +3,7 @@
 #include "db/Codes.h"
 #include "db/Dates.h"
 #include "import/Meet.h"
+#include "import/MeetFileBytes.h"
 #include "import/clsEvents.h"
 #include "settings/Profile.h"
 #include "settings/file.h"
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace wavelog::import {
 namespace {
@@ -128,8 +130,8 @@ std::string todayText() {
     return dates.formatDate();
 }
 
-bool hasMeetSection(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+bool hasMeetSection(const std::string& bytes) {
+    std::istringstream in(bytes);
     std::string line;
     while (std::getline(in, line)) {
         const std::string trimmed = text::trimBlanks(text::trimBlanks(line).substr(0, line.find('\r')));
@@ -188,12 +190,13 @@ bool MeetDescription::read(std::string path) {
 }
 
 bool MeetDescription::readText() {
-    std::ifstream in(m_path, std::ios::binary);
-    if (!in) {
-        m_problems.push_back(m_path + ": the meet file cannot be read");
+    std::string problem;
+    auto bytes = MeetFileBytes::read(m_path, problem);
+    if (!bytes) {
+        m_problems.push_back(problem);
         return false;
     }
-    FieldReader reader{std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+    FieldReader reader{std::move(*bytes)};
     const std::string first = reader.field().value_or("");
     const bool headed = first == "Kelp 4.0";
     if (headed) {
@@ -249,7 +252,13 @@ bool MeetDescription::readText() {
 }
 
 bool MeetDescription::readSettings() {
-    if (!hasMeetSection(m_path)) {
+    std::string problem;
+    const auto bytes = MeetFileBytes::read(m_path, problem);
+    if (!bytes) {
+        m_problems.push_back(problem);
+        return false;
+    }
+    if (!hasMeetSection(*bytes)) {
         m_problems.push_back(m_path + ": the meet file has no [Meet] section");
         return false;
     }

@@ -14,6 +14,7 @@ MeetHeading SDIFile::readHeading(const std::string& path, const MeetHeading& bef
     heading.name.clear();
     heading.location.clear();
     SdifReader reader(path);
+    heading.startsWithA0 = reader.peekRecord() && reader.current().is("A0");
     while (reader.readRecord()) {
         const SdifRecord& b1 = reader.current();
         if (!b1.is("B1"))

@@ -21,7 +21,8 @@ class SdifImporter;
 
 // The meet heading of the file's first B1 record.
 struct MeetHeading {
-    bool found = false; // whether the file has a B1 record
+    bool found = false;        // whether the file has a B1 record
+    bool startsWithA0 = false; // whether its first record is an A0 file description, as an SDIF file's is
     std::string name;
     std::string location;  // "CITY, ST"; empty when the B1 names neither
     db::Date date;         // invalid when no B1 gave a valid date

@@ -77,10 +77,20 @@ ImportSummary SdifImporter::run(MeetHeading& heading) {
         m_interaction.message(prompts::notSdif);
     } else {
         recordPass(reader);
+        warnOfNulBytes(reader.nulRecords());
     }
     matchUnmatched();
     m_interaction.progress({}, 1.0);
     return m_summary;
+}
+
+// Some exporters fill fixed-width fields with NUL bytes: such records are read with blanks in
+// their place, and the user is told how many there were, since a damaged file looks the same.
+void SdifImporter::warnOfNulBytes(long records) {
+    m_summary.recordsWithNulBytes = records;
+    if (records > 0)
+        m_interaction.message(std::to_string(records) + (records == 1 ? " record" : " records") + " of " + m_path +
+                              " held NUL bytes; they were read with blanks in their place");
 }
 
 bool SdifImporter::findOrAddMeet(MeetHeading& heading) {

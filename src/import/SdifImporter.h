@@ -81,6 +81,7 @@ private:
     void completeMeet(MeetHeading& heading);
     void chooseClubAliases();
     void recordPass(SdifReader& reader);
+    void warnOfNulBytes(long records);
     void handle(SdifReader& reader);
     void handleC1(const SdifRecord& c1);
     void handleD0(SdifReader& reader);

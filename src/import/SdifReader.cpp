@@ -58,10 +58,12 @@ bool SdifReader::fillChunk() {
 // Appends the bytes of a line to what is kept of it: leading blanks are dropped before columns are
 // counted, a NUL byte reads as a blank (fixed-width fields of some exporters are NUL-filled, and
 // text with NULs must not reach the database), and no more than kKeep bytes are held.
-void SdifReader::keep(std::string& line, const char* begin, const char* end, bool& leading) const {
+void SdifReader::keep(std::string& line, const char* begin, const char* end, bool& leading) {
     if (leading) {
-        while (begin != end && (*begin == ' ' || *begin == '\0'))
+        while (begin != end && (*begin == ' ' || *begin == '\0')) {
+            m_lineHadNul = m_lineHadNul || *begin == '\0';
             ++begin;
+        }
         if (begin == end)
             return;
         leading = false;
@@ -70,12 +72,15 @@ void SdifReader::keep(std::string& line, const char* begin, const char* end, boo
     const std::size_t count = std::min(room, static_cast<std::size_t>(end - begin));
     const std::size_t from = line.size();
     line.append(begin, count);
-    if (std::memchr(begin, '\0', count) != nullptr)
+    if (std::memchr(begin, '\0', count) != nullptr) {
+        m_lineHadNul = true;
         std::replace(line.begin() + static_cast<std::ptrdiff_t>(from), line.end(), '\0', ' ');
+    }
 }
 
 bool SdifReader::readLine(std::string& line) {
     line.clear();
+    m_lineHadNul = false;
     bool any = false;
     bool leading = true;
     for (;;) {
@@ -123,6 +128,8 @@ bool SdifReader::readRecord() {
         if (last == std::string::npos)
             continue;
         m_current = SdifRecord(std::string_view(m_lineText).substr(0, last + 1), m_line);
+        if (m_lineHadNul)
+            ++m_nulRecords;
         return true;
     }
     return false;

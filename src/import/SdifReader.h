@@ -28,6 +28,9 @@ public:
 
     const SdifRecord& current() const { return m_current; }
     const std::string& path() const { return m_path; }
+    // How many records read so far held NUL bytes (read as blanks).
+    long nulRecords() const { return m_nulRecords; }
+
     // The share of the file's bytes read so far, 0 to 1.
     double fraction() const;
 
@@ -38,7 +41,7 @@ public:
 private:
     bool readLine(std::string& line);
     bool fillChunk();
-    void keep(std::string& line, const char* begin, const char* end, bool& leading) const;
+    void keep(std::string& line, const char* begin, const char* end, bool& leading);
 
     std::string m_path;
     std::ifstream m_in;
@@ -51,6 +54,8 @@ private:
     std::uintmax_t m_consumed = 0;
     long m_line = 0;
     bool m_atStart = true;
+    bool m_lineHadNul = false;
+    long m_nulRecords = 0;
     SdifRecord m_current;
     std::vector<SdifRecord> m_pushedBack;
 };

@@ -4,6 +4,7 @@
 #include "import/MeetRecordWriter.h"
 #include "support/TestSupport.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace wavelog::test {
@@ -48,10 +49,13 @@ TEST_F(CliMeet, MeetInfoListsTheHeadingAndEvents) {
     EXPECT_NE(result.out.find("Boy's  10&U 50 YDS Fly"), std::string::npos) << result.out;
 
     writeFile(dir / "notes.mt4", "Some notes\r\n");
-    for (const char* bad : {"notes.mt4", "missing.mt6"}) {
+    // A results file chosen by mistake is refused by its size, without being read.
+    writeFile(dir / "huge.mt4", std::string(2 * 1024 * 1024, 'x'));
+    std::filesystem::create_directory(dir / "folder.mt4");
+    for (const char* bad : {"notes.mt4", "missing.mt6", "huge.mt4", "folder.mt4"}) {
         const auto refused = runCli({"meet-info", bad}, dir.path());
         EXPECT_NE(refused.status, 0);
-        EXPECT_EQ(refused.err.rfind("error: ", 0), 0u) << refused.err;
+        EXPECT_EQ(refused.err.rfind(std::string("error: ") + bad, 0), 0u) << refused.err;
     }
 }
 
@@ -84,6 +88,26 @@ TEST_F(CliMeet, ImportMeetDryRunUnconfirmedAndCommitted) {
     EXPECT_NE(badDate.status, 0);
     EXPECT_NE(badDate.err.find("not a date"), std::string::npos) << badDate.err;
     EXPECT_EQ(rows("Meets"), 1);
+}
+
+TEST_F(CliMeet, ImportSdifRefusesAFileThatIsNotSdifFirstAndTellsOfNulBytes) {
+    writeFile(dir / "notes.cl2", "Some notes\r\nand more\r\n");
+    const auto refused = runCli({"--db", "d.mdb", "import-sdif", "notes.cl2", "--yes"}, dir.path());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err.rfind("error: notes.cl2: Not a USS SDI File", 0), 0u) << refused.err;
+
+    // One D0 record of the sample with a NUL byte in its name field.
+    std::string sample =
+        readFile(std::filesystem::path(WAVELOG_TEST_DATA) / ".." / ".." / "samples" / "bluegrass-sprint.cl2");
+    const auto d0 = sample.find("\nD0");
+    ASSERT_NE(d0, std::string::npos);
+    sample[d0 + 20] = '\0';
+    writeFile(dir / "nul.cl2", sample);
+    const auto warned =
+        runCli({"--db", "d.mdb", "import-sdif", "nul.cl2", "--add-unmatched", "--unattached", "--dry-run"}, dir.path());
+    EXPECT_EQ(warned.status, 3) << warned.err;
+    EXPECT_NE(warned.err.find("1 record of nul.cl2 held NUL bytes"), std::string::npos) << warned.err;
+    EXPECT_NE(warned.out.find("NUL bytes:        1 records"), std::string::npos) << warned.out;
 }
 
 TEST_F(CliMeet, MeetsListsKeysAndDeleteMeetTakesTheImportBack) {
