@@ -1,8 +1,9 @@
-// wavelog-cli print-events: the printed top-time lists of a meet's events, rendered as text (top 25
-// one event per page, or top 3 many per page); the printed swimmers' keys are appended to
-// topkeys.txt in the working folder.
+// wavelog-cli print-events: the printed top-time lists of a meet's events, rendered as text or as a
+// PDF file (top 25 one event per page, or top 3 many per page); the printed swimmers' keys are
+// appended to topkeys.txt in the working folder.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
+#include "cli/PdfOutput.h"
 #include "cli/Progress.h"
 #include "cli/ReportSupport.h"
 #include "printing/TextPrinter.h"
@@ -20,12 +21,29 @@ struct PrintOptions {
     std::string meetFile;
     bool top3 = false;
     std::string out;
+    std::string pdf;
     std::string course;
 };
+
+void printLists(db::dBase& db, const PrintOptions& o, const import::Meet& meet, printing::Printer& printer) {
+    Progress progress;
+    reports::FastestTimes ranking(db);
+    ranking.setCourseKey(o.course.empty() ? meetCourseKey(meet) : courseOption(o.course));
+    printing::TopTimeLists lists(printer);
+    lists.setProgress([&progress](const std::string& event) { progress.show(event); });
+    if (o.top3)
+        lists.printTop3(ranking, meet, printing::TopTimeLists::keyFileName);
+    else
+        lists.printEvents(ranking, meet, printing::TopTimeLists::keyFileName);
+}
 
 void run(CliContext& context, const PrintOptions& o) {
     db::dBase& db = context.database();
     const import::Meet meet = readMeetFile(o.meetFile, db);
+    if (!o.pdf.empty()) {
+        PdfOutput::print(o.pdf, [&](printing::Printer& printer) { printLists(db, o, meet, printer); });
+        return;
+    }
     std::ofstream file;
     if (!o.out.empty()) {
         file.open(o.out, std::ios::binary | std::ios::trunc);
@@ -33,17 +51,7 @@ void run(CliContext& context, const PrintOptions& o) {
             throw CliError(o.out + ": cannot create the output file");
     }
     printing::TextPrinter printer(o.out.empty() ? &std::cout : &file);
-    {
-        Progress progress;
-        reports::FastestTimes ranking(db);
-        ranking.setCourseKey(o.course.empty() ? meetCourseKey(meet) : courseOption(o.course));
-        printing::TopTimeLists lists(printer);
-        lists.setProgress([&progress](const std::string& event) { progress.show(event); });
-        if (o.top3)
-            lists.printTop3(ranking, meet, printing::TopTimeLists::keyFileName);
-        else
-            lists.printEvents(ranking, meet, printing::TopTimeLists::keyFileName);
-    }
+    printLists(db, o, meet, printer);
     if (!o.out.empty() && !file.flush())
         throw CliError(o.out + ": the lists could not be written completely");
 }
@@ -54,7 +62,10 @@ void setup(CLI::App& app, CliContext& context) {
     auto options = std::make_shared<PrintOptions>();
     command->add_option("MEETFILE", options->meetFile, "Meet description file (.mt4 or .mt6)")->required();
     command->add_flag("--top3", options->top3, "Top 3 of each event, many events per page");
-    command->add_option("--out", options->out, "Write the pages into this file (default: standard output)");
+    auto* out =
+        command->add_option("--out", options->out, "Write the pages as text into this file (default: standard output)");
+    command->add_option("--pdf", options->pdf, "Write the pages as a PDF file, as the desktop program prints them")
+        ->excludes(out);
     command->add_option("--course", options->course, "YDS, LCM or SCM (default: the meet's course)");
     command->callback([&context, options] { run(context, *options); });
 }

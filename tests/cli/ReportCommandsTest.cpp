@@ -139,5 +139,19 @@ TEST_F(ReportCommandsTest, ErrorsAreOneLineAndFail) {
     EXPECT_FALSE(std::filesystem::exists(m_dir / "bad.tea"));
 }
 
+// The printed lists as a PDF file, read back with pdftotext; nothing is written when the file
+// cannot be.
+TEST_F(ReportCommandsTest, PrintEventsWritesThePagesAsPdf) {
+    ASSERT_EQ(run("print-events zone.mt4 --pdf lists.pdf"), 0) << errors();
+    const std::string text = "cd '" + m_dir.path().string() + "' && pdftotext -layout lists.pdf lists.txt";
+    ASSERT_EQ(std::system(text.c_str()), 0) << "pdftotext could not read the PDF";
+    EXPECT_NE(readFile(m_dir / "lists.txt").find("Ann Archer"), std::string::npos) << readFile(m_dir / "lists.txt");
+
+    EXPECT_NE(run("print-events zone.mt4 --pdf no-such-folder/lists.pdf"), 0);
+    EXPECT_NE(errors().find("no-such-folder/lists.pdf"), std::string::npos) << errors();
+    EXPECT_NE(run("print-events zone.mt4 --pdf a.pdf --out a.txt"), 0);
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "a.pdf"));
+}
+
 } // namespace
 } // namespace wavelog::cli::test

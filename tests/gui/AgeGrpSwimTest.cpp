@@ -4,7 +4,7 @@
 
 #include "gui/common/FileDialog.h"
 #include "gui/common/MessageBox.h"
-#include "gui/printing/QtPrinter.h"
+#include "qtprint/QtPrinter.h"
 #include "reports/MeetReportsFixture.h"
 #include "reports/RankingList.h"
 #include "reports/RankingRequest.h"
@@ -29,7 +29,7 @@ protected:
     AgeGrpSwimTest() : m_window(m_db, m_printer) {
         MessageBox::setTestMode(true);
         FileDialog::setTestMode(true);
-        m_printer.setOutput(gui::QtPrinter::Output::Pdf);
+        m_printer.setOutput(qtprint::QtPrinter::Output::Pdf);
         m_printer.setPdfFile(QString::fromStdString((m_out / "printed.pdf").string()));
     }
     template <typename T> T* child(const char* name) { return m_window.findChild<T*>(QString::fromLatin1(name)); }
@@ -46,7 +46,7 @@ protected:
     }
 
     wavelog::test::TempDir m_out;
-    gui::QtPrinter m_printer;
+    qtprint::QtPrinter m_printer;
     gui::AgeGrpSwim m_window;
 };
 

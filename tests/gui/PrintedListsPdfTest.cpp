@@ -1,8 +1,8 @@
 // "Print events" of a small meet through the Qt printer into a PDF, read back with pdftotext: one
 // page per event, with the lines and columns of the text printer's pages.
-#include "gui/printing/QtPrinter.h"
 #include "printing/TextPrinter.h"
 #include "printing/TopTimeLists.h"
+#include "qtprint/QtPrinter.h"
 #include "reports/FastestTimes.h"
 #include "reports/MeetReportsFixture.h"
 #include "support/TestSupport.h"
@@ -27,8 +27,8 @@ TEST_F(PrintedListsPdfTest, EveryEventIsAPageWithTheTextPrintersLines) {
     printing::TextPrinter text;
     printing::TopTimeLists(text).printEvents(ranking, meet, out / "text-keys.txt");
 
-    gui::QtPrinter pdf;
-    pdf.setOutput(gui::QtPrinter::Output::Pdf);
+    qtprint::QtPrinter pdf;
+    pdf.setOutput(qtprint::QtPrinter::Output::Pdf);
     pdf.setPdfFile(QString::fromStdString((out / "events.pdf").string()));
     printing::TopTimeLists(pdf).printEvents(ranking, meet, out / "pdf-keys.txt");
     EXPECT_EQ(wavelog::test::readFile(out / "pdf-keys.txt"), wavelog::test::readFile(out / "text-keys.txt"));

@@ -2,7 +2,7 @@
 #include "gui/printing/Printerdata.h"
 
 #include "gui/GuiFixture.h"
-#include "gui/printing/QtPrinter.h"
+#include "qtprint/QtPrinter.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -10,6 +10,8 @@
 
 namespace wavelog::gui::test {
 namespace {
+
+using qtprint::QtPrinter;
 
 class PrinterdataTest : public GuiTest {
 protected:

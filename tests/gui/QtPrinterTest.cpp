@@ -1,6 +1,6 @@
 // The Qt printer: layout in twips and character columns, pages, and the PDF it writes, read back
 // with pdftotext.
-#include "gui/printing/QtPrinter.h"
+#include "qtprint/QtPrinter.h"
 
 #include "support/TestSupport.h"
 
@@ -11,6 +11,8 @@
 
 namespace wavelog::gui::test {
 namespace {
+
+using qtprint::QtPrinter;
 
 // The text of a PDF, pages separated by form feeds, with the columns kept; empty when pdftotext is
 // not installed.

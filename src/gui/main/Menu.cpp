@@ -16,10 +16,10 @@
 #include "gui/people/editTeams.h"
 #include "gui/people/swmrSearch.h"
 #include "gui/printing/Printerdata.h"
-#include "gui/printing/QtPrinter.h"
 #include "gui/rankings/AgeGrpSwim.h"
 #include "people/Clubs.h"
 #include "people/Swimmers.h"
+#include "qtprint/QtPrinter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -67,10 +67,10 @@ QAction* addAbsentItem(QMenu* menu, const QString& text, const QString& name) {
 } // namespace
 
 Menu::Menu(settings::Setup setup, QWidget* parent)
-    : QMainWindow(parent), m_setup(std::move(setup)), m_printer(std::make_unique<QtPrinter>()) {
+    : QMainWindow(parent), m_setup(std::move(setup)), m_printer(std::make_unique<qtprint::QtPrinter>()) {
     setObjectName(QStringLiteral("Menu"));
     // Every printed list is shown in a print preview first, from which it is printed or saved as PDF.
-    m_printer->setOutput(QtPrinter::Output::Preview);
+    m_printer->setOutput(qtprint::QtPrinter::Output::Preview);
     m_printer->setPreviewParent(this);
     setWindowTitle(baseCaption);
     m_databaseCommands = new DatabaseCommands(*this);

@@ -21,11 +21,14 @@ namespace wavelog::printing {
 class clsPrinters;
 }
 
+namespace wavelog::qtprint {
+class QtPrinter;
+}
+
 namespace wavelog::gui {
 
 class DatabaseCommands;
 class MaintenanceCommands;
-class QtPrinter;
 
 class Menu : public QMainWindow {
     Q_OBJECT
@@ -48,7 +51,7 @@ public:
 
     db::dBase& session() { return m_db; }
     // The program's printer: the system's default until Setup > Setup Printers chooses another.
-    QtPrinter& printer() { return *m_printer; }
+    qtprint::QtPrinter& printer() { return *m_printer; }
     const settings::Setup& setup() const { return m_setup; }
 
     // The database the settings name (Path + Filename + ".mdb"), as shown in the caption.
@@ -94,7 +97,7 @@ private:
 
     db::dBase m_db;
     settings::Setup m_setup;
-    std::unique_ptr<QtPrinter> m_printer;
+    std::unique_ptr<qtprint::QtPrinter> m_printer;
     std::unique_ptr<printing::clsPrinters> m_printerProfile;
     DatabaseCommands* m_databaseCommands = nullptr;
     MaintenanceCommands* m_maintenance = nullptr;

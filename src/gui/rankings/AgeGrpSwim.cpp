@@ -9,9 +9,9 @@
 #include "gui/common/FileDialog.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
-#include "gui/printing/QtPrinter.h"
 #include "gui/rankings/RankingModel.h"
 #include "printing/TopTimeLists.h"
+#include "qtprint/QtPrinter.h"
 #include "reports/FastestTimes.h"
 #include "reports/RankingCsv.h"
 #include "reports/RankingRequest.h"
@@ -74,7 +74,7 @@ QString tabSeparated(const QTableView& grid) {
 
 } // namespace
 
-AgeGrpSwim::AgeGrpSwim(db::dBase& db, QtPrinter& printer, QWidget* parent)
+AgeGrpSwim::AgeGrpSwim(db::dBase& db, qtprint::QtPrinter& printer, QWidget* parent)
     : QDialog(parent), m_db(db), m_printer(printer) {
     setObjectName(QStringLiteral("AgeGrpSwim"));
     setWindowTitle(QStringLiteral("Fastest times by age group"));

@@ -24,9 +24,12 @@ namespace wavelog::db {
 class dBase;
 }
 
+namespace wavelog::qtprint {
+class QtPrinter;
+}
+
 namespace wavelog::gui {
 
-class QtPrinter;
 class RankingModel;
 
 class AgeGrpSwim : public QDialog {
@@ -35,7 +38,7 @@ class AgeGrpSwim : public QDialog {
 public:
     // The session and the printer must outlive the window. Printed lists go where the printer's
     // output says (the program's printer shows a print preview first).
-    AgeGrpSwim(db::dBase& db, QtPrinter& printer, QWidget* parent = nullptr);
+    AgeGrpSwim(db::dBase& db, qtprint::QtPrinter& printer, QWidget* parent = nullptr);
     ~AgeGrpSwim() override;
 
     // Runs the ranking the controls ask for. A value the core refuses is shown in one message and
@@ -59,7 +62,7 @@ private:
     std::filesystem::path keyFile() const;
 
     db::dBase& m_db;
-    QtPrinter& m_printer;
+    qtprint::QtPrinter& m_printer;
     RankingModel* m_model = nullptr;
     std::unique_ptr<import::Meet> m_meet;
     std::optional<reports::RankingQuery> m_lastQuery;

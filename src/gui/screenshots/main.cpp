@@ -9,8 +9,8 @@
 #include "gui/meets/vwMeets.h"
 #include "gui/people/SwimmerData.h"
 #include "gui/printing/Printerdata.h"
-#include "gui/printing/QtPrinter.h"
 #include "gui/rankings/AgeGrpSwim.h"
+#include "qtprint/QtPrinter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     wavelog::gui::About about(&window);
     wavelog::gui::vwMeets meets(window.session(), &window);
     wavelog::gui::swmrEvents swims(window.session(), QStringLiteral("Nora"), QStringLiteral("Ashworth"), &window);
-    wavelog::gui::QtPrinter printer;
+    wavelog::qtprint::QtPrinter printer;
     wavelog::printing::clsPrinters profile(printer, setup);
     wavelog::gui::Printerdata printerDialog(profile, printer, setup, &window);
     wavelog::gui::SwimmerData swimmer(window.session(), QStringLiteral("BLU"), QString(), &window);

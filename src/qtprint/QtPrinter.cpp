@@ -1,6 +1,4 @@
-#include "gui/printing/QtPrinter.h"
-
-#include "gui/common/QtText.h"
+#include "qtprint/QtPrinter.h"
 
 #include <QBuffer>
 #include <QFontDatabase>
@@ -14,8 +12,16 @@
 #include <QPrinterInfo>
 #include <cmath>
 
-namespace wavelog::gui {
+namespace wavelog::qtprint {
 namespace {
+
+// The core's texts are UTF-8.
+QString toQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+std::string fromQt(const QString& text) {
+    return text.toStdString();
+}
 
 constexpr int twipsPerInch = printing::Printer::twipsPerInch;
 constexpr double twipsPerPoint = 20;
@@ -258,4 +264,4 @@ void QtPrinter::setPaperBin(int bin) {
     throw printing::PrinterError(m_current + " has no tractor feed (paper bin 8)");
 }
 
-} // namespace wavelog::gui
+} // namespace wavelog::qtprint

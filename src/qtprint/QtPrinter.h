@@ -4,8 +4,8 @@
 // that writes PDF files, so the printed lists are never out of reach.
 #pragma once
 
-#include "gui/printing/PrintedDocument.h"
 #include "printing/Printer.h"
+#include "qtprint/PrintedDocument.h"
 
 #include <QFont>
 #include <QPageLayout>
@@ -16,7 +16,7 @@ class QPdfWriter;
 class QBuffer;
 class QWidget;
 
-namespace wavelog::gui {
+namespace wavelog::qtprint {
 
 class QtPrinter : public printing::Printer {
 public:
@@ -91,4 +91,4 @@ private:
     QWidget* m_previewParent = nullptr;
 };
 
-} // namespace wavelog::gui
+} // namespace wavelog::qtprint

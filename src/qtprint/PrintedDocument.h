@@ -10,7 +10,7 @@
 
 class QPainter;
 
-namespace wavelog::gui {
+namespace wavelog::qtprint {
 
 struct PrintedText {
     QPointF baseline; // twips from the printable origin
@@ -26,4 +26,4 @@ struct PrintedDocument {
 // painter's origin is the printable origin of the page.
 void paintPage(QPainter& painter, const std::vector<PrintedText>& page, int deviceDpi);
 
-} // namespace wavelog::gui
+} // namespace wavelog::qtprint

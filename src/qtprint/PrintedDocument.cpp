@@ -1,8 +1,8 @@
-#include "gui/printing/PrintedDocument.h"
+#include "qtprint/PrintedDocument.h"
 
 #include <QPainter>
 
-namespace wavelog::gui {
+namespace wavelog::qtprint {
 
 void paintPage(QPainter& painter, const std::vector<PrintedText>& page, int deviceDpi) {
     painter.save();
@@ -17,4 +17,4 @@ void paintPage(QPainter& painter, const std::vector<PrintedText>& page, int devi
     painter.restore();
 }
 
-} // namespace wavelog::gui
+} // namespace wavelog::qtprint
