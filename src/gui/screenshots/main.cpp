@@ -16,7 +16,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -30,6 +32,26 @@ bool save(QWidget& widget, const QDir& folder, const QString& name) {
     }
     QTextStream(stdout) << file << "\n";
     return true;
+}
+
+// The print preview of the shown ranking, as "Print" opens it: grabbed once it is up, then closed.
+bool savePrintPreview(QWidget& rankings, wavelog::qtprint::QtPrinter& printer, const QDir& folder) {
+    printer.setOutput(wavelog::qtprint::QtPrinter::Output::Preview);
+    printer.setPreviewParent(&rankings);
+    bool saved = false;
+    QTimer::singleShot(300, [&] {
+        QWidget* preview = QApplication::activeModalWidget();
+        if (!preview)
+            return;
+        preview->resize(760, 900);
+        QApplication::processEvents();
+        saved = save(*preview, folder, QStringLiteral("print-preview.png"));
+        preview->close();
+    });
+    rankings.findChild<QPushButton*>(QStringLiteral("Printit"))->click();
+    if (!saved)
+        QTextStream(stderr) << "error: the print preview did not open\n";
+    return saved;
 }
 
 } // namespace
@@ -73,5 +95,5 @@ int main(int argc, char** argv) {
         save(printerDialog, out, QStringLiteral("printer-setup.png")) &&
         save(swimmer, out, QStringLiteral("swimmer-data.png")) &&
         save(fastest, out, QStringLiteral("fastest-times.png"));
-    return saved ? 0 : 1;
+    return saved && savePrintPreview(fastest, printer, out) ? 0 : 1;
 }
