@@ -147,6 +147,12 @@ TEST_F(ReportCommandsTest, PrintEventsWritesThePagesAsPdf) {
     ASSERT_EQ(std::system(text.c_str()), 0) << "pdftotext could not read the PDF";
     EXPECT_NE(readFile(m_dir / "lists.txt").find("Ann Archer"), std::string::npos) << readFile(m_dir / "lists.txt");
 
+    ASSERT_EQ(run("zone zone.mt4 --report-pdf zone.pdf"), 0) << errors();
+    const std::string zoneText = "cd '" + m_dir.path().string() + "' && pdftotext -layout zone.pdf zone.txt";
+    ASSERT_EQ(std::system(zoneText.c_str()), 0);
+    EXPECT_NE(readFile(m_dir / "zone.txt").find("Ann Archer 12 (1)"), std::string::npos)
+        << readFile(m_dir / "zone.txt");
+
     EXPECT_NE(run("print-events zone.mt4 --pdf no-such-folder/lists.pdf"), 0);
     EXPECT_NE(errors().find("no-such-folder/lists.pdf"), std::string::npos) << errors();
     EXPECT_NE(run("print-events zone.mt4 --pdf a.pdf --out a.txt"), 0);
