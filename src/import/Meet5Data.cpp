@@ -1,5 +1,6 @@
 #include "import/Meet5Data.h"
 
+#include "db/AgeGroup.h"
 #include "db/Codes.h"
 #include "db/Dates.h"
 #include "db/DbError.h"
@@ -11,7 +12,6 @@
 #include "import/Meet.h"
 #include "import/MeetSplitTable.h"
 #include "import/UnmatchedEntry.h"
-#include "reports/AgeGroup.h"
 #include "text/TextCase.h"
 
 #include <cmath>
@@ -304,7 +304,7 @@ void Meet5Data::forEachChosenEntry(int athleteNumber, db::Key swimmerKey, db::Ke
 }
 
 void Meet5Data::storeSwims(int athleteNumber, db::Key swimmerKey, db::Key clubKey, const db::Date& birthday) {
-    const int age = birthday.valid() ? reports::AgeGroup::calcAge(birthday, m_options.meetDate) : 0;
+    const int age = birthday.valid() ? db::AgeGroup::calcAge(birthday, m_options.meetDate) : 0;
     forEachChosenEntry(athleteNumber, swimmerKey, clubKey, age,
                        [this](const EntryRecord& entry, const MeetEventRow& event, const MeetChosenTime& chosen,
                               const db::SwimRow& row) {

@@ -1,5 +1,6 @@
 #include "import/SdifImporter.h"
 
+#include "db/AgeGroup.h"
 #include "db/Codes.h"
 #include "db/DbError.h"
 #include "db/dBase.h"
@@ -14,7 +15,6 @@
 #include "import/SplitTable.h"
 #include "import/TimeChoice.h"
 #include "import/UnmatchedEntry.h"
-#include "reports/AgeGroup.h"
 #include "text/TextCase.h"
 
 #include <algorithm>
@@ -335,7 +335,7 @@ std::optional<SdifImporter::StoredSwim> SdifImporter::storeSwim(const SdifRecord
     row.clubKey = clubKey;
     row.swimTime = swim->time;
     row.attached = swim->attached;
-    row.age = birthday.valid() && m_meetDate.valid() ? reports::AgeGroup::calcAge(birthday, m_meetDate) : 0;
+    row.age = birthday.valid() && m_meetDate.valid() ? db::AgeGroup::calcAge(birthday, m_meetDate) : 0;
     row.swimType = swim->swimType;
     row.splitEventKey = 0;
     swim->eventKey = m_events.add(row);

@@ -1,7 +1,7 @@
+#include "db/AgeGroup.h"
 #include "db/Codes.h"
 #include "db/Dates.h"
 #include "db/times.h"
-#include "reports/AgeGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -84,8 +84,8 @@ TEST(Ages, WholeYears) {
     for (const auto& c : {Case{{2000, 6, 15}, {2010, 6, 14}, 9}, Case{{2000, 6, 15}, {2010, 6, 15}, 10},
                           Case{{2000, 2, 29}, {2011, 2, 28}, 10}, Case{{2000, 2, 29}, {2011, 3, 1}, 11},
                           Case{{2010, 5, 1}, {2010, 4, 1}, -1}})
-        EXPECT_EQ(reports::AgeGroup::calcAge(c.birthday, c.date), c.age) << c.date.iso();
-    EXPECT_EQ(reports::AgeGroup::Senior_Max(), 99);
+        EXPECT_EQ(db::AgeGroup::calcAge(c.birthday, c.date), c.age) << c.date.iso();
+    EXPECT_EQ(db::AgeGroup::Senior_Max(), 99);
 }
 
 TEST(Codes, StrokeKeys) {
