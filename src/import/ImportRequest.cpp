@@ -42,6 +42,17 @@ db::Key meetTypeOf(db::Key typed, db::dBase& db) {
                                           (accepted.empty() ? "none: the database holds no meet types" : accepted));
 }
 
+constexpr const char* noLocation = "You must enter a meet location";
+constexpr const char* noName = "You must enter a meet name";
+
+bool locationTooShort(const std::string& location) {
+    return text::charCount(text::trimBlanks(location)) <= 1;
+}
+
+bool nameTooShort(const std::string& name) {
+    return text::charCount(text::trimBlanks(name)) < 2;
+}
+
 } // namespace
 
 ImportOptions resolve(const ImportRequest& request, const ImportFileHeading& heading, db::dBase& db) {
@@ -49,10 +60,10 @@ ImportOptions resolve(const ImportRequest& request, const ImportFileHeading& hea
     options.meetName = request.meetName.empty() ? heading.name : request.meetName;
     options.location = request.location.empty() ? heading.location : request.location;
     // The import dialog's own checks, location first.
-    if (text::charCount(text::trimBlanks(options.location)) <= 1)
-        throw db::InputError("location", "You must enter a meet location", true);
-    if (text::charCount(text::trimBlanks(options.meetName)) < 2)
-        throw db::InputError("name", "You must enter a meet name", true);
+    if (locationTooShort(options.location))
+        throw db::InputError("location", noLocation, true);
+    if (nameTooShort(options.meetName))
+        throw db::InputError("name", noName, true);
     options.courseKey = courseKeyOf(request.course, heading.course);
     if (heading.needsMeetDate)
         options.meetDate = meetDateOf(request, heading);
@@ -65,6 +76,15 @@ ImportOptions resolve(const ImportRequest& request, const ImportFileHeading& hea
     options.addClubs = request.addClubs;
     options.importSplits = request.importSplits;
     return options;
+}
+
+std::vector<std::string> textProblems(const ImportRequest& request, const ImportFileHeading& heading) {
+    std::vector<std::string> problems;
+    if (locationTooShort(request.location.empty() ? heading.location : request.location))
+        problems.emplace_back(noLocation);
+    if (nameTooShort(request.meetName.empty() ? heading.name : request.meetName))
+        problems.emplace_back(noName);
+    return problems;
 }
 
 ChoiceMode choiceModeOf(std::string_view typed) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wavelog::db {
 class dBase;
@@ -52,6 +53,10 @@ struct ImportRequest {
 // was given at all (neither typed nor in the file) the error's missing() is true. db: the results
 // database the import will write to.
 ImportOptions resolve(const ImportRequest& request, const ImportFileHeading& heading, db::dBase& db);
+
+// The dialog's two text checks, both made (location first): the message of each that fails, empty
+// when both pass. resolve stops at the first of them; a dialog shows them all.
+std::vector<std::string> textProblems(const ImportRequest& request, const ImportFileHeading& heading);
 
 // "fastest", "prelim" or "final" in any letter case; throws db::InputError (field "times") otherwise.
 ChoiceMode choiceModeOf(std::string_view typed);

@@ -173,6 +173,8 @@ TEST_F(MenuTest, EveryMenuItemIsThereAndTheAbsentOnesAreGreyed) {
         {"mnuCountSwim", "Count swimmers in txt file"},
         {"mnuComputeAges", "Compute ages for each swim"},
         {"mnuExit", "E&xit"},
+        {"ImportTarn", "Import &Tarn Files"},
+        {"importSDI", "Import &SDI Files"},
         {"mnuEmail", "Import Email addresses"},
         {"mnuswimmer_details", "Swimmer details"},
         {"mnuViewTeams", "Teams"},
@@ -193,8 +195,7 @@ TEST_F(MenuTest, EveryMenuItemIsThereAndTheAbsentOnesAreGreyed) {
         EXPECT_EQ(item->text(), QString::fromLatin1(text));
         EXPECT_TRUE(item->isEnabled()) << name;
     }
-    for (const char* name :
-         {"ImportTarn", "importSDI", "mnuclublist", "mnuteam", "mnuPrintMembers", "mnuPrintClubs", "mnuUsing"}) {
+    for (const char* name : {"mnuclublist", "mnuteam", "mnuPrintMembers", "mnuPrintClubs", "mnuUsing"}) {
         auto* item = child<QAction>(*window, name);
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->isEnabled()) << name;

@@ -94,6 +94,29 @@ TEST_F(ImportRequestTest, RefusalsNameTheFieldInTheDialogsOrder) {
     }
 }
 
+TEST_F(ImportRequestTest, TextProblemsListsBothChecksLocationFirst) {
+    const std::vector<std::string> both = {"You must enter a meet location", "You must enter a meet name"};
+    const struct {
+        const char* name;
+        const char* location;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {" ", " ", both},
+        {"Summer Open", " K ", {both[0]}},
+        {"X", "KY", {both[1]}},
+        {"So", "KY", {}},
+    };
+    const ImportFileHeading none{"", "", "", std::nullopt, false};
+    for (const auto& c : cases) {
+        ImportRequest r = request();
+        r.meetName = c.name;
+        r.location = c.location;
+        EXPECT_EQ(textProblems(r, none), c.expected) << "'" << c.name << "' '" << c.location << "'";
+    }
+    // Empty texts take the file's, as resolve does.
+    EXPECT_TRUE(textProblems(request(), sdif).empty());
+}
+
 TEST_F(ImportRequestTest, TimeChoicesByName) {
     EXPECT_EQ(choiceModeOf("fastest"), ChoiceMode::Fastest);
     EXPECT_EQ(choiceModeOf("Prelim"), ChoiceMode::Prelim);

@@ -19,6 +19,7 @@ public:
         Kind kind;
         QString title;
         QString text;
+        QString details; // shown under a question's text; empty for most
     };
 
     // A message with an OK button.
@@ -27,6 +28,8 @@ public:
     static void warning(QWidget* parent, const QString& title, const QString& text);
     // A Yes/No question; only Yes answers true.
     static bool ask(QWidget* parent, const QString& title, const QString& text);
+    // The same, with details under the question (what a Yes will do).
+    static bool ask(QWidget* parent, const QString& title, const QString& text, const QString& details);
 
     // Test hooks. In test mode nothing is shown: messages are recorded, and each question takes the
     // next queued answer (No when none is queued, which is recorded as well).

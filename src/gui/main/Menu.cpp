@@ -3,6 +3,7 @@
 #include "gui/common/CoreErrors.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
+#include "gui/import/ImportMeet.h"
 #include "gui/main/About.h"
 #include "gui/main/DatabaseCommands.h"
 #include "gui/main/MaintenanceCommands.h"
@@ -165,8 +166,21 @@ void Menu::buildMenus() {
             &QApplication::quit);
 
     QMenu* import = menuBar()->addMenu(QStringLiteral("&Import"));
-    addAbsentItem(import, QStringLiteral("Import &Tarn Files"), QStringLiteral("ImportTarn"));
-    addAbsentItem(import, QStringLiteral("Import &SDI Files"), QStringLiteral("importSDI"));
+    // The import dialog, modal, in meet-file or SDIF mode; the lists are filled again afterwards.
+    auto importResults = [this](bool sdif) {
+        return [this, sdif] {
+            if (!ensureOpen(QStringLiteral("Import")))
+                return;
+            ImportMeet dialog(m_db, m_setup, *m_printer, this);
+            sdif ? dialog.setsdi() : dialog.setTarn();
+            dialog.exec();
+            fillClubs(ClubChoice::Same);
+        };
+    };
+    connect(addItem(import, QStringLiteral("Import &Tarn Files"), QStringLiteral("ImportTarn")), &QAction::triggered,
+            this, importResults(false));
+    connect(addItem(import, QStringLiteral("Import &SDI Files"), QStringLiteral("importSDI")), &QAction::triggered,
+            this, importResults(true));
     connect(addItem(import, QStringLiteral("Import Email addresses"), QStringLiteral("mnuEmail")), &QAction::triggered,
             maintenance, &MaintenanceCommands::importEmails);
 

@@ -1,0 +1,158 @@
+#include "gui/import/DesktopImportInteraction.h"
+
+#include "gui/common/MessageBox.h"
+#include "gui/common/QtText.h"
+#include "gui/import/ClubAlias.h"
+#include "gui/import/UnmatchedSwmrs.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QProgressBar>
+#include <algorithm>
+
+namespace wavelog::gui {
+namespace {
+
+// Often enough that the swimmer in the status label moves visibly and Cancel answers at once,
+// rarely enough that painting does not slow an import of 100,000 records.
+constexpr int repaintIntervalMs = 40;
+constexpr int barSteps = 1000;
+
+// The normal pointer while the user answers: the import shows a busy one while it reads.
+class NormalPointer {
+public:
+    NormalPointer() : m_busy(QApplication::overrideCursor() != nullptr) {
+        if (m_busy)
+            QApplication::restoreOverrideCursor();
+    }
+    ~NormalPointer() {
+        if (m_busy)
+            QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    }
+    NormalPointer(const NormalPointer&) = delete;
+    NormalPointer& operator=(const NormalPointer&) = delete;
+
+private:
+    bool m_busy;
+};
+
+// Message boxes do not break lines at a lone carriage return; the matching's questions use one.
+QString shownText(const std::string& text) {
+    QString shown = toQt(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+} // namespace
+
+DesktopImportInteraction::DesktopImportInteraction(QWidget* parent, QLabel* status, QProgressBar* bar,
+                                                   printing::Printer& printer)
+    : m_parent(parent), m_status(status), m_bar(bar), m_printer(printer) {
+    m_lastPaint.start();
+}
+
+void DesktopImportInteraction::setMeet(const std::string& name, const db::Date& date) {
+    m_meetName = name;
+    m_meetDate = date;
+}
+
+bool DesktopImportInteraction::continueDuplicateMeet() {
+    NormalPointer pointer;
+    return MessageBox::ask(m_parent, toQt(import::prompts::duplicateMeetTitle), toQt(import::prompts::duplicateMeet));
+}
+
+void DesktopImportInteraction::chooseClubAliases(import::ClubAliasSession& session) {
+    NormalPointer pointer;
+    ClubAlias dialog(session, m_parent);
+    dialog.exec();
+    checkCancel();
+}
+
+void DesktopImportInteraction::matchSwimmers(import::MatchingSession& session) {
+    // Nothing to match: the dialog would only show an empty list.
+    if (session.entries().empty())
+        return;
+    NormalPointer pointer;
+    UnmatchedSwmrs dialog(session, m_printer, m_meetName, m_meetDate, m_parent);
+    dialog.exec();
+    dialog.rethrowFailure();
+    checkCancel();
+}
+
+void DesktopImportInteraction::message(const std::string& text) {
+    // A file refused as a whole comes back as the import's failure, which names the file: one
+    // message is enough.
+    if (text == import::prompts::notSdif)
+        return;
+    NormalPointer pointer;
+    MessageBox::information(m_parent, QString(), shownText(text));
+}
+
+void DesktopImportInteraction::progress(const std::string& swimmer, double fraction) {
+    if (m_lastPaint.elapsed() < repaintIntervalMs && fraction < 1.0) {
+        checkCancel();
+        return;
+    }
+    m_lastPaint.restart();
+    if (m_status) {
+        m_status->setText(toQt(swimmer));
+        m_status->repaint();
+    }
+    if (m_bar)
+        m_bar->setValue(static_cast<int>(std::clamp(fraction, 0.0, 1.0) * barSteps));
+    // User input too, so that Cancel can be clicked; the import dialog disables everything else
+    // while the import runs, and the main window is behind the modal dialog.
+    QApplication::processEvents();
+    checkCancel();
+}
+
+void DesktopImportInteraction::summaryReady(const import::ImportSummary& summary) {
+    m_summary = describe(summary, m_problems);
+    if (m_bar)
+        m_bar->setValue(barSteps);
+    if (m_status)
+        m_status->setText(QStringLiteral("Import completed"));
+}
+
+bool DesktopImportInteraction::confirmCommit() {
+    NormalPointer pointer;
+    return MessageBox::ask(m_parent, toQt(import::prompts::confirmTitle), toQt(import::prompts::confirm), m_summary);
+}
+
+void DesktopImportInteraction::checkCancel() const {
+    if (m_cancelRequested)
+        throw Cancelled();
+}
+
+QString DesktopImportInteraction::describe(const import::ImportSummary& s, const std::vector<std::string>& problems) {
+    QString text;
+    if (s.stoppedAtDuplicate)
+        text += QStringLiteral("Stopped at the duplicate meet: nothing of the file was stored.\n");
+    text += QStringLiteral("To be stored:\n");
+    const std::pair<const char*, long> rows[] = {
+        {"Individual swims", s.individualSwims}, {"Relay swims", s.relaySwims}, {"Relay legs", s.relayLegs},
+        {"Lead-off rows", s.leadOffs},           {"Splits", s.splits},
+    };
+    for (const auto& [what, count] : rows)
+        text += QStringLiteral("    %1: %2\n").arg(QString::fromLatin1(what)).arg(count);
+    text += QStringLiteral("    Swimmers added: %1 registered, %2 unmatched\n")
+                .arg(s.swimmersAddedRegistered)
+                .arg(s.swimmersAddedUnmatched);
+    if (s.relayTeamsAdded > 0)
+        text += QStringLiteral("    Relay team rows added: %1\n").arg(s.relayTeamsAdded);
+    text += QStringLiteral("    Meet: %1\n").arg(s.meetIsNew ? QStringLiteral("new") : QStringLiteral("stored before"));
+    if (s.passedOver.empty() && problems.empty()) {
+        text += QStringLiteral("Passed over: none");
+        return text;
+    }
+    text += QStringLiteral("Passed over:");
+    for (const auto& [reason, count] : s.passedOver)
+        text += QStringLiteral("\n    %1 %2").arg(count).arg(toQt(reason));
+    for (const auto& problem : problems)
+        text += QStringLiteral("\n    ") + toQt(problem);
+    return text;
+}
+
+} // namespace wavelog::gui

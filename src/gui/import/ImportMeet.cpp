@@ -1,0 +1,386 @@
+#include "gui/import/ImportMeet.h"
+
+#include "db/InputError.h"
+#include "db/MeetList.h"
+#include "db/dBase.h"
+#include "gui/common/CoreErrors.h"
+#include "gui/common/DateText.h"
+#include "gui/common/MessageBox.h"
+#include "gui/common/QtText.h"
+#include "gui/import/DesktopImportInteraction.h"
+#include "gui/import/ImportFileChooser.h"
+#include "import/ImportRun.h"
+#include "import/Meet5Data.h"
+#include "import/SDIFile.h"
+#include "settings/Setup.h"
+#include "text/TextCase.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace wavelog::gui {
+namespace {
+
+const QString sdifPattern = QStringLiteral("*.cl2;*.sdi;*.sdf;*.sd3;*.txt");
+const QString meetFilePattern = QStringLiteral("*.mt4;*.mt6");
+const QStringList courseNames{QStringLiteral("YDS"), QStringLiteral("LCM"), QStringLiteral("SCM")};
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QLineEdit* textBox(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(QStringLiteral(" "), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+// A frame of option buttons, the first chosen; ids follow the captions' order.
+QGroupBox* optionFrame(QWidget* parent, const QString& title,
+                       const std::vector<std::pair<const char*, QString>>& options, QButtonGroup*& group) {
+    auto* frame = new QGroupBox(title, parent);
+    auto* row = new QHBoxLayout(frame);
+    group = new QButtonGroup(frame);
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        auto* option = new QRadioButton(options[i].second, frame);
+        option->setObjectName(QString::fromLatin1(options[i].first));
+        option->setChecked(i == 0);
+        group->addButton(option, static_cast<int>(i));
+        row->addWidget(option);
+    }
+    return frame;
+}
+
+// The busy pointer while the import reads; the interaction shows the normal one for its questions.
+class BusyPointer {
+public:
+    BusyPointer() { QApplication::setOverrideCursor(QCursor(Qt::BusyCursor)); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
+} // namespace
+
+ImportMeet::ImportMeet(db::dBase& db, const settings::Setup& setup, printing::Printer& printer, QWidget* parent)
+    : QDialog(parent), m_db(db), m_setup(setup), m_printer(printer) {
+    setObjectName(QStringLiteral("ImportMeet"));
+    setWindowTitle(QStringLiteral("Import Tarn Meet File"));
+    buildControls();
+    setTarn();
+
+    // The folder of the last import; without one (or when it has gone) the current folder.
+    if (!m_chooser->setFolder(toQt(m_setup.getDataPath())))
+        m_chooser->setFolder(QDir::currentPath());
+    m_requireLsc->setText(QStringLiteral("Require LSC=") + toQt(m_setup.getLSC()));
+    runGuarded(this, windowTitle(), [&] {
+        for (const auto& [key, name] : db::MeetList::meetTypes(m_db))
+            m_meetType->addItem(toQt(name), key);
+    });
+    m_meetType->setCurrentIndex(m_meetType->count() > 0 ? 0 : -1);
+}
+
+ImportMeet::~ImportMeet() = default;
+
+void ImportMeet::buildControls() {
+    m_instruction = new QLabel(this);
+    m_instruction->setObjectName(QStringLiteral("Label1"));
+    m_chooser = new ImportFileChooser(this);
+    m_instruction->setBuddy(m_chooser);
+    connect(m_chooser, &ImportFileChooser::fileChosen, this, &ImportMeet::fileChosen);
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_instruction);
+    left->addWidget(m_chooser, 1);
+
+    m_options = new QWidget(this);
+    m_name = textBox(m_options, "Meetname");
+    m_location = textBox(m_options, "MeetLocation");
+    m_date = textBox(m_options, "MeetDate");
+    m_meetType = new QComboBox(m_options);
+    m_meetType->setObjectName(QStringLiteral("cbMeetType"));
+    auto* form = new QFormLayout;
+    const std::pair<QString, QWidget*> rows[] = {{QStringLiteral("Meet name"), m_name},
+                                                 {QStringLiteral("Meet location"), m_location},
+                                                 {QStringLiteral("Meet date"), m_date},
+                                                 {QStringLiteral("Meet Type"), m_meetType}};
+    for (const auto& [label, field] : rows) {
+        field->setAccessibleName(label);
+        form->addRow(label, field);
+    }
+
+    m_requireLsc = checkBox(m_options, "requireLSC", QStringLiteral("Require LSC name"));
+    m_ignoreClub = checkBox(m_options, "IgnoreClub", QStringLiteral("Ignore club initials"));
+    m_ignoreClub->setToolTip(QStringLiteral("Ignore if regional or Zone team"));
+    m_splits = checkBox(m_options, "Importsplits", QStringLiteral("Import splits"));
+    m_addUnmatched = checkBox(m_options, "AddUnmatched", QStringLiteral("Add unmatched Swimmers"));
+    m_onlyOneTeam = checkBox(m_options, "onlyOneteam", QStringLiteral("Add only one team"));
+    m_teamName = textBox(m_options, "teamName");
+    m_teamName->setAccessibleName(QStringLiteral("Team name"));
+    m_teamName->setVisible(false);
+    connect(m_onlyOneTeam, &QCheckBox::toggled, m_teamName, &QWidget::setVisible);
+    auto* times = optionFrame(m_options, QStringLiteral("Select times to import"),
+                              {{"Fastest", QStringLiteral("Fastest time")},
+                               {"Prelim", QStringLiteral("Prelim time")},
+                               {"Final", QStringLiteral("Final time")}},
+                              m_times);
+    auto* course = optionFrame(m_options, QStringLiteral("Select course"),
+                               {{"Yds", courseNames[0]}, {"Lcm", courseNames[1]}, {"Scm", courseNames[2]}}, m_course);
+
+    auto* right = new QVBoxLayout(m_options);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->addLayout(form);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_requireLsc, m_ignoreClub, m_splits, m_addUnmatched,
+                                                      m_onlyOneTeam, m_teamName, times, course})
+        right->addWidget(w);
+    right->addStretch(1);
+
+    m_status = new QLabel(QStringLiteral(" "), this);
+    m_status->setObjectName(QStringLiteral("Status"));
+    m_status->setAccessibleName(QStringLiteral("Status"));
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("importProgress"));
+    m_progress->setAccessibleName(QStringLiteral("Part of the file imported"));
+    m_progress->setRange(0, 1000);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
+    m_import = new QPushButton(QStringLiteral("Begin Import"), this);
+    m_import->setObjectName(QStringLiteral("Import"));
+    m_import->setDefault(true);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("Cancel"));
+    m_cancel->setAutoDefault(false);
+    connect(m_import, &QPushButton::clicked, this, &ImportMeet::beginImport);
+    connect(m_cancel, &QPushButton::clicked, this, &ImportMeet::reject);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addWidget(m_options, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_progress, 1);
+    bottom->addWidget(m_import);
+    bottom->addWidget(m_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addWidget(m_status);
+    layout->addLayout(bottom);
+    resize(680, 520);
+}
+
+void ImportMeet::setsdi() {
+    m_mode = Mode::Sdif;
+    m_instruction->setText(QStringLiteral("Select SDI (cl2) file from desired directory"));
+    m_chooser->setPattern(sdifPattern);
+    // SDIF files date every swim themselves; splits always come with them.
+    m_date->setEnabled(false);
+    m_splits->setEnabled(false);
+    m_requireLsc->setEnabled(true);
+    m_ignoreClub->setEnabled(true);
+}
+
+void ImportMeet::setTarn() {
+    m_mode = Mode::MeetFile;
+    m_instruction->setText(QStringLiteral("Select Meet (MT4) file from desired directory"));
+    m_chooser->setPattern(meetFilePattern);
+    m_date->setEnabled(true);
+    m_splits->setEnabled(true);
+    m_requireLsc->setEnabled(false);
+    m_ignoreClub->setEnabled(false);
+}
+
+void ImportMeet::fileChosen(const QString& path) {
+    const std::string file = fromQt(path);
+    if (m_mode == Mode::Sdif) {
+        if (!m_sdif)
+            m_sdif = std::make_unique<import::SDIFile>();
+        if (runGuarded(this, windowTitle(), [&] { m_sdif->readMeet(file); }))
+            showHeading(m_sdif->Meetname(), m_sdif->MeetLocation(), m_sdif->getMeetCourse(),
+                        m_sdif->getDate().valid() ? std::optional<db::Date>(m_sdif->getDate()) : std::nullopt);
+        return;
+    }
+    runGuarded(this, windowTitle(), [&] {
+        import::Meet5Data reader(m_db);
+        const auto heading = reader.read_meet(file);
+        if (!heading) {
+            MessageBox::warning(this, windowTitle(), toQt(reader.problems().front()));
+            return;
+        }
+        showHeading(heading->name, heading->location, heading->course, heading->date);
+    });
+}
+
+void ImportMeet::showHeading(const std::string& name, const std::string& location, const std::string& course,
+                             const std::optional<db::Date>& date) {
+    m_name->setText(toQt(name));
+    m_location->setText(toQt(location));
+    m_date->setText(dateText(date));
+    const auto known = courseNames.indexOf(toQt(course));
+    if (known >= 0)
+        m_course->button(static_cast<int>(known))->setChecked(true);
+}
+
+wavelog::import::ImportRequest ImportMeet::request() const {
+    import::ImportRequest r;
+    r.meetName = fromQt(m_name->text());
+    r.location = fromQt(m_location->text());
+    r.course = fromQt(courseNames[m_course->checkedId()]);
+    r.meetTypeKey = m_meetType->currentIndex() < 0 ? 0 : m_meetType->currentIndex() + 1;
+    const import::ChoiceMode choices[] = {import::ChoiceMode::Fastest, import::ChoiceMode::Prelim,
+                                          import::ChoiceMode::Final};
+    r.choice = choices[m_times->checkedId()];
+    r.lsc = m_setup.getLSC();
+    r.addUnmatched = m_addUnmatched->isChecked();
+    if (m_mode == Mode::Sdif) {
+        r.requireLsc = m_requireLsc->isChecked();
+        r.ignoreClubs = m_ignoreClub->isChecked();
+    } else {
+        r.date = text::trimBlanks(fromQt(m_date->text()));
+        r.importSplits = m_splits->isChecked();
+    }
+    return r;
+}
+
+bool ImportMeet::checkBeforeImport(import::ImportOptions& options) {
+    const QString title = windowTitle();
+    if (m_chooser->chosenPath().isEmpty()) {
+        MessageBox::information(this, title, QStringLiteral("Choose the file to import in the list of files first."));
+        return false;
+    }
+    const import::ImportRequest typed = request();
+    // The dialog's texts are what counts: a text emptied by the user does not fall back on the file's.
+    const import::ImportFileHeading shown{{}, {}, {}, std::nullopt, m_mode == Mode::MeetFile};
+    const auto problems = import::textProblems(typed, shown);
+    for (const auto& problem : problems)
+        MessageBox::information(this, QString(), toQt(problem));
+    if (!problems.empty())
+        return false;
+    try {
+        options = import::resolve(typed, shown, m_db);
+        return true;
+    } catch (const db::InputError& e) {
+        if (e.field() == "date" && !e.missing())
+            MessageBox::information(
+                this, title,
+                QStringLiteral("The meet date \"%1\" is not a date: type it as mm-dd-yyyy.").arg(toQt(typed.date)));
+        else
+            MessageBox::information(this, title, toQt(e.what()));
+    } catch (const std::exception& e) {
+        MessageBox::warning(this, title, toQt(import::ImportRun::failureText(e, m_db.getPath())));
+    }
+    return false;
+}
+
+void ImportMeet::beginImport() {
+    if (m_running)
+        return;
+    m_setup.putDataPath(fromQt(QDir::toNativeSeparators(m_chooser->folder())));
+    import::ImportOptions options;
+    if (checkBeforeImport(options))
+        runImport(options);
+}
+
+void ImportMeet::runImport(const import::ImportOptions& options) {
+    const std::string path = fromQt(m_chooser->chosenPath());
+    DesktopImportInteraction interaction(this, m_status, m_progress, m_printer);
+    if (m_mode == Mode::Sdif)
+        interaction.setMeet(m_sdif ? m_sdif->Meetname() : std::string(), m_sdif ? m_sdif->getDate() : db::Date{});
+    else
+        interaction.setMeet(text::trimBlanks(options.meetName), options.meetDate);
+    auto body = [&]() -> import::ImportSummary {
+        if (m_mode == Mode::Sdif) {
+            if (!m_sdif)
+                m_sdif = std::make_unique<import::SDIFile>();
+            return m_sdif->Import(m_db, path, options, interaction);
+        }
+        import::Meet5Data data(m_db);
+        data.setOptions(options);
+        import::ImportSummary summary = data.Import(path, options.addUnmatched, interaction);
+        interaction.setProblems(data.problems());
+        return summary;
+    };
+
+    m_interaction = &interaction;
+    setRunning(true);
+    import::ImportRun::Result result;
+    QString failure;
+    bool cancelled = false;
+    {
+        BusyPointer pointer;
+        try {
+            result = import::ImportRun::run(m_db, interaction, path, body);
+        } catch (const DesktopImportInteraction::Cancelled&) {
+            cancelled = true;
+        } catch (const std::bad_alloc&) {
+            failure = QStringLiteral("There is not enough memory to finish the import: nothing was imported.");
+        } catch (const std::exception& e) {
+            failure = toQt(import::ImportRun::failureText(e, m_db.getPath()));
+        }
+    }
+    m_interaction = nullptr;
+    setRunning(false);
+
+    if (cancelled || !failure.isEmpty()) {
+        // The database is as it was; the dialog stays, so the user can choose again.
+        m_status->setText(QStringLiteral("Nothing was imported"));
+        m_progress->setValue(0);
+        if (cancelled)
+            MessageBox::information(this, windowTitle(), toQt(DesktopImportInteraction::Cancelled().what()));
+        else
+            MessageBox::warning(this, windowTitle(), failure);
+        return;
+    }
+    if (result.nothingToStore)
+        MessageBox::information(this, windowTitle(),
+                                (result.summary.stoppedAtDuplicate
+                                     ? QStringLiteral("The meet was not imported again: the database is as it was.")
+                                     : QStringLiteral("The file gave nothing to store: the database is as it was.")) +
+                                    QStringLiteral("\n\n") + DesktopImportInteraction::describe(result.summary));
+    m_sdif.reset();
+    accept();
+}
+
+void ImportMeet::setRunning(bool running) {
+    m_running = running;
+    m_chooser->setEnabled(!running);
+    m_options->setEnabled(!running);
+    m_import->setEnabled(!running);
+    if (running) {
+        m_progress->setValue(0);
+        m_status->setText(QStringLiteral(" "));
+    }
+}
+
+void ImportMeet::reject() {
+    if (m_running) {
+        m_interaction->requestCancel();
+        m_status->setText(QStringLiteral("Cancelling..."));
+        return;
+    }
+    QDialog::reject();
+}
+
+void ImportMeet::closeEvent(QCloseEvent* event) {
+    if (m_running) {
+        m_interaction->requestCancel();
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+} // namespace wavelog::gui
