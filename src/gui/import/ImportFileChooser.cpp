@@ -34,12 +34,17 @@ ImportFileChooser::ImportFileChooser(QWidget* parent) : QWidget(parent) {
     m_files->setObjectName(QStringLiteral("File1"));
     m_files->setAccessibleName(QStringLiteral("Files"));
 
+    m_path = new QLabel(this);
+    m_path->setObjectName(QStringLiteral("folderPath"));
+    m_path->setAccessibleName(QStringLiteral("Folder listed"));
+    m_path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* filesLabel = new QLabel(QStringLiteral("&Files"), this);
     filesLabel->setBuddy(m_files);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_drives);
     layout->addWidget(m_folders, 2);
+    layout->addWidget(m_path);
     layout->addWidget(filesLabel);
     layout->addWidget(m_files, 1);
 
@@ -47,6 +52,8 @@ ImportFileChooser::ImportFileChooser(QWidget* parent) : QWidget(parent) {
             [this](int index) { setFolder(m_drives->itemData(index).toString()); });
     connect(m_folders->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& index) { setFolder(m_model->filePath(index)); });
+    // The model reads folders in the background: open the tree further as each one arrives.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this] { revealFolder(); });
     connect(m_files, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (!item)
             return;
@@ -68,14 +75,23 @@ bool ImportFileChooser::setFolder(const QString& folder) {
     if (absolute == m_folder)
         return true;
     m_folder = absolute;
-    const QModelIndex index = m_model->index(m_folder);
-    if (index.isValid() && m_folders->currentIndex() != index) {
-        const QSignalBlocker quiet(m_folders->selectionModel());
-        m_folders->setCurrentIndex(index);
-        m_folders->scrollTo(index);
-    }
+    m_path->setText(QDir::toNativeSeparators(m_folder));
+    revealFolder();
     listFiles();
     return true;
+}
+
+void ImportFileChooser::revealFolder() {
+    const QModelIndex index = m_model->index(m_folder);
+    if (!index.isValid())
+        return;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        m_folders->expand(up);
+    if (m_folders->currentIndex() != index) {
+        const QSignalBlocker quiet(m_folders->selectionModel());
+        m_folders->setCurrentIndex(index);
+    }
+    m_folders->scrollTo(index);
 }
 
 bool ImportFileChooser::chooseFile(const QString& name) {

@@ -7,6 +7,7 @@
 
 class QComboBox;
 class QFileSystemModel;
+class QLabel;
 class QListWidget;
 class QTreeView;
 
@@ -36,11 +37,14 @@ signals:
 
 private:
     void listFiles();
+    // Opens the tree down to the folder listed, as far as the model has read it.
+    void revealFolder();
 
     QComboBox* m_drives = nullptr;
     QTreeView* m_folders = nullptr;
     QFileSystemModel* m_model = nullptr;
     QListWidget* m_files = nullptr;
+    QLabel* m_path = nullptr;
     QString m_pattern;
     QString m_folder;
     QString m_chosen;

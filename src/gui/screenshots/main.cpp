@@ -2,6 +2,9 @@
 // working on the database that INIFILE names, into PNG files in OUTDIR (for the README). Runs
 // without a display.
 #include "gui/common/MessageBox.h"
+#include "gui/import/ImportFileChooser.h"
+#include "gui/import/ImportMeet.h"
+#include "gui/import/UnmatchedSwmrs.h"
 #include "gui/main/About.h"
 #include "gui/main/Menu.h"
 #include "gui/main/frmSetup.h"
@@ -10,11 +13,13 @@
 #include "gui/people/SwimmerData.h"
 #include "gui/printing/Printerdata.h"
 #include "gui/rankings/AgeGrpSwim.h"
+#include "import/MatchingSession.h"
 #include "qtprint/QtPrinter.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTextStream>
@@ -88,12 +93,26 @@ int main(int argc, char** argv) {
     wavelog::gui::AgeGrpSwim fastest(window.session(), printer, &window);
     fastest.findChild<QLineEdit*>(QStringLiteral("Ages"))->setText(QStringLiteral("Senior"));
     fastest.find();
+    // The import dialog in SDIF mode on the sample meet file, its heading read as a click does.
+    wavelog::gui::ImportMeet import(window.session(), setup, printer, &window);
+    import.setsdi();
+    import.chooser().setFolder(QStringLiteral("samples"));
+    import.chooser().chooseFile(QStringLiteral("bluegrass-sprint.cl2"));
+    // The unmatched-swimmer dialog with two made-up entries, the first clicked for its candidates.
+    auto matching = wavelog::import::MatchingSession::forSdif(
+        window.session(), {"ASHWORTH, NORAH - BLU", "PEMBERTON, LUKE J - BLU"}, nullptr);
+    wavelog::gui::UnmatchedSwmrs unmatched(matching, printer, "Bluegrass Sprint Classic", {}, &window);
+    auto* entries = unmatched.findChild<QListWidget*>(QStringLiteral("unmatchedlist"));
+    entries->setCurrentRow(0);
+    emit entries->itemClicked(entries->item(0));
     const bool saved =
         save(window, out, QStringLiteral("main-window.png")) &&
         save(setupDialog, out, QStringLiteral("setup-dialog.png")) && save(about, out, QStringLiteral("about.png")) &&
         save(meets, out, QStringLiteral("meets-list.png")) && save(swims, out, QStringLiteral("swims-window.png")) &&
         save(printerDialog, out, QStringLiteral("printer-setup.png")) &&
         save(swimmer, out, QStringLiteral("swimmer-data.png")) &&
-        save(fastest, out, QStringLiteral("fastest-times.png"));
+        save(fastest, out, QStringLiteral("fastest-times.png")) &&
+        save(import, out, QStringLiteral("import-dialog.png")) &&
+        save(unmatched, out, QStringLiteral("unmatched-swimmers.png"));
     return saved && savePrintPreview(fastest, printer, out) ? 0 : 1;
 }
