@@ -4,6 +4,7 @@
 #include "GuiFixture.h"
 #include "db/Value.h"
 #include "gui/import/ClubAlias.h"
+#include "gui/import/DesktopImportInteraction.h"
 #include "gui/import/ImportFileChooser.h"
 #include "gui/import/ImportMeet.h"
 #include "gui/import/UnmatchedSwmrs.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
@@ -230,14 +232,33 @@ TEST_F(ImportDialogsTest, MeetFileImportWithAliasAssignmentPrintAndCloseCommitsO
         EXPECT_EQ(entries(candidates),
                   (QStringList{QStringLiteral("DOE, MARY ABC"), QStringLiteral("SMITH, ANN ABC")}));
         EXPECT_EQ(candidates->currentRow(), 1) << "SMITH is the first line not below N";
+        // A swimmer of the other sex is refused by the import, and the entry stays listed.
+        unmatched.findChild<QLineEdit*>(QStringLiteral("fuzzName"))->setText(QStringLiteral("JON"));
+        click(unmatched, "part");
+        EXPECT_EQ(entries(candidates), QStringList{QStringLiteral("JONES, BOB XYZ")});
+        clickRow(candidates, 0);
+        MessageBox::setNextAnswer(true);
+        click(unmatched, "Assign");
+        EXPECT_EQ(rowOf(unmatchedList, QStringLiteral(" 3 ZOE")), 0);
+        click(unmatched, "showClub");
         clickRow(candidates, rowOf(candidates, QStringLiteral("DOE, MARY")));
         MessageBox::setNextAnswer(true);
         click(unmatched, "Assign");
         MessageBox::setNextAnswer(true);
         click(unmatched, "Closit");
     });
+    db.execute("UPDATE Swimmers SET Sex = 'M' WHERE Lastname = 'JONES'");
     MessageBox::setNextAnswer(true);
     click(*d, "Import");
+    QStringList said;
+    for (const auto& m : MessageBox::takeShown())
+        said << m.title + QStringLiteral(": ") + m.text.section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(said,
+              (QStringList{QStringLiteral("Change Name: Store events for  3 ZOE NOBODY - ABC"),
+                           QStringLiteral(": Swimmers are not of same sex"),
+                           QStringLiteral("Change Name: Store events for  3 ZOE NOBODY - ABC"),
+                           QStringLiteral("Unmatched Swimmers: Some swimmers are still unmatched."),
+                           QStringLiteral("Confirm update to database: Do you want to confirm this database entry?")}));
 
     EXPECT_EQ(printer.text(), "Unmatched Swimmers - Spring Invitational 05-12-2001\n\n 3 ZOE NOBODY - ABC\n"
                               " 4 GIL NEWCOMER - ABC\n");
@@ -418,6 +439,19 @@ TEST_F(ImportDialogsTest, BadFilesAndALockedDatabaseGetOneMessageAndStoreNothing
     locker.RollBack();
     EXPECT_EQ(count("Meets"), 0);
     EXPECT_EQ(count("Events"), 0);
+}
+
+TEST_F(ImportDialogsTest, ProgressShowsTheSwimmerAndCancelStopsAtTheNextReport) {
+    QLabel status;
+    QProgressBar bar;
+    bar.setRange(0, 1000);
+    DesktopImportInteraction interaction(nullptr, &status, &bar, printer);
+    QTest::qWait(60); // the screen is brought up to date every few hundredths of a second
+    interaction.progress("SMITH, ANN", 0.25);
+    EXPECT_EQ(status.text(), QStringLiteral("SMITH, ANN"));
+    EXPECT_EQ(bar.value(), 250);
+    interaction.requestCancel();
+    EXPECT_THROW(interaction.progress("DOE, JANE", 0.26), DesktopImportInteraction::Cancelled);
 }
 
 TEST_F(ImportDialogsTest, ClubAliasSelectIgnoreAndUnattached) {
