@@ -120,14 +120,15 @@ protected:
         const struct {
             const char* first;
             const char* last;
+            const char* sex;
             const char* club;
             float time;
-        } athletes[] = {{"ANN", "SMITH", "ABC", 65.32f},
-                        {"BOB", "JONES", "QQQ", 60.0f},
-                        {"ZOE", "NOBODY", "ABC", 70.0f},
-                        {"GIL", "NEWCOMER", "ABC", 80.0f}};
+        } athletes[] = {{"ANN", "SMITH", "F", "ABC", 65.32f},
+                        {"BOB", "JONES", "M", "QQQ", 60.0f},
+                        {"ZOE", "NOBODY", "F", "ABC", 70.0f},
+                        {"GIL", "NEWCOMER", "M", "ABC", 80.0f}};
         for (const auto& a : athletes)
-            folder.addEntry(folder.addAthlete({.first = a.first, .last = a.last, .club = a.club}),
+            folder.addEntry(folder.addAthlete({.first = a.first, .last = a.last, .sex = a.sex, .club = a.club}),
                             {.event = 1, .finals = a.time});
         return folder.write(files());
     }
