@@ -419,6 +419,14 @@ TEST_F(ImportDialogsTest, BadFilesAndALockedDatabaseGetOneMessageAndStoreNothing
              locker.execute("INSERT INTO Clubs (ClubCode, ClubName) VALUES ('LCK', 'LOCK')");
          },
          "district.mdb"},
+        {"database opened read-only", true, "summer.cl2",
+         [&] {
+             locker.RollBack();
+             locker.CloseDB();
+             db.CloseDB();
+             db.openReadOnly(m_path);
+         },
+         "district.mdb"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -437,7 +445,6 @@ TEST_F(ImportDialogsTest, BadFilesAndALockedDatabaseGetOneMessageAndStoreNothing
         EXPECT_NE(d->result(), QDialog::Accepted);
         EXPECT_TRUE(child<QPushButton>(*d, "Import")->isEnabled());
     }
-    locker.RollBack();
     EXPECT_EQ(count("Meets"), 0);
     EXPECT_EQ(count("Events"), 0);
 }
