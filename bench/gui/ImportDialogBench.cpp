@@ -14,7 +14,10 @@
 #include "printing/TextPrinter.h"
 #include "settings/Setup.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QThread>
 #include <benchmark/benchmark.h>
 #include <filesystem>
 
@@ -73,6 +76,14 @@ void BM_ImportDialog(benchmark::State& state) {
         dialog.chooser().setFolder(QString::fromStdString(file.parent_path().string()));
         dialog.chooser().chooseFile(QString::fromStdString(file.filename().string()));
         dialog.show();
+        // The folder tree reads the folders in the background; a user chooses the file long after
+        // that has ended, so it is let end here too.
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < 500) {
+            QApplication::processEvents();
+            QThread::msleep(5);
+        }
         state.ResumeTiming();
         dialog.findChild<QPushButton*>(QStringLiteral("Import"))->click();
         state.PauseTiming();
