@@ -104,6 +104,7 @@ protected:
             sdif::c1("KVABC"),
             sdif::d0(Swim{.name = "SMITH, ANN", .finals = "1:05.32", .finalsCourse = 'L'}),
             sdif::d0(Swim{.name = "DOE, JANE A", .finals = "1:10.00", .finalsCourse = 'L'}),
+            sdif::g0("DOE, JANE A", 2, {"34.00", "1:10.00"}),
             sdif::d0(Swim{.name = "ROE, RICK", .finals = "1:20.00", .finalsCourse = 'L'}),
             sdif::c1("KVQQQ"),
             sdif::d0(Swim{.name = "JONES, BOB", .finals = "1:00.00", .finalsCourse = 'L'}),
@@ -200,12 +201,14 @@ TEST_F(ImportDialogsTest, SdifImportWithAliasAssignmentAndCloseCommitsOnYes) {
     EXPECT_EQ(shown[2].text,
               QStringLiteral("Do you want to confirm this database entry?\nClick No to roll back to previous state"));
     EXPECT_TRUE(shown[2].details.contains(QStringLiteral("Individual swims: 4"))) << shown[2].details.toStdString();
+    EXPECT_TRUE(shown[2].details.contains(QStringLiteral("Splits: 1"))) << shown[2].details.toStdString();
     EXPECT_TRUE(shown[2].details.contains(QStringLiteral("0 registered, 1 unmatched")));
 
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(count("Meets", "MeetName = 'Summer Open'"), 1);
     EXPECT_EQ(swimsOf("SMITH"), 1);
-    EXPECT_EQ(swimsOf("DOE"), 1);
+    EXPECT_EQ(swimsOf("DOE"), 2) << "the assigned entry's swim and its 50 split";
+    EXPECT_EQ(count("Events", "SplitEventKey > 0 AND Distance = 50"), 1);
     EXPECT_EQ(count("Swimmers", "Firstname = 'MARY' AND Nickname = 'JANE A'"), 1);
     EXPECT_EQ(count("Events", "ClubKey = (SELECT ClubKey FROM Clubs WHERE ClubCode = 'XYZ') AND SwimmerKey = "
                               "(SELECT SwimmerKey FROM Swimmers WHERE Lastname = 'JONES')"),
@@ -380,7 +383,7 @@ TEST_F(ImportDialogsTest, DuplicateMeetAnsweredNoStoresNothingMore) {
         if (again)
             EXPECT_EQ(count("Events"), swims);
         else
-            EXPECT_EQ(count("Events"), 4) << "JONES of the unknown club too, with the club initials ignored";
+            EXPECT_EQ(count("Events"), 5) << "four swims (JONES of the unknown club too) and a split";
         const auto shown = MessageBox::takeShown();
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown[0].title,
