@@ -22,8 +22,6 @@ struct WebOptions {
 };
 
 void run(CliContext& context, const WebOptions& o) {
-    if (!std::filesystem::is_directory(o.folder))
-        throw CliError(o.folder + ": no such folder");
     db::dBase& db = context.database();
     const import::Meet meet = readMeetFile(o.meetFile, db);
     {
@@ -42,7 +40,7 @@ void setup(CLI::App& app, CliContext& context) {
                                                     "reslt<p>.htm); swtext.txt and key files in the working folder");
     auto options = std::make_shared<WebOptions>();
     command->add_option("MEETFILE", options->meetFile, "Meet description file (.mt4 or .mt6)")->required();
-    command->add_option("--out", options->folder, "Folder for the pages")->required();
+    command->add_option("--out", options->folder, "Folder for the pages (created when missing)")->required();
     command->add_option("--course", options->course, "YDS, LCM or SCM (default: the meet's course)");
     command->callback([&context, options] { run(context, *options); });
 }

@@ -2,6 +2,7 @@
 
 #include "db/Dates.h"
 #include "db/dBase.h"
+#include "settings/ReplacedFile.h"
 #include "text/Cp1252.h"
 #include "text/TextCase.h"
 
@@ -9,8 +10,6 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <stdexcept>
 #include <vector>
 
 namespace wavelog::people {
@@ -39,24 +38,23 @@ std::string formatDate(const db::Date& date) {
     return dates.formatDate();
 }
 
-// One page: lines converted to Windows-1252 and ended by CR LF.
+// One page: lines converted to Windows-1252 and ended by CR LF; in place once closed.
 class Page {
 public:
-    explicit Page(const std::filesystem::path& file) : m_file(file.string()), m_out(file, std::ios::binary) {
-        if (!m_out)
-            throw std::runtime_error(m_file + ": cannot be written");
-    }
-    void line(const std::string& utf8) { m_out << text::utf8ToCp1252(utf8) << "\r\n"; }
-    void close() {
-        m_out.close();
-        if (!m_out)
-            throw std::runtime_error(m_file + ": cannot be written");
-    }
+    explicit Page(const std::filesystem::path& file) : m_file(file) {}
+    void line(const std::string& utf8) { m_file.stream() << text::utf8ToCp1252(utf8) << "\r\n"; }
+    void close() { m_file.commit(); }
 
 private:
-    std::string m_file;
-    std::ofstream m_out;
+    settings::ReplacedFile m_file;
 };
+
+// The birth-date cell: the full date on private pages, the year alone on public ones.
+std::string birthCell(const db::Date& birthday, ClubPages::Privacy privacy) {
+    if (!birthday.valid())
+        return {};
+    return privacy == ClubPages::Privacy::Private ? formatDate(birthday) : std::to_string(birthday.year);
+}
 
 bool plainName(std::string_view code) {
     static const std::array<std::string_view, 4> devices = {"CON", "PRN", "AUX", "NUL"};
@@ -130,9 +128,10 @@ std::string ClubPages::mailCell(std::string_view email) {
            escape(mail.substr(close + 1));
 }
 
-int ClubPages::makeFiles(const std::string& listFile) {
+int ClubPages::makeFiles(const std::string& listFile, Privacy privacy) {
     const std::filesystem::path list(listFile);
     const std::filesystem::path folder = list.parent_path();
+    settings::makeOutputFolder(folder);
     const std::string date = formatDate(m_today);
     auto clubs = m_db.openRecord(kClubsSql);
 
@@ -166,8 +165,8 @@ int ClubPages::makeFiles(const std::string& listFile) {
         club.line("<table>");
         for (auto s = m_db.openRecord(kMembersSql, rawCode); !s.eof(); s.moveNext())
             club.line("<tr><td>" + escape(s.text("Firstname")) + " " + escape(s.text("Lastname")) + "</td><td>" +
-                      escape(s.text("Sex")) + "</td><td>" + formatDate(s.date("Birthday")) + "<td>" +
-                      escape(s.text("USSID")) + "</td></tr>");
+                      escape(s.text("Sex")) + "</td><td>" + birthCell(s.date("Birthday"), privacy) + "<td>" +
+                      (privacy == Privacy::Private ? escape(s.text("USSID")) : std::string()) + "</td></tr>");
         club.line("</table><hr><B><i>Tarn Wavelog 1.0<br>" + date + "</I></b></body></html>");
         club.close();
         ++written;

@@ -23,11 +23,18 @@ public:
 
     void setToday(const db::Date& today) { m_today = today; }
 
+    // What the club pages tell of each swimmer. Most swimmers are children, and the pages are meant
+    // for the web: public pages give the birth year only and leave the USS number cell empty (its
+    // older form spells the birth date and name letters). Private pages, kept off the web, give the
+    // full birth date and the USS number.
+    enum class Privacy { Public, Private };
+
     // Writes the list page to listFile and one page per club beside it, Windows-1252 with CR LF
-    // line ends, replacing files of those names. Returns the number of club pages written. When a
-    // file cannot be written the job ends there with std::runtime_error naming the file; the pages
-    // already written stay.
-    int makeFiles(const std::string& listFile);
+    // line ends, replacing files of those names; creates the folder when it is missing. Returns the
+    // number of club pages written. Each page appears whole under its name or not at all. When a
+    // folder or file cannot be written the job ends there with std::runtime_error naming it; the
+    // pages already written stay.
+    int makeFiles(const std::string& listFile, Privacy privacy = Privacy::Public);
 
     // The page name of a club: its code + ".htm" when the code is a plain name (letters, digits,
     // '-'); otherwise the code with every other character as '_', then '_' and the club key, so that

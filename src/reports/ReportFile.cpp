@@ -40,9 +40,22 @@ std::string printSingle(double value) {
     return (digits[0] == '-' ? "" : " ") + digits + " ";
 }
 
-ReportFile::ReportFile(const std::filesystem::path& path, Mode mode) : m_path(path) {
-    m_out.open(path, std::ios::binary | (mode == Mode::Append ? std::ios::app : std::ios::trunc));
-    if (!m_out)
+namespace {
+
+std::optional<settings::ReplacedFile> replacedFile(const std::filesystem::path& path, ReportFile::Mode mode) {
+    if (mode == ReportFile::Mode::Append)
+        return std::nullopt;
+    return std::optional<settings::ReplacedFile>(std::in_place, path);
+}
+
+} // namespace
+
+ReportFile::ReportFile(const std::filesystem::path& path, Mode mode)
+    : m_path(path), m_replaced(replacedFile(path, mode)), m_out(m_replaced ? m_replaced->stream() : m_appended) {
+    if (m_replaced)
+        return;
+    m_appended.open(path, std::ios::binary | std::ios::app);
+    if (!m_appended)
         throw std::runtime_error(path.string() + ": cannot create the file");
 }
 
@@ -72,6 +85,10 @@ void ReportFile::atColumn(int column) {
 }
 
 void ReportFile::close() {
+    if (m_replaced) {
+        m_replaced->commit();
+        return;
+    }
     if (!m_out.is_open())
         return;
     m_out.flush();

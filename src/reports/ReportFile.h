@@ -3,9 +3,11 @@
 #pragma once
 
 #include "db/Date.h"
+#include "settings/ReplacedFile.h"
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +31,8 @@ public:
     enum class Mode { Replace, Append };
 
     // Creates (or, in Append mode, extends) the file; throws std::runtime_error naming it when it
-    // cannot be opened.
+    // cannot be opened. In Replace mode the file appears under its name only when close() is
+    // reached (settings::ReplacedFile), so a job that fails or stops halfway leaves no cut-off file.
     explicit ReportFile(const std::filesystem::path& path, Mode mode = Mode::Replace);
 
     // UTF-8 text, written in Windows-1252 (characters it lacks become '?').
@@ -46,14 +49,17 @@ public:
     // reaches past column n, ends it and pads the new line with n - 1 blanks.
     void atColumn(int column);
 
-    // Flushes and closes; throws std::runtime_error naming the file when the writing failed.
+    // Flushes and closes (Replace mode: puts the file in place); throws std::runtime_error naming
+    // the file when the writing failed.
     void close();
 
     const std::filesystem::path& path() const { return m_path; }
 
 private:
     std::filesystem::path m_path;
-    std::ofstream m_out;
+    std::optional<settings::ReplacedFile> m_replaced; // Replace mode
+    std::ofstream m_appended;                         // Append mode
+    std::ofstream& m_out;
     int m_column = 1; // column of the next character
 };
 

@@ -5,9 +5,11 @@
 #include "reports/FastestTimes.h"
 #include "reports/HtmlText.h"
 #include "reports/ReportFile.h"
+#include "settings/ReplacedFile.h"
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace wavelog::reports {
 namespace {
@@ -71,19 +73,28 @@ std::vector<int> TopTimesPages::make_eventlist(const std::string& sex, const Age
     return positions;
 }
 
-void TopTimesPages::makePages(const std::filesystem::path& pageFolder, const std::filesystem::path& listFolder,
+bool TopTimesPages::makePages(const std::filesystem::path& pageFolder, const std::filesystem::path& listFolder,
                               const db::Date& today) {
+    settings::makeOutputFolder(pageFolder);
+    settings::makeOutputFolder(listFolder);
     const auto groups = get_age_groups();
     ReportFile list(listFolder / "swtext.txt");
+    // The key files stay open until the end so that a stopped run leaves all three as they were.
+    std::vector<std::unique_ptr<ReportFile>> keyFiles;
     for (const auto& sex : sexCodes()) {
-        ReportFile keys(listFolder / keyFileName(sex));
+        keyFiles.push_back(std::make_unique<ReportFile>(listFolder / keyFileName(sex)));
         for (const auto& group : groups)
-            for (int p : make_eventlist(sex, group))
-                writeEventPage(p, *m_meet.getEvent(p), pageFolder, list, keys, today);
-        keys.close();
+            for (int p : make_eventlist(sex, group)) {
+                if (m_stopRequested && m_stopRequested())
+                    return false;
+                writeEventPage(p, *m_meet.getEvent(p), pageFolder, list, *keyFiles.back(), today);
+            }
     }
+    for (auto& keys : keyFiles)
+        keys->close();
     list.close();
     make_Final_Index_Page(pageFolder);
+    return true;
 }
 
 void TopTimesPages::writeEventPage(int position, const import::clsEvents& event, const std::filesystem::path& folder,

@@ -30,10 +30,16 @@ public:
     // Called with each event's name as its page is made.
     void setProgress(std::function<void(const std::string&)> progress) { m_progress = std::move(progress); }
 
+    // Asked before each event's page; true stops the run there.
+    void setStopRequested(std::function<bool()> stopRequested) { m_stopRequested = std::move(stopRequested); }
+
     // Writes every page into pageFolder and swtext.txt and the key files into listFolder (the
-    // working folder), replacing old files. today heads the lists. Throws std::runtime_error naming
-    // a file that cannot be written.
-    void makePages(const std::filesystem::path& pageFolder, const std::filesystem::path& listFolder,
+    // working folder), replacing old files; creates either folder when it is missing. today heads
+    // the lists. Each file appears whole under its name or not at all. Returns false when a stop
+    // was requested: the event pages written until then stay, while swtext.txt, the key files and
+    // the index and frame pages keep their old contents (a half list would pass for a whole one).
+    // Throws std::runtime_error naming a folder or file that cannot be written.
+    bool makePages(const std::filesystem::path& pageFolder, const std::filesystem::path& listFolder,
                    const db::Date& today);
 
     // One group per distinct maximum age of the meet's events, ascending by maximum age; a group
@@ -61,6 +67,7 @@ private:
     FastestTimes& m_ranking;
     const import::Meet& m_meet;
     std::function<void(const std::string&)> m_progress;
+    std::function<bool()> m_stopRequested;
 };
 
 } // namespace wavelog::reports

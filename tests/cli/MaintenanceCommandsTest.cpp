@@ -48,12 +48,16 @@ TEST_F(CliMaintenanceCommands, RegistrationUpdateAndClubPages) {
     ASSERT_EQ(swimmers.status, 0) << swimmers.err;
     EXPECT_EQ(count("SELECT count(*) FROM Swimmers s JOIN Clubs c ON c.ClubKey = s.ClubKey"), 1);
 
+    // The folder is made; the pages for the web keep the USS number out, private ones show it.
     auto pages = run({"club-pages", "site/clubs.htm"});
-    EXPECT_NE(pages.status, 0); // no such folder: reported
-    std::filesystem::create_directory(m_dir / "site");
-    pages = run({"club-pages", "site/clubs.htm"});
     ASSERT_EQ(pages.status, 0) << pages.err;
-    EXPECT_NE(readFile(m_dir / "site" / "ABC.htm").find("<tr><td>Ann Smith</td><td>F</td>"), std::string::npos);
+    std::string page = readFile(m_dir / "site" / "ABC.htm");
+    EXPECT_NE(page.find("<tr><td>Ann Smith</td><td>F</td>"), std::string::npos) << page;
+    EXPECT_EQ(page.find("A1"), std::string::npos) << page;
+    pages = run({"club-pages", "--private", "site/clubs.htm"});
+    ASSERT_EQ(pages.status, 0) << pages.err;
+    page = readFile(m_dir / "site" / "ABC.htm");
+    EXPECT_NE(page.find("<td>A1</td></tr>"), std::string::npos) << page;
 }
 
 TEST_F(CliMaintenanceCommands, CleaningCommandsAndCompaction) {

@@ -111,9 +111,8 @@ TEST_F(ReportCommandsTest, RankRefusesWhatItCannotAnswer) {
 }
 
 TEST_F(ReportCommandsTest, MeetCommandsWriteTheirFilesIntoTheWorkingFolder) {
-    std::filesystem::create_directory(m_dir / "site");
-    ASSERT_EQ(run("web-pages zone.mt4 --out site"), 0) << errors();
-    EXPECT_TRUE(std::filesystem::exists(m_dir / "site" / "frset.htm"));
+    ASSERT_EQ(run("web-pages zone.mt4 --out site/new"), 0) << errors(); // the folders are made
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "site" / "new" / "frset.htm"));
     EXPECT_EQ(readFile(m_dir / "girlkeys.txt"), " 1 \r\n");
     EXPECT_NE(readFile(m_dir / "swtext.txt").find("Ann Archer\tAAA\t29.87\tSpring Open\t03-02-2013\r\n"),
               std::string::npos);

@@ -42,7 +42,7 @@ TEST_F(ClubPagesTest, PagesMatchTheExpectedFiles) {
 
     std::filesystem::create_directory(m_dir / "site");
     m_pages.setToday({2024, 3, 5});
-    EXPECT_EQ(m_pages.makeFiles(out("clubs.htm").string()), 3);
+    EXPECT_EQ(m_pages.makeFiles(out("clubs.htm").string(), ClubPages::Privacy::Private), 3);
 
     const auto expected = testDataDir() / "expected" / "clubpages";
     for (const auto* name : {"clubs.htm", "ABC.htm", "EV_1_2.htm", "ZZ.htm"}) {
@@ -64,8 +64,32 @@ TEST_F(ClubPagesTest, EmptyClubsTableGivesTheListPageOnly) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir / "site"), {}), 1);
 }
 
-TEST_F(ClubPagesTest, UnwritableFolderIsReported) {
-    EXPECT_THROW(m_pages.makeFiles(out("clubs.htm").string()), std::runtime_error); // no such folder
+// Pages for the web tell no child's birth date or USS number (whose older form spells it): the
+// birth year only and an empty USS cell.
+TEST_F(ClubPagesTest, PublicPagesGiveTheBirthYearOnlyAndNoUssNumber) {
+    const auto abc = club("ABC", "Alpha", "");
+    member(abc, "MILLER", "Mo", "M", "2001-12-31");
+    member(abc, "ADAMS", "Al", "M", std::nullopt);
+    m_pages.setToday({2024, 3, 5});
+    EXPECT_EQ(m_pages.makeFiles(out("clubs.htm").string()), 1);
+    const std::string page = readFile(out("ABC.htm"));
+    EXPECT_NE(page.find("<tr><td>Al ADAMS</td><td>M</td><td><td></td></tr>\r\n"), std::string::npos) << page;
+    EXPECT_NE(page.find("<tr><td>Mo MILLER</td><td>M</td><td>2001<td></td></tr>\r\n"), std::string::npos) << page;
+    EXPECT_EQ(page.find("IDMILLER"), std::string::npos);
+    EXPECT_EQ(page.find("12-31"), std::string::npos);
+}
+
+TEST_F(ClubPagesTest, AMissingFolderIsMadeAndOneThatCannotBeIsReported) {
+    club("ABC", "Alpha", "");
+    EXPECT_EQ(m_pages.makeFiles(out("clubs.htm").string()), 1); // "site" did not exist
+    EXPECT_TRUE(std::filesystem::exists(out("ABC.htm")));
+    wavelog::test::writeFile(m_dir / "plain", "a file where a folder should be");
+    try {
+        m_pages.makeFiles((m_dir / "plain" / "clubs.htm").string());
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("plain"), std::string::npos) << e.what();
+    }
 }
 
 TEST(ClubPageNames, CodesNeverLeaveTheFolder) {

@@ -4,6 +4,7 @@
 #include "reports/MeetReportsFixture.h"
 #include "support/TestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -56,6 +57,41 @@ TEST_F(TopTimesPagesTest, WritesThePagesListAndKeyFiles) {
     EXPECT_NE(fly.find("Kim Al&lt;b&gt;ert"), std::string::npos);
     EXPECT_NE(fly.find("Summer &quot;Splash&quot;"), std::string::npos);
     EXPECT_EQ(fly.find("<b>ert"), std::string::npos);
+}
+
+// A run stopped after three pages: those pages are whole, no other file of the run appears, the
+// lists keep what an earlier run wrote, and missing folders were made first. Then a folder that
+// cannot be made is one error naming it.
+TEST_F(TopTimesPagesTest, AStoppedRunLeavesWholePagesAndTheOldListsAndFoldersAreMade) {
+    const auto meet = zoneMeet();
+    FastestTimes ranking(m_db);
+    TopTimesPages pages(ranking, meet);
+    int told = 0;
+    pages.setProgress([&](const std::string&) { ++told; });
+    pages.setStopRequested([&] { return told == 3; });
+    wavelog::test::TempDir out;
+    std::filesystem::create_directory(out / "work");
+    wavelog::test::writeFile(out / "work" / "swtext.txt", "earlier run\r\n");
+
+    EXPECT_FALSE(pages.makePages(out / "new" / "site", out / "work", today));
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(out / "new" / "site"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"reslt1.htm", "reslt3.htm", "reslt7.htm"}));
+    expectGolden(out / "new" / "site" / "reslt7.htm", "web-pages/reslt7.htm");
+    EXPECT_EQ(readFile(out / "work" / "swtext.txt"), "earlier run\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out / "work"), {}), 1);
+
+    wavelog::test::writeFile(out / "blocker", "a file, not a folder");
+    pages.setStopRequested({});
+    try {
+        pages.makePages(out / "blocker" / "site", out / "work", today);
+        ADD_FAILURE() << "a folder below a file was taken";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("blocker"), std::string::npos) << e.what();
+    }
 }
 
 } // namespace
