@@ -188,6 +188,8 @@ TEST_F(MenuTest, EveryMenuItemIsThereAndTheAbsentOnesAreGreyed) {
         {"vewMeetTypes", "Meet types"},
         {"setupPrinters", "Setup Printers"},
         {"mnubest", "Best times"},
+        {"mnuclublist", "Club/Team lists"},
+        {"mnuteam", "Team files"},
     };
     for (const auto& [name, text] : working) {
         auto* item = child<QAction>(*window, name);
@@ -195,7 +197,7 @@ TEST_F(MenuTest, EveryMenuItemIsThereAndTheAbsentOnesAreGreyed) {
         EXPECT_EQ(item->text(), QString::fromLatin1(text));
         EXPECT_TRUE(item->isEnabled()) << name;
     }
-    for (const char* name : {"mnuclublist", "mnuteam", "mnuPrintMembers", "mnuPrintClubs", "mnuUsing"}) {
+    for (const char* name : {"mnuPrintMembers", "mnuPrintClubs", "mnuUsing"}) {
         auto* item = child<QAction>(*window, name);
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->isEnabled()) << name;

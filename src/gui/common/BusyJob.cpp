@@ -17,8 +17,14 @@ constexpr int repaintIntervalMs = 40;
 
 } // namespace
 
-BusyJob::BusyJob(QWidget* window, QLabel* status, QString title)
-    : m_window(window), m_status(status), m_title(std::move(title)) {
+int BusyJob::s_cancelAfter = 0;
+
+BusyJob::BusyJob(QWidget* window, QLabel* status, QString title, Cancel cancel)
+    : m_window(window), m_status(status), m_title(std::move(title)), m_cancellable(cancel == Cancel::Yes) {
+    if (m_cancellable) {
+        m_cancelAfter = s_cancelAfter;
+        s_cancelAfter = 0;
+    }
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     m_started.start();
     m_lastPaint.start();
@@ -29,13 +35,27 @@ BusyJob::~BusyJob() {
     QApplication::restoreOverrideCursor();
 }
 
+bool BusyJob::cancelRequested() const {
+    if (!m_cancellable)
+        return false;
+    if (m_cancelAfter > 0 && m_items >= m_cancelAfter)
+        return true;
+    return m_dialog && m_dialog->wasCanceled();
+}
+
 void BusyJob::progress(std::string_view item) {
+    ++m_items;
     if (m_lastPaint.elapsed() < repaintIntervalMs)
         return;
-    progress(toQt(item));
+    showItem(toQt(item));
 }
 
 void BusyJob::progress(const QString& item) {
+    ++m_items;
+    showItem(item);
+}
+
+void BusyJob::showItem(const QString& item) {
     if (m_lastPaint.elapsed() < repaintIntervalMs)
         return;
     m_lastPaint.restart();
@@ -47,8 +67,10 @@ void BusyJob::progress(const QString& item) {
         showDialog();
     if (m_dialog)
         m_dialog->setLabelText(item);
-    // Paint and timer events only: a click now would start a second command inside this one.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Paint and timer events only: a click now would start a second command inside this one. The
+    // Cancel button of a cancellable job's dialog needs its click; that dialog is modal to the
+    // whole program, so no other window takes one meanwhile.
+    QApplication::processEvents(m_cancellable && m_dialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 void BusyJob::showDialog() {
@@ -56,9 +78,10 @@ void BusyJob::showDialog() {
     m_dialog->setObjectName(QStringLiteral("progressDialog"));
     m_dialog->setWindowTitle(m_title);
     m_dialog->setAccessibleName(m_title);
-    m_dialog->setCancelButton(nullptr);
+    if (!m_cancellable)
+        m_dialog->setCancelButton(nullptr);
     m_dialog->setRange(0, 0); // the jobs do not know their length ahead
-    m_dialog->setWindowModality(Qt::WindowModal);
+    m_dialog->setWindowModality(m_cancellable ? Qt::ApplicationModal : Qt::WindowModal);
     m_dialog->setMinimumDuration(0);
     m_dialog->show();
 }

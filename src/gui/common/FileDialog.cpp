@@ -1,7 +1,9 @@
 #include "gui/common/FileDialog.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QStringList>
 
 namespace wavelog::gui {
@@ -9,6 +11,18 @@ namespace wavelog::gui {
 bool FileDialog::s_testMode = false;
 std::deque<QString> FileDialog::s_names;
 std::vector<FileDialog::Request> FileDialog::s_requests;
+bool FileDialog::s_nextOption = false;
+
+namespace {
+
+QString startName(const FileDialog::Request& request) {
+    QString start = request.folder;
+    if (!request.fileName.isEmpty())
+        start = start.isEmpty() ? request.fileName : QDir(start).filePath(request.fileName);
+    return start;
+}
+
+} // namespace
 
 QString FileDialog::choose(QWidget* parent, const Request& request) {
     if (s_testMode) {
@@ -19,13 +33,33 @@ QString FileDialog::choose(QWidget* parent, const Request& request) {
         s_names.pop_front();
         return name;
     }
-    QString start = request.folder;
-    if (!request.fileName.isEmpty())
-        start = start.isEmpty() ? request.fileName : QDir(start).filePath(request.fileName);
+    const QString start = startName(request);
     const QString filter = qtFilter(request.filter);
     if (request.kind == Kind::Save)
         return QFileDialog::getSaveFileName(parent, request.title, start, filter);
     return QFileDialog::getOpenFileName(parent, request.title, start, filter);
+}
+
+FileDialog::Choice FileDialog::chooseWithOption(QWidget* parent, const Request& request, const QString& option) {
+    if (s_testMode) {
+        Choice choice{choose(parent, request), s_nextOption};
+        s_nextOption = false;
+        return choice;
+    }
+    // The platform's own dialogs take no extra controls, so this one is Qt's.
+    QFileDialog dialog(parent, request.title, startName(request), qtFilter(request.filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(request.kind == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.kind == Kind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    auto* box = new QCheckBox(option, &dialog);
+    box->setObjectName(QStringLiteral("fileDialogOption"));
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        dialog.layout()->addWidget(box);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().front(), box->isChecked()};
 }
 
 QString FileDialog::qtFilter(const QString& filter) {
@@ -45,6 +79,11 @@ void FileDialog::setTestMode(bool on) {
     s_testMode = on;
     s_names.clear();
     s_requests.clear();
+    s_nextOption = false;
+}
+
+void FileDialog::setNextOptionChecked(bool checked) {
+    s_nextOption = checked;
 }
 
 void FileDialog::setNextFileName(const QString& name) {

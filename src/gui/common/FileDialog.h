@@ -24,8 +24,17 @@ public:
         QString fileName; // file name filled in (save dialogs)
     };
 
+    // What a dialog with a check box gives back: the chosen name (empty on cancel) and the box.
+    struct Choice {
+        QString fileName;
+        bool optionChecked = false;
+    };
+
     // The chosen full file name, or empty text when the user cancels.
     static QString choose(QWidget* parent, const Request& request);
+
+    // The same with a check box of the given caption in the dialog (unchecked at first).
+    static Choice chooseWithOption(QWidget* parent, const Request& request, const QString& option);
 
     // "Database files|*.mdb" as Qt writes filters: "Database files (*.mdb)"; "*.txt" stays "*.txt".
     static QString qtFilter(const QString& filter);
@@ -34,6 +43,8 @@ public:
     // queued name (empty text, a cancel, when none is queued).
     static void setTestMode(bool on);
     static void setNextFileName(const QString& name);
+    // Whether the option box of the next dialog that has one comes back checked (once).
+    static void setNextOptionChecked(bool checked);
     // The requests made since the last call, oldest first; clears the record.
     static std::vector<Request> takeRequests();
 
@@ -41,6 +52,7 @@ private:
     static bool s_testMode;
     static std::deque<QString> s_names;
     static std::vector<Request> s_requests;
+    static bool s_nextOption;
 };
 
 } // namespace wavelog::gui

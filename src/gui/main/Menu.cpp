@@ -6,6 +6,7 @@
 #include "gui/import/ImportMeet.h"
 #include "gui/main/About.h"
 #include "gui/main/DatabaseCommands.h"
+#include "gui/main/ExportCommands.h"
 #include "gui/main/MaintenanceCommands.h"
 #include "gui/main/frmSetup.h"
 #include "gui/meets/ShowSwamMeets.h"
@@ -76,6 +77,7 @@ Menu::Menu(settings::Setup setup, QWidget* parent)
     setWindowTitle(baseCaption);
     m_databaseCommands = new DatabaseCommands(*this);
     m_maintenance = new MaintenanceCommands(*this);
+    m_exports = new ExportCommands(*this);
     buildWindow();
     buildMenus();
     startUp();
@@ -185,8 +187,10 @@ void Menu::buildMenus() {
             maintenance, &MaintenanceCommands::importEmails);
 
     QMenu* exports = menuBar()->addMenu(QStringLiteral("&Export"));
-    addAbsentItem(exports, QStringLiteral("Club/Team lists"), QStringLiteral("mnuclublist"));
-    addAbsentItem(exports, QStringLiteral("Team files"), QStringLiteral("mnuteam"));
+    connect(addItem(exports, QStringLiteral("Club/Team lists"), QStringLiteral("mnuclublist")), &QAction::triggered,
+            m_exports, &ExportCommands::clubLists);
+    connect(addItem(exports, QStringLiteral("Team files"), QStringLiteral("mnuteam")), &QAction::triggered, m_exports,
+            &ExportCommands::teamFiles);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     connect(addItem(view, QStringLiteral("Meets imported"), QStringLiteral("viewMeets")), &QAction::triggered, this,

@@ -29,6 +29,7 @@ namespace wavelog::gui {
 
 class DatabaseCommands;
 class MaintenanceCommands;
+class ExportCommands;
 
 class Menu : public QMainWindow {
     Q_OBJECT
@@ -101,6 +102,7 @@ private:
     std::unique_ptr<printing::clsPrinters> m_printerProfile;
     DatabaseCommands* m_databaseCommands = nullptr;
     MaintenanceCommands* m_maintenance = nullptr;
+    ExportCommands* m_exports = nullptr;
 
     QListWidget* m_clubList = nullptr;
     QListWidget* m_swimmerList = nullptr;

@@ -10,11 +10,15 @@
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
 #include "gui/rankings/RankingModel.h"
+#include "gui/rankings/ReptDepth.h"
 #include "printing/TopTimeLists.h"
 #include "qtprint/QtPrinter.h"
 #include "reports/FastestTimes.h"
 #include "reports/RankingCsv.h"
 #include "reports/RankingRequest.h"
+#include "reports/ReportFile.h"
+#include "reports/TopTimesPages.h"
+#include "reports/ZoneEntry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,14 +140,15 @@ void AgeGrpSwim::buildControls() {
     file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
     QAction* open = file->addAction(QStringLiteral("Open meet file"));
     open->setObjectName(QStringLiteral("mnumeetfile"));
-    QAction* zone = file->addAction(QStringLiteral("Create Zone Entry (top 5)"));
-    zone->setObjectName(QStringLiteral("makeZone"));
-    zone->setEnabled(false); // the zone entry is not in the desktop program yet
+    m_zone = file->addAction(QStringLiteral("Create Zone Entry (top 5)"));
+    m_zone->setObjectName(QStringLiteral("makeZone"));
+    m_zone->setEnabled(false);
     m_top3 = file->addAction(QStringLiteral("Print top 3"));
     m_top3->setObjectName(QStringLiteral("top3"));
     m_top3->setEnabled(false);
     connect(open, &QAction::triggered, this, &AgeGrpSwim::openMeetFile);
     connect(m_top3, &QAction::triggered, this, [this] { printEvents(true); });
+    connect(m_zone, &QAction::triggered, this, &AgeGrpSwim::makeZoneEntry);
 
     auto* findButton = named(new QPushButton(QStringLiteral("Find"), this), "Find");
     findButton->setDefault(true);
@@ -151,13 +156,14 @@ void AgeGrpSwim::buildControls() {
     m_printEvents = named(new QPushButton(QStringLiteral("Print events"), this), "GetMeet");
     m_printEvents->setEnabled(false);
     m_webPages = named(new QPushButton(QStringLiteral("Make web pages"), this), "Webpages");
-    m_webPages->setEnabled(false); // the web pages are not in the desktop program yet
+    m_webPages->setEnabled(false);
     auto* csvButton = named(new QPushButton(tr("Save as CSV"), this), "saveCsv");
     auto* close = named(new QPushButton(QStringLiteral("Close"), this), "Closit");
     connect(findButton, &QPushButton::clicked, this, &AgeGrpSwim::find);
     connect(printButton, &QPushButton::clicked, this, &AgeGrpSwim::print);
     connect(m_printEvents, &QPushButton::clicked, this, [this] { printEvents(false); });
     connect(csvButton, &QPushButton::clicked, this, &AgeGrpSwim::saveCsv);
+    connect(m_webPages, &QPushButton::clicked, this, &AgeGrpSwim::makeWebPages);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
     m_model = new RankingModel(this);
@@ -259,11 +265,24 @@ void AgeGrpSwim::openMeetFile() {
     m_meet = std::move(meet);
     m_meetFile = chosen;
     m_printEvents->setEnabled(true);
+    m_webPages->setEnabled(true);
     m_top3->setEnabled(true);
+    m_zone->setEnabled(true);
     setCourse(toQt(m_meet->getCourse()));
     m_meetName->setText(dateText(m_meet->MeetDate()) + QLatin1Char(' ') + toQt(m_meet->Meetname()) + QLatin1Char(' ') +
                         toQt(m_meet->getCourse()));
     m_status->setText(QStringLiteral(" %1 Events").arg(m_meet->numEvents()));
+}
+
+int AgeGrpSwim::courseKey() const {
+    return m_course->checkedId() + 1;
+}
+
+std::filesystem::path AgeGrpSwim::besideMeet(const QString& name) const {
+    const std::filesystem::path path(fromQt(name));
+    if (path.has_parent_path())
+        return path;
+    return std::filesystem::path(fromQt(QFileInfo(m_meetFile).absolutePath())) / path;
 }
 
 std::filesystem::path AgeGrpSwim::keyFile() const {
@@ -277,7 +296,7 @@ void AgeGrpSwim::printEvents(bool top3) {
     BusyJob job(this, m_status, command);
     runGuarded(this, command, [&] {
         reports::FastestTimes ranking(m_db);
-        ranking.setCourseKey(static_cast<db::Key>(m_course->checkedId() + 1));
+        ranking.setCourseKey(courseKey());
         printing::TopTimeLists lists(m_printer);
         lists.setProgress([&job](const std::string& event) { job.progress(event); });
         if (top3)
@@ -318,6 +337,72 @@ void AgeGrpSwim::saveCsv() {
             throw std::runtime_error(target + ": the file cannot be written");
         }
     });
+}
+
+void AgeGrpSwim::makeWebPages() {
+    if (!m_meet)
+        return;
+    const QString command = QStringLiteral("Make web pages");
+    const QString chosen =
+        FileDialog::choose(this, {FileDialog::Kind::Save, command, {}, m_webFolder, QStringLiteral("frset.htm")});
+    if (chosen.isEmpty())
+        return;
+    // Only the folder of the chosen name counts: the site's file names are fixed.
+    const QString folder = QFileInfo(chosen).absolutePath();
+    m_webFolder = folder;
+    BusyJob job(this, m_status, command, BusyJob::Cancel::Yes);
+    bool finished = false;
+    const bool ran = runGuarded(this, command, [&] {
+        reports::FastestTimes ranking(m_db);
+        ranking.setCourseKey(courseKey());
+        reports::TopTimesPages pages(ranking, *m_meet);
+        pages.setProgress([&](const std::string& event) {
+            m_status->setText(toQt(event));
+            job.progress(event);
+        });
+        pages.setStopRequested([&job] { return job.cancelRequested(); });
+        // swtext.txt and the key files go beside the pages, not into whatever folder the program
+        // was started from.
+        const std::filesystem::path target(fromQt(folder));
+        finished = pages.makePages(target, target, reports::localToday());
+    });
+    if (!ran)
+        m_status->setText(tr("The web pages were not finished."));
+    else if (finished)
+        m_status->setText(tr("Web pages of %1 events written to %2").arg(m_meet->numEvents()).arg(folder));
+    else
+        m_status->setText(tr("Stopped: the event pages written so far are whole; the index, swtext.txt and the key "
+                             "files were left as they were."));
+}
+
+void AgeGrpSwim::makeZoneEntry() {
+    if (!m_meet)
+        return;
+    const QString command = QStringLiteral("Create Zone Entry (top 5)");
+    ReptDepth dialog(this);
+    if (dialog.exec() != QDialog::Accepted || !dialog.OKed())
+        return;
+    const int depth = dialog.getTop();
+    if (depth < 1 || dialog.getFile().trimmed().isEmpty()) {
+        MessageBox::warning(this, command,
+                            depth < 1 ? tr("Use top: give the number of swimmers per event, 1 or more.")
+                                      : tr("Filename: give the name of the zone entry file."));
+        return;
+    }
+    const std::filesystem::path file = besideMeet(dialog.getFile().trimmed());
+    const bool print = dialog.doPrint();
+    BusyJob job(this, m_status, command);
+    int written = 0;
+    const bool ran = runGuarded(this, command, [&] {
+        reports::ZoneEntry zone(m_db, *m_meet);
+        zone.setProgress([&](const std::string& heading) {
+            m_status->setText(toQt(heading));
+            job.progress(heading);
+        });
+        written = zone.make_zone_file(depth, file, print ? &m_printer : nullptr);
+    });
+    if (ran)
+        m_status->setText(tr("%1 swimmer keys written to %2").arg(written).arg(toQt(file.string())));
 }
 
 } // namespace wavelog::gui

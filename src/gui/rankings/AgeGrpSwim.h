@@ -52,6 +52,12 @@ public:
     void printEvents(bool top3);
     // Asks for a file name and writes the grid's ranking as CSV.
     void saveCsv();
+    // Asks for a file name whose folder takes the open meet's top-times web pages, swtext.txt and
+    // the key files, and writes them with a progress that Cancel stops between two pages.
+    void makeWebPages();
+    // Asks for the depth, file name and report (ReptDepth) and writes the zone entry file of the
+    // open meet; a file name without a folder lands beside the meet file.
+    void makeZoneEntry();
 
 private:
     void buildControls();
@@ -60,6 +66,10 @@ private:
     void setCourse(const QString& courseText);
     // Where the key file of the printed lists goes: beside the open meet file.
     std::filesystem::path keyFile() const;
+    // A file name as the user gave it, a name without a folder taken as beside the meet file.
+    std::filesystem::path besideMeet(const QString& name) const;
+    // The course key of the checked course button (1 YDS, 2 LCM, 3 SCM).
+    int courseKey() const;
 
     db::dBase& m_db;
     qtprint::QtPrinter& m_printer;
@@ -79,6 +89,8 @@ private:
     QPushButton* m_printEvents = nullptr;
     QPushButton* m_webPages = nullptr;
     QAction* m_top3 = nullptr;
+    QAction* m_zone = nullptr;
+    QString m_webFolder; // where the last web pages went, for the next save dialog
     QTableView* m_grid = nullptr;
     QLabel* m_meetName = nullptr;
     QLabel* m_status = nullptr;

@@ -1,6 +1,7 @@
-// wavelog-screenshots INIFILE OUTDIR: renders the main window and some of its dialogs and windows,
+// wavelog-screenshots INIFILE OUTDIR [MEETFILE]: renders the main window and some of its dialogs and windows,
 // working on the database that INIFILE names, into PNG files in OUTDIR (for the README). Runs
-// without a display.
+// without a display. A meet file given is opened in the fastest-times window first.
+#include "gui/common/FileDialog.h"
 #include "gui/common/MessageBox.h"
 #include "gui/import/ImportFileChooser.h"
 #include "gui/import/ImportMeet.h"
@@ -8,16 +9,19 @@
 #include "gui/main/About.h"
 #include "gui/main/Menu.h"
 #include "gui/main/frmSetup.h"
+#include "gui/main/getCourse.h"
 #include "gui/meets/swmrEvents.h"
 #include "gui/meets/vwMeets.h"
 #include "gui/people/SwimmerData.h"
 #include "gui/printing/Printerdata.h"
 #include "gui/rankings/AgeGrpSwim.h"
+#include "gui/rankings/ReptDepth.h"
 #include "import/MatchingSession.h"
 #include "qtprint/QtPrinter.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -65,8 +69,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 3) {
-        QTextStream(stderr) << "usage: wavelog-screenshots INIFILE OUTDIR\n";
+    if (argc != 3 && argc != 4) {
+        QTextStream(stderr) << "usage: wavelog-screenshots INIFILE OUTDIR [MEETFILE]\n";
         return 2;
     }
     const wavelog::settings::Setup setup{std::filesystem::path(argv[1])};
@@ -105,6 +109,14 @@ int main(int argc, char** argv) {
     auto* entries = unmatched.findChild<QListWidget*>(QStringLiteral("unmatchedlist"));
     entries->setCurrentRow(0);
     emit entries->itemClicked(entries->item(0));
+    if (argc == 4) {
+        // The meet file comes from the command line, not from a file dialog on a screen.
+        wavelog::gui::FileDialog::setTestMode(true);
+        wavelog::gui::FileDialog::setNextFileName(QFileInfo(QString::fromLocal8Bit(argv[3])).absoluteFilePath());
+        fastest.openMeetFile();
+    }
+    wavelog::gui::ReptDepth depth(&fastest);
+    wavelog::gui::getCourse course(&window);
     const bool saved =
         save(window, out, QStringLiteral("main-window.png")) &&
         save(setupDialog, out, QStringLiteral("setup-dialog.png")) && save(about, out, QStringLiteral("about.png")) &&
@@ -113,6 +125,7 @@ int main(int argc, char** argv) {
         save(swimmer, out, QStringLiteral("swimmer-data.png")) &&
         save(fastest, out, QStringLiteral("fastest-times.png")) &&
         save(import, out, QStringLiteral("import-dialog.png")) &&
-        save(unmatched, out, QStringLiteral("unmatched-swimmers.png"));
+        save(unmatched, out, QStringLiteral("unmatched-swimmers.png")) &&
+        save(depth, out, QStringLiteral("zone-depth.png")) && save(course, out, QStringLiteral("team-file-course.png"));
     return saved && savePrintPreview(fastest, printer, out) ? 0 : 1;
 }
