@@ -9,4 +9,4 @@ cmake --build --preset release --target wavelog-cli wavelog-screenshots
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 bash scripts/make-demo.sh "$scratch/wavelog.ini" 2>/dev/null
-QT_QPA_PLATFORM=offscreen build/bin/wavelog-screenshots "$scratch/wavelog.ini" docs
+QT_QPA_PLATFORM=offscreen build/bin/wavelog-screenshots "$scratch/wavelog.ini" docs samples/bluegrass-champs.mt4
