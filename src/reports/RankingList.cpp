@@ -16,13 +16,15 @@ namespace {
 
 // Where a ranked individual time comes from. Splits point at the swim they belong to, a swim of
 // the same swimmer; lead-off rows point at their relay instead. A whole swim is preferred when the
-// same time was also swum whole at that meet.
+// same time was also swum whole at that meet. The swimmer's swims are found by the SwimmerKey index:
+// the unary + keeps the planner off the stroke index, which on a file without statistics it
+// prefers for its three equal columns and then reads every swim of the event (20 ms a row).
 constexpr const char* kFromSql =
     "SELECT CASE WHEN coalesce(e.SplitEventKey, 0) = 0 THEN 'swim'"
     " WHEN EXISTS (SELECT 1 FROM Events p WHERE p.EventKey = e.SplitEventKey AND p.SwimmerKey = e.SwimmerKey"
     "  AND p.Distance > e.Distance) THEN 'split' ELSE 'lead-off' END"
     " FROM Events e JOIN Meets m ON m.MeetKey = e.MeetKey"
-    " WHERE e.SwimmerKey = ?1 AND e.StrokeKey = ?2 AND e.Distance = ?3 AND e.CourseKey = ?4"
+    " WHERE e.SwimmerKey = ?1 AND +e.StrokeKey = ?2 AND +e.Distance = ?3 AND +e.CourseKey = ?4"
     " AND abs(e.SwimTime - ?5) < 0.005 AND m.MeetName = ?6 AND m.MeetDate = ?7"
     " ORDER BY coalesce(e.SplitEventKey, 0) = 0 DESC LIMIT 1";
 
