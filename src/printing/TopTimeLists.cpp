@@ -61,7 +61,7 @@ void TopTimeLists::printRanking(db::RecordSet rows, const std::string& sex, cons
 }
 
 void TopTimeLists::print_event_list(db::RecordSet& rows, const std::string& sex, int minAge, int maxAge, int rowLimit,
-                                    reports::ReportFile& keys) {
+                                    std::vector<std::string>& keys) {
     m_printer.setFontName("Arial");
     m_printer.setFontBold(true);
     m_printer.setFontSize(12);
@@ -78,7 +78,7 @@ void TopTimeLists::print_event_list(db::RecordSet& rows, const std::string& sex,
         if (relay) {
             m_printer.printLine(rows.text("Clubname"));
         } else {
-            keys.writeLine(reports::printNumber(static_cast<long>(rows.integer("Swimmerkey"))));
+            keys.push_back(reports::printNumber(static_cast<long>(rows.integer("Swimmerkey"))));
             char age[16];
             std::snprintf(age, sizeof age, "%02d", db::twoDigitYearAge(rows.date("Birthday"), rows.date("MeetDate")));
             m_printer.printText(rows.text("Firstname") + " " + rows.text("Lastname") + " " + age);
@@ -90,8 +90,10 @@ void TopTimeLists::print_event_list(db::RecordSet& rows, const std::string& sex,
 void TopTimeLists::printEventLists(reports::FastestTimes& ranking, const import::Meet& meet,
                                    const std::filesystem::path& keyFile, int depth,
                                    const std::function<void()>& afterEvent) {
-    reports::ReportFile keys(keyFile, reports::ReportFile::Mode::Append);
+    std::vector<std::string> keys;
     for (int p = 1; p <= meet.numEvents(); ++p) {
+        if (m_stopRequested && m_stopRequested())
+            throw PrintingStopped();
         const auto& event = *meet.getEvent(p);
         if (m_progress)
             m_progress(event.eventName());
@@ -101,7 +103,10 @@ void TopTimeLists::printEventLists(reports::FastestTimes& ranking, const import:
         afterEvent();
     }
     m_printer.endDoc();
-    keys.close();
+    reports::ReportFile keyLines(keyFile, reports::ReportFile::Mode::Append);
+    for (const auto& key : keys)
+        keyLines.writeLine(key);
+    keyLines.close();
 }
 
 void TopTimeLists::printEvents(reports::FastestTimes& ranking, const import::Meet& meet,

@@ -1,20 +1,22 @@
 // The printed top-time lists: the ranking shown on screen, the top 25 of every event of a meet (one
 // event per page), and the top 3 of every event (many per page). The meet-wide lists append the
-// key of every printed individual swimmer to a key file (topkeys.txt).
+// key of every printed individual swimmer to a key file (topkeys.txt) once the document is
+// finished, so that a run stopped half-way leaves the key file as it was.
 #pragma once
 
 #include "db/RecordSet.h"
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace wavelog::import {
 class Meet;
 }
 namespace wavelog::reports {
 class FastestTimes;
-class ReportFile;
 } // namespace wavelog::reports
 
 namespace wavelog::printing {
@@ -30,13 +32,18 @@ public:
     // Called with each event's name as its list is printed.
     void setProgress(std::function<void(const std::string&)> progress) { m_progress = std::move(progress); }
 
+    // Asked before each event's list of the meet-wide lists; true stops the run with
+    // PrintingStopped: nothing is printed (the document is never ended) and no key is written.
+    void setStopRequested(std::function<bool()> stopRequested) { m_stopRequested = std::move(stopRequested); }
+
     // "Print": the rows of an individual ranking (MinOfSwimTime) headed by the age text and sex of
     // the search; prints nothing for no rows. Relay rows print their relay time (SwimTime).
     void printRanking(db::RecordSet rows, const std::string& sex, const std::string& ageText);
 
-    // One event's list of at most rowLimit rows; individual rows append their key to keys.
+    // One event's list of at most rowLimit rows; individual rows add their key (as the key file
+    // writes it) to keys.
     void print_event_list(db::RecordSet& rows, const std::string& sex, int minAge, int maxAge, int rowLimit,
-                          reports::ReportFile& keys);
+                          std::vector<std::string>& keys);
 
     // "Print events" (top 25, one event per page) and "Print top 3" (top 3, a new page when fewer
     // than 8 lines of room remain). Both append to keyFile, creating it when absent.
@@ -54,6 +61,13 @@ private:
 
     Printer& m_printer;
     std::function<void(const std::string&)> m_progress;
+    std::function<bool()> m_stopRequested;
+};
+
+// A meet-wide list stopped at the user's request before its end.
+class PrintingStopped : public std::runtime_error {
+public:
+    PrintingStopped() : std::runtime_error("stopped: nothing was printed") {}
 };
 
 } // namespace wavelog::printing

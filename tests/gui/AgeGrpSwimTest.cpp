@@ -206,6 +206,9 @@ TEST_F(AgeGrpSwimTest, WebPagesAndZoneFileAreThoseOfTheCommandLine) {
 TEST_F(AgeGrpSwimTest, TheZoneReportIsPrintedWhenAsked) {
     openMeet();
     makeZone([](gui::ReptDepth& dialog) {
+        // The dialog keeps what an earlier run left in it: values of its own make the test stand alone.
+        fill(dialog, "txtopnum", QStringLiteral("5"));
+        fill(dialog, "txFilename", QStringLiteral("zoneswim.txt"));
         dialog.findChild<QCheckBox*>(QStringLiteral("PrintReport"))->setChecked(true);
         dialog.findChild<QPushButton*>(QStringLiteral("OK"))->click();
     });
@@ -235,6 +238,23 @@ TEST_F(AgeGrpSwimTest, ACancelledWebPageRunLeavesNoPartialFile) {
     const auto whole = filesOf(m_out / "whole");
     for (const auto& [name, bytes] : stopped)
         EXPECT_EQ(bytes, whole.at(name)) << name;
+}
+
+// Cancel stops "Print events" between two events: nothing is printed and no key is written; the
+// next run prints the whole document and writes the keys.
+TEST_F(AgeGrpSwimTest, ACancelledPrintEventsPrintsNothingAndWritesNoKey) {
+    openMeet();
+    gui::BusyJob::cancelAfterForTests(2);
+    child<QPushButton>("GetMeet")->click();
+    EXPECT_TRUE(MessageBox::takeShown().empty());
+    EXPECT_TRUE(child<QLabel>("Status")->text().startsWith(QStringLiteral("Print events stopped")))
+        << child<QLabel>("Status")->text().toStdString();
+    EXPECT_FALSE(std::filesystem::exists(m_out / "printed.pdf"));
+    EXPECT_FALSE(std::filesystem::exists(m_out / "meet" / "topkeys.txt"));
+
+    child<QPushButton>("GetMeet")->click();
+    EXPECT_TRUE(std::filesystem::exists(m_out / "printed.pdf"));
+    EXPECT_FALSE(wavelog::test::readFile(m_out / "meet" / "topkeys.txt").empty());
 }
 
 // A folder that cannot be made is one message; nothing is written.

@@ -293,17 +293,25 @@ void AgeGrpSwim::printEvents(bool top3) {
     if (!m_meet)
         return;
     const QString command = top3 ? QStringLiteral("Print top 3") : QStringLiteral("Print events");
-    BusyJob job(this, m_status, command);
+    BusyJob job(this, m_status, command, BusyJob::Cancel::Yes);
+    bool stopped = false;
     runGuarded(this, command, [&] {
         reports::FastestTimes ranking(m_db);
         ranking.setCourseKey(courseKey());
         printing::TopTimeLists lists(m_printer);
         lists.setProgress([&job](const std::string& event) { job.progress(event); });
-        if (top3)
-            lists.printTop3(ranking, *m_meet, keyFile());
-        else
-            lists.printEvents(ranking, *m_meet, keyFile());
+        lists.setStopRequested([&job] { return job.cancelRequested(); });
+        try {
+            if (top3)
+                lists.printTop3(ranking, *m_meet, keyFile());
+            else
+                lists.printEvents(ranking, *m_meet, keyFile());
+        } catch (const printing::PrintingStopped&) {
+            stopped = true;
+        }
     });
+    if (stopped)
+        m_status->setText(command + tr(" stopped: nothing was printed and no key was written."));
 }
 
 void AgeGrpSwim::saveCsv() {
