@@ -180,17 +180,12 @@ void printSummary(std::ostream& out, const import::ImportSummary& s) {
     out << "Meet key: " << s.meetKey << (s.meetIsNew ? " (new)" : " (stored before)") << "\n";
     if (s.stoppedAtDuplicate)
         out << "Stopped at the duplicate meet: nothing of the file was stored\n";
-    out << "Individual swims: " << s.individualSwims << "\n"
-        << "Relay swims:      " << s.relaySwims << "\n"
-        << "Relay legs:       " << s.relayLegs << "\n"
-        << "Lead-off rows:    " << s.leadOffs << "\n"
-        << "Splits:           " << s.splits << "\n"
-        << "Swimmers added:   " << s.swimmersAddedRegistered << " registered, " << s.swimmersAddedUnmatched
-        << " unmatched (and " << s.relayTeamsAdded << " relay team rows)\n";
-    if (s.clubsAdded > 0)
-        out << "Clubs added:      " << s.clubsAdded << "\n";
-    if (s.recordsWithNulBytes > 0)
-        out << "NUL bytes:        " << s.recordsWithNulBytes << " records, read with blanks in their place\n";
+    // Values in one column, after the longest label ("Individual swims:").
+    constexpr std::size_t valueColumn = 18;
+    for (const auto& [label, value] : import::storedLines(s)) {
+        const std::string head = label + ":";
+        out << head << std::string(valueColumn - std::min(valueColumn - 1, head.size()), ' ') << value << "\n";
+    }
     if (s.passedOver.empty()) {
         out << "Passed over:      none\n";
         return;

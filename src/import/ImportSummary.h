@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace wavelog::import {
 
@@ -65,5 +66,16 @@ struct ImportSummary {
                0;
     }
 };
+
+// One line of what an import stored, as the front ends show it: "Splits" and "12".
+struct SummaryLine {
+    std::string label;
+    std::string value;
+};
+
+// The rows an import stores, line by line, in the order both front ends show them: swims, relay
+// swims, legs, lead-offs, splits, swimmers added, and, when there were any, the clubs added and the
+// records read with blanks for NUL bytes. The passed-over reasons are in summary.passedOver.
+std::vector<SummaryLine> storedLines(const ImportSummary& summary);
 
 } // namespace wavelog::import

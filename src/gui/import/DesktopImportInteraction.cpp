@@ -131,17 +131,8 @@ QString DesktopImportInteraction::describe(const import::ImportSummary& s, const
     if (s.stoppedAtDuplicate)
         text += QStringLiteral("Stopped at the duplicate meet: nothing of the file was stored.\n");
     text += QStringLiteral("To be stored:\n");
-    const std::pair<const char*, long> rows[] = {
-        {"Individual swims", s.individualSwims}, {"Relay swims", s.relaySwims}, {"Relay legs", s.relayLegs},
-        {"Lead-off rows", s.leadOffs},           {"Splits", s.splits},
-    };
-    for (const auto& [what, count] : rows)
-        text += QStringLiteral("    %1: %2\n").arg(QString::fromLatin1(what)).arg(count);
-    text += QStringLiteral("    Swimmers added: %1 registered, %2 unmatched\n")
-                .arg(s.swimmersAddedRegistered)
-                .arg(s.swimmersAddedUnmatched);
-    if (s.relayTeamsAdded > 0)
-        text += QStringLiteral("    Relay team rows added: %1\n").arg(s.relayTeamsAdded);
+    for (const auto& [label, value] : import::storedLines(s))
+        text += QStringLiteral("    %1: %2\n").arg(toQt(label), toQt(value));
     text += QStringLiteral("    Meet: %1\n").arg(s.meetIsNew ? QStringLiteral("new") : QStringLiteral("stored before"));
     if (s.passedOver.empty() && problems.empty()) {
         text += QStringLiteral("Passed over: none");

@@ -1,0 +1,23 @@
+#include "import/ImportSummary.h"
+
+namespace wavelog::import {
+
+std::vector<SummaryLine> storedLines(const ImportSummary& s) {
+    const auto number = [](long n) { return std::to_string(n); };
+    std::vector<SummaryLine> lines = {
+        {"Individual swims", number(s.individualSwims)},
+        {"Relay swims", number(s.relaySwims)},
+        {"Relay legs", number(s.relayLegs)},
+        {"Lead-off rows", number(s.leadOffs)},
+        {"Splits", number(s.splits)},
+        {"Swimmers added", number(s.swimmersAddedRegistered) + " registered, " + number(s.swimmersAddedUnmatched) +
+                               " unmatched (and " + number(s.relayTeamsAdded) + " relay team rows)"},
+    };
+    if (s.clubsAdded > 0)
+        lines.push_back({"Clubs added", number(s.clubsAdded)});
+    if (s.recordsWithNulBytes > 0)
+        lines.push_back({"NUL bytes", number(s.recordsWithNulBytes) + " records, read with blanks in their place"});
+    return lines;
+}
+
+} // namespace wavelog::import
