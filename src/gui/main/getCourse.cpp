@@ -1,5 +1,7 @@
 #include "gui/main/getCourse.h"
 
+#include "gui/common/OkCancelButtons.h"
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -24,12 +26,7 @@ getCourse::getCourse(QWidget* parent) : QDialog(parent) {
         m_courses->addButton(option, i);
         layout->addWidget(option);
     }
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OK"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("Cancel"));
+    QDialogButtonBox* buttons = okCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &getCourse::confirm);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -1,5 +1,6 @@
 #include "gui/rankings/ReptDepth.h"
 
+#include "gui/common/OkCancelButtons.h"
 #include "reports/ZoneEntry.h"
 
 #include <QCheckBox>
@@ -54,12 +55,7 @@ ReptDepth::ReptDepth(QWidget* parent) : QDialog(parent) {
     form->addRow(topLabel, m_top);
     form->addRow(fileLabel, m_file);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("OK"));
-    ok->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("Cancel"));
+    QDialogButtonBox* buttons = okCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         m_confirmed = true;
         accept();
