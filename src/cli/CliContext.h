@@ -16,6 +16,15 @@ constexpr int notCommitted = 3; // nothing committed on purpose: declined, dry r
                                 // stopped, nothing to store
 } // namespace exitStatus
 
+// The exit-status lines that end a command's --help, by the kind of command.
+inline constexpr const char* plainCommandFooter = "Exit status: 0 done; 1 error.";
+inline constexpr const char* changingCommandFooter =
+    "Exit status: 0 done (also when there was nothing to do); 3 nothing changed on purpose (the question\n"
+    "was not answered yes, or there was no terminal to ask on and no --yes); 1 error.";
+inline constexpr const char* importCommandFooter =
+    "Exit status: 0 done (an import committed); 3 nothing committed on purpose (import declined or\n"
+    "not confirmed, --dry-run, duplicate meet stopped, nothing to store); 1 error.";
+
 // A failure that ends a command; main prints it as one line "error: ..." and exits non-zero.
 class CliError : public std::runtime_error {
 public:

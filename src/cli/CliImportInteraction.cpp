@@ -61,6 +61,7 @@ wavelog::import::ImportRequest ImportCommandOptions::request() const {
 }
 
 void addImportOptions(CLI::App& command, ImportCommandOptions& o) {
+    command.footer(importCommandFooter);
     command.add_option("FILE", o.file, "The file to import")->required();
     command.add_option("--name", o.name, "Meet name (default: the file's)");
     command.add_option("--location", o.location, "Meet location (default: the file's)");

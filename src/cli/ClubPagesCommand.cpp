@@ -2,6 +2,7 @@
 // years only and no USS numbers unless --private asks for pages kept off the web.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
+#include "cli/PathArguments.h"
 #include "people/ClubPages.h"
 
 #include <CLI/CLI.hpp>
@@ -16,7 +17,8 @@ void setup(CLI::App& app, CliContext& context) {
     auto file = std::make_shared<std::string>();
     auto keptPrivate = std::make_shared<bool>(false);
     command->add_option("FILE", *file, "List page to write, e.g. clubs.htm (its folder is created when missing)")
-        ->required();
+        ->required()
+        ->check(fileToWrite());
     command->add_flag("--private", *keptPrivate,
                       "Full birth dates and USS numbers, for pages kept off the web (default: birth year only)");
     command->callback([&context, file, keptPrivate] {

@@ -42,6 +42,7 @@ void setup(CLI::App& app, CliContext& context) {
     auto yes = std::make_shared<bool>(false);
     command->add_option("KEY", *key, "The meet's key, as `meets` lists it")->required();
     command->add_flag("--yes", *yes, "Delete without asking");
+    command->footer(changingCommandFooter);
     command->callback([&context, key, yes] {
         auto& db = context.database();
         const auto meetKey = static_cast<db::Key>(*key);

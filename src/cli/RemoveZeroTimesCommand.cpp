@@ -1,7 +1,8 @@
-// wavelog-cli remove-zero-times [--yes]: deletes the swims stored with a time of 0; without --yes it
-// only tells how many there are.
+// wavelog-cli remove-zero-times [--yes]: deletes the swims stored with a time of 0, after saying how
+// many go (asked on a terminal; --yes skips the question).
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
+#include "cli/Confirmation.h"
 #include "people/ZeroTimeRemoval.h"
 
 #include <CLI/CLI.hpp>
@@ -14,13 +15,20 @@ void setup(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("remove-zero-times",
                                        "Delete the swims stored with a time of 0, with their splits and relay legs");
     auto yes = std::make_shared<bool>(false);
-    command->add_flag("--yes", *yes, "Delete them (without it, the command only counts them)");
+    command->add_flag("--yes", *yes, "Delete them without asking");
+    command->footer(changingCommandFooter);
     command->callback([&context, yes] {
         auto& db = context.database();
-        if (!*yes) {
-            const auto counts = people::ZeroTimeRemoval::count(db);
-            std::cout << counts.swims << " swims have a time of 0 (" << counts.splits
-                      << " splits belong to them); nothing was deleted: run again with --yes to delete them\n";
+        const auto found = people::ZeroTimeRemoval::count(db);
+        if (found.swims == 0) {
+            std::cout << "No swim has a time of 0: nothing to delete\n";
+            return;
+        }
+        const std::string what = std::to_string(found.swims) + " swims with a time of 0 (and " +
+                                 std::to_string(found.splits) + " splits of them)";
+        if (!confirmed(*yes, "Delete " + what + "?")) {
+            std::cout << what << " found; nothing was deleted: answer y, or run again with --yes to delete them\n";
+            context.setStatus(exitStatus::notCommitted);
             return;
         }
         const auto counts = people::ZeroTimeRemoval::remove(db);

@@ -25,8 +25,10 @@ wavelog::import::Meet readMeetFile(const std::string& path, db::dBase& db) {
     meet.setDB(db);
     meet.readMeet(path);
     if (meet.numEvents() == 0) {
-        const std::string why = meet.problems().empty() ? "the meet file holds no events" : meet.problems().front();
-        throw CliError(path + ": " + why);
+        if (meet.problems().empty())
+            throw CliError(path + ": the meet file holds no events");
+        // The reader's problems name the file already.
+        throw CliError(meet.problems().front());
     }
     return meet;
 }

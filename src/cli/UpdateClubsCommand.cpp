@@ -1,6 +1,7 @@
 // wavelog-cli update-clubs DIR: adds or overwrites the clubs of the USS registration table Club3.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
+#include "cli/PathArguments.h"
 #include "cli/Progress.h"
 #include "people/RegistrationUpdate.h"
 
@@ -14,7 +15,7 @@ void setup(CLI::App& app, CliContext& context) {
     auto* command =
         app.add_subcommand("update-clubs", "Add or update the clubs from a USS registration folder (Club3.dbf)");
     auto folder = std::make_shared<std::string>();
-    command->add_option("DIR", *folder, "Folder of the USS dBase-III files")->required();
+    command->add_option("DIR", *folder, "Folder of the USS dBase-III files")->required()->check(existingFolder());
     command->callback([&context, folder] {
         auto& db = context.database();
         Progress progress;

@@ -2,6 +2,7 @@
 // USS registration athlete table (Athlete2 for the 1999 format, athlete3 for 2000).
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
+#include "cli/PathArguments.h"
 #include "cli/Progress.h"
 #include "people/RegistrationUpdate.h"
 #include "settings/Setup.h"
@@ -23,7 +24,7 @@ void setup(CLI::App& app, CliContext& context) {
                                        "Add or update the swimmers from a USS registration folder (athlete table)");
     auto folder = std::make_shared<std::string>();
     auto year = std::make_shared<std::string>();
-    command->add_option("DIR", *folder, "Folder of the USS dBase-III files")->required();
+    command->add_option("DIR", *folder, "Folder of the USS dBase-III files")->required()->check(existingFolder());
     command->add_option("--format-year", *year, "Format of the files (default: the settings' format year)")
         ->check(CLI::IsMember({"1999", "2000"}));
     command->callback([&context, folder, year] {

@@ -2,6 +2,7 @@
 // the key files girlkeys.txt, boykeys.txt and neuter.txt in the working folder.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
+#include "cli/PathArguments.h"
 #include "cli/Progress.h"
 #include "cli/ReportSupport.h"
 #include "reports/FastestTimes.h"
@@ -40,7 +41,9 @@ void setup(CLI::App& app, CliContext& context) {
                                                     "reslt<p>.htm); swtext.txt and key files in the working folder");
     auto options = std::make_shared<WebOptions>();
     command->add_option("MEETFILE", options->meetFile, "Meet description file (.mt4 or .mt6)")->required();
-    command->add_option("--out", options->folder, "Folder for the pages (created when missing)")->required();
+    command->add_option("--out", options->folder, "Folder for the pages (created when missing)")
+        ->required()
+        ->check(folderToWrite());
     command->add_option("--course", options->course, "YDS, LCM or SCM (default: the meet's course)");
     command->callback([&context, options] { run(context, *options); });
 }

@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
     CLI::App app{"Wavelog: a swimming district's results database", "wavelog-cli"};
     app.require_subcommand(0, 1);
     app.fallthrough();
-    app.footer("Exit status: 0 done (an import committed); 3 nothing committed on purpose (import declined or\n"
-               "not confirmed, --dry-run, duplicate meet stopped, nothing to store); 1 error.");
+    // Commands take the plain footer when they are added; the ones that ask or import set their own.
+    app.footer(plainCommandFooter);
     CliContext context;
     app.add_option("--db", context.dbOption,
                    "Results database file (default: the one named by wavelog.ini beside the program)");
@@ -38,13 +38,19 @@ int main(int argc, char** argv) {
 
     for (const auto& setup : CommandRegistry::all())
         setup(app, context);
+    app.footer("Exit status: 0 done; 1 error; 3 nothing changed on purpose (a question not answered yes, a\n"
+               "dry run, an import with nothing to store). Each command's --help tells its own.");
 
     // Every command's failure ends here, reported once.
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        // --help is a parse "error" that exits 0; every other one is a usage error.
-        return app.exit(e) == 0 ? exitStatus::done : exitStatus::error;
+        // --help and --version are parse "errors" that exit 0; every other one is a usage error,
+        // said on one line like every other failure.
+        if (e.get_exit_code() == 0)
+            return app.exit(e) == 0 ? exitStatus::done : exitStatus::error;
+        std::cerr << "error: " << e.what() << " (wavelog-cli --help lists the commands and options)\n";
+        return exitStatus::error;
     } catch (const wavelog::db::DbBusy& e) {
         std::cerr << "error: " << e.file() << ": " << e.what() << " (nothing was changed)\n";
         return exitStatus::error;

@@ -49,6 +49,16 @@ void DuplicateRemoval::deleteRepeat(long repeatKey, long keptKey) {
 }
 
 int DuplicateRemoval::remove() {
+    return walk(true);
+}
+
+// Counting deletes too, inside a transaction that is never committed: the rule that decides what
+// repeats what is then written once, and the count is exactly what a removal would do.
+int DuplicateRemoval::count() {
+    return walk(false);
+}
+
+int DuplicateRemoval::walk(bool commit) {
     db::Transaction transaction(m_db);
     int deleted = 0;
     auto swimmers = m_db.openRecord("SELECT SwimmerKey FROM Swimmers ORDER BY SwimmerKey");
@@ -91,7 +101,8 @@ int DuplicateRemoval::remove() {
                 ref.stroke = stroke;
         }
     }
-    transaction.commit();
+    if (commit)
+        transaction.commit();
     return deleted;
 }
 

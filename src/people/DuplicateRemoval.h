@@ -31,7 +31,11 @@ public:
     // missing row. One transaction. Returns the number of swims deleted.
     int remove();
 
+    // The number of swims remove() would delete now: the same walk, rolled back at its end.
+    int count();
+
 private:
+    int walk(bool commit);
     void deleteRepeat(long repeatKey, long keptKey);
 
     db::dBase& m_db;

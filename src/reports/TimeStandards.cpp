@@ -10,6 +10,13 @@
 namespace wavelog::reports {
 namespace {
 
+// The engine's own reason ("no such table: Times") without the statement text before it, which
+// says nothing to a results keeper.
+std::string engineReason(const std::string& failure) {
+    const auto cut = failure.rfind("\": ");
+    return cut == std::string::npos ? failure : failure.substr(cut + 3);
+}
+
 constexpr const char* kLookupSql =
     "SELECT Times.MinAge, Times.Maxage, Times.Sex, Times.Distance, Times.Time, TimeClass.ClassKey, "
     "TimeClass.ClassName FROM Times JOIN TimeClass ON TimeClass.ClassKey = Times.ClassKey "
@@ -56,7 +63,7 @@ void TimeStandards::setFile(const std::string& path) {
         throw std::runtime_error(path +
                                  ": not a time standards database (tables Times, TimeClass, Strokes and "
                                  "Course with their columns): " +
-                                 e.what());
+                                 engineReason(e.what()));
     }
 }
 

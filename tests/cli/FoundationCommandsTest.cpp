@@ -45,6 +45,57 @@ TEST(CliErrors, OneLineNamingTheFileAndANonZeroExit) {
     EXPECT_EQ(readFile(dir / "notes.mdb"), "just some text\r\n");
 }
 
+TEST(CliErrors, UsageMistakesAreOneErrorLineSayingWhatWasMeant) {
+    TempDir dir;
+    ASSERT_EQ(runCli({"create", "d"}, dir.path()).status, 0);
+    std::filesystem::create_directories(dir / "uss");
+    writeFile(dir / "uss" / "Club3.dbf", "not read");
+    std::filesystem::create_directories(dir / "site");
+    const struct {
+        std::vector<std::string> args;
+        std::string said;
+    } cases[] = {
+        {{"--db", "d.mdb", "update-clubs", "uss/Club3.dbf"}, "is a file, not a folder (the folder that holds it: uss)"},
+        {{"--db", "d.mdb", "update-swimmers", "nowhere"}, "nowhere: no such folder"},
+        {{"--db", "d.mdb", "club-pages", "site"}, "site is a folder; give the name of the file to write"},
+        {{"--db", "d.mdb", "web-pages", "m.mt4", "--out", "uss/Club3.dbf"}, "is a file, not a folder"},
+        {{"--db", "d.mdb", "info", "one", "two"}, "one"},
+        {{"--db", "d.mdb", "delete-meet", "abc"}, "abc"},
+    };
+    for (const auto& c : cases) {
+        auto result = runCli(c.args, dir.path());
+        SCOPED_TRACE(c.args.back());
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.err.rfind("error: ", 0), 0u) << result.err;
+        EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "site" / "ABC.htm"));
+}
+
+TEST(CliHelp, EachCommandEndsWithTheExitStatusesThatFitIt) {
+    TempDir dir;
+    const struct {
+        std::string command;
+        std::string footer;
+    } cases[] = {
+        {"info", "Exit status: 0 done; 1 error."},
+        {"create", "Exit status: 0 done; 1 error."},
+        {"remove-dupes", "3 nothing changed on purpose (the question"},
+        {"delete-meet", "3 nothing changed on purpose (the question"},
+        {"import-sdif", "0 done (an import committed)"},
+        {"import-meet", "0 done (an import committed)"},
+    };
+    for (const auto& c : cases) {
+        auto help = runCli({c.command, "--help"}, dir.path());
+        ASSERT_EQ(help.status, 0) << c.command;
+        EXPECT_NE(help.out.find(c.footer), std::string::npos) << help.out;
+        if (c.footer.find("import") == std::string::npos) {
+            EXPECT_EQ(help.out.find("import committed"), std::string::npos) << help.out;
+        }
+    }
+}
+
 TEST(CliMaintenance, MixedCaseAndRelations) {
     TempDir dir;
     ASSERT_EQ(runCli({"create", "d"}, dir.path()).status, 0);

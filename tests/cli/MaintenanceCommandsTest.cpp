@@ -69,11 +69,22 @@ TEST_F(CliMaintenanceCommands, CleaningCommandsAndCompaction) {
         db.execute("INSERT INTO Events (StrokeKey, Distance, SwimmerKey, MeetKey, SwimTime) VALUES "
                    "(1, 100, 1, 1, 60.0), (1, 100, 1, 1, 60.0), (1, 50, 1, 1, 0.0)");
     }
-    auto dryRun = run({"remove-zero-times"});
-    ASSERT_EQ(dryRun.status, 0) << dryRun.err;
-    EXPECT_EQ(count("SELECT count(*) FROM Events"), 3);
-    ASSERT_EQ(run({"remove-zero-times", "--yes"}).status, 0);
-    ASSERT_EQ(run({"remove-dupes"}).status, 0);
+    // Both cleaning commands behave alike: without --yes and without a terminal they say what they
+    // found and change nothing (status 3); with --yes they delete; with nothing left they say so (0).
+    for (const std::string command : {"remove-zero-times", "remove-dupes"}) {
+        SCOPED_TRACE(command);
+        const int before = count("SELECT count(*) FROM Events");
+        auto asked = run({command});
+        EXPECT_EQ(asked.status, 3) << asked.err;
+        EXPECT_NE(asked.out.find("nothing was deleted"), std::string::npos) << asked.out;
+        EXPECT_EQ(count("SELECT count(*) FROM Events"), before);
+        auto done = run({command, "--yes"});
+        ASSERT_EQ(done.status, 0) << done.err;
+        EXPECT_EQ(count("SELECT count(*) FROM Events"), before - 1);
+        auto nothing = run({command});
+        EXPECT_EQ(nothing.status, 0) << nothing.err;
+        EXPECT_NE(nothing.out.find("nothing to delete"), std::string::npos) << nothing.out;
+    }
     EXPECT_EQ(count("SELECT count(*) FROM Events"), 1);
     ASSERT_EQ(run({"compute-ages"}).status, 0);
     EXPECT_EQ(count("SELECT Age FROM Events"), 11);
