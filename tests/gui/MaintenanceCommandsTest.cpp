@@ -58,9 +58,19 @@ TEST_F(CommandsTest, RemoveDuplicatesAndComputeAgesReportWhatTheyDid) {
     db().execute("UPDATE Swimmers SET Birthday = '2012-05-01'");
     addSwim(30.1);
     addSwim(30.1);
+    MessageBox::setNextAnswer(false);
     trigger(*m_window, "mnuremovedupes");
+    const QString question = onlyMessage(MessageBox::Kind::Question);
+    EXPECT_TRUE(question.startsWith(QStringLiteral("1 repeated swims"))) << question.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Events"), 2);
+
+    MessageBox::setNextAnswer(true);
+    trigger(*m_window, "mnuremovedupes");
+    MessageBox::takeShown();
     EXPECT_EQ(status(*m_window), QStringLiteral("1 duplicate times removed"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM Events"), 1);
+    trigger(*m_window, "mnuremovedupes");
+    EXPECT_EQ(onlyMessage(MessageBox::Kind::Information), QStringLiteral("No swim is stored twice."));
 
     trigger(*m_window, "mnuComputeAges");
     EXPECT_EQ(status(*m_window), QStringLiteral("Ages computed for 1 swims"));

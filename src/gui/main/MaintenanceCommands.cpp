@@ -51,9 +51,24 @@ void MaintenanceCommands::removeDuplicates() {
     const QString command = QStringLiteral("Remove duplicate times");
     if (!m_window.ensureOpen(command))
         return;
+    people::DuplicateRemoval removal(m_window.session());
+    int found = 0;
+    {
+        BusyJob job(&m_window, m_window.statusLine(), command);
+        removal.setProgress([&job](long swimmerKey) { job.progress(QStringLiteral("Swimmer %1").arg(swimmerKey)); });
+        if (!runGuarded(&m_window, command, [&] { found = removal.count(); }))
+            return;
+    }
+    if (found == 0) {
+        MessageBox::information(&m_window, command, QStringLiteral("No swim is stored twice."));
+        return;
+    }
+    const QString question =
+        QStringLiteral("%1 repeated swims will be deleted.\nDo you want to delete them?").arg(found);
+    if (!MessageBox::ask(&m_window, command, question))
+        return;
     int removed = 0;
     BusyJob job(&m_window, m_window.statusLine(), command);
-    people::DuplicateRemoval removal(m_window.session());
     removal.setProgress([&job](long swimmerKey) { job.progress(QStringLiteral("Swimmer %1").arg(swimmerKey)); });
     if (runGuarded(&m_window, command, [&] { removed = removal.remove(); }))
         m_window.setStatus(QStringLiteral("%1 duplicate times removed").arg(removed));
