@@ -54,6 +54,19 @@ Column boolean(std::string name, std::string def = {}) {
     return {std::move(name), Kind::Boolean, 0, std::move(def)};
 }
 
+// The swimmer rows as they were before a merge: the Swimmers columns (the key as a plain number) after
+// the merge they belong to and the row's role in it ("Kept" or "Other").
+Table mergeSnapshotTable() {
+    std::vector<Column> columns = {key("SnapshotKey"), longInt("MergeKey"), text("Role", 5), longInt("SwimmerKey")};
+    const std::vector<Column> swimmers = {
+        text("Name", 30),    text("Lastname", 20), text("Firstname", 15), text("Nickname", 15), text("Middle", 15),
+        text("Initials", 3), text("Address", 30),  text("Town", 20),      text("State", 2),     text("Sex", 1),
+        longInt("Cbirth"),   text("USSID", 16),    text("Zip", 10),       text("RegYear", 4),   date("Birthday"),
+        longInt("ClubKey"),  text("Phone", 15),    boolean("Active"),     longInt("RegStatus")};
+    columns.insert(columns.end(), swimmers.begin(), swimmers.end());
+    return {"MergeSwimmers", std::move(columns), {{"MergeKey"}}};
+}
+
 const std::vector<Table>& tables() {
     static const std::vector<Table> all = {
         {"Clubs",
@@ -122,6 +135,20 @@ const std::vector<Table>& tables() {
          {key("AddedKey"), longInt("MeetKey"), text("TableName", 10), longInt("RowKey"), text("Before", 15),
           text("After", 15)},
          {{"MeetKey"}}},
+        // Merges of two swimmer rows into one, each with what it changed, so that it can be taken
+        // back exactly; the merged names the look-ups read; pairs the user said are two people.
+        // Made by the first merge or answer, as ImportAdded is by the first import.
+        {"SwimmerMerges",
+         {key("MergeKey"), longInt("KeptKey"), longInt("OtherKey"), text("KeptName", 30), text("OtherName", 30),
+          text("MergedAt", 19)}},
+        {"MergeRows",
+         {key("MergeRowKey"), longInt("MergeKey"), text("TableName", 15), longInt("RowKey")},
+         {{"MergeKey"}}},
+        mergeSnapshotTable(),
+        {"SwimmerAlias",
+         {key("AliasKey"), longInt("SwimmerKey"), text("Lastname", 20), text("Firstname", 15), longInt("MergeKey")},
+         {{"Lastname", "Firstname"}, {"SwimmerKey"}, {"MergeKey"}}},
+        {"NotDuplicate", {key("NotDuplicateKey"), longInt("SwimmerKey"), longInt("OtherKey")}, {{"SwimmerKey"}}},
     };
     return all;
 }

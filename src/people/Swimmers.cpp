@@ -25,6 +25,11 @@ constexpr const char* kByLastnameSql =
     "SELECT SwimmerKey, Firstname, Lastname, Nickname, Cbirth, Birthday, ClubKey, Sex "
     "FROM Swimmers WHERE Lastname = ?1 ORDER BY SwimmerKey";
 
+constexpr const char* kByAliasSql =
+    "SELECT s.SwimmerKey, s.Firstname, s.Lastname, s.Nickname, s.Cbirth, s.Birthday, s.ClubKey, s.Sex "
+    "FROM SwimmerAlias a JOIN Swimmers s ON s.SwimmerKey = a.SwimmerKey "
+    "WHERE a.Lastname = ?1 AND a.Firstname = ?2 ORDER BY s.SwimmerKey";
+
 constexpr const char* kClubColumnsSql =
     "SELECT s.SwimmerKey, s.Lastname, s.Nickname, s.Firstname, s.Name, s.ClubKey, s.Initials, s.Cbirth, "
     "s.Birthday, c.ClubCode FROM Swimmers s JOIN Clubs c ON c.ClubKey = s.ClubKey ";
@@ -108,10 +113,25 @@ db::RecordSet Swimmers::match(const std::string& last, const std::string& first,
         // with the same first name: a namesake in another club is a different swimmer.
         found = text::equalsNoCase(text::trimBlanks(rows.text("Firstname")), text::trimBlanks(first)) &&
                 rows.integer("ClubKey") == m_clubs.findKey(clubCode) && !contradicts(rows, facts);
-        return rows;
+    } else {
+        found = choose(rows, first, facts);
     }
-    found = choose(rows, first, facts);
+    if (!found)
+        byAlias(rows, last, first, facts, found);
     return rows;
+}
+
+// A name merged into another swimmer (SwimmerMerge) still finds that swimmer: the file that wrote
+// the child under it once will write it so again. Only asked when the name steps found nobody.
+void Swimmers::byAlias(db::RecordSet& rows, const std::string& last, const std::string& first,
+                       const SwimmerFacts& facts, bool& found) {
+    if (!m_db.tableExists("SwimmerAlias"))
+        return;
+    db::RecordSet aliased = m_db.openRecord(kByAliasSql, lookupName(last, " "), text::trimBlanks(first));
+    if (moveToFirst(aliased, facts, [](const db::RecordSet&) { return true; })) {
+        found = true;
+        rows = std::move(aliased);
+    }
 }
 
 // Several swimmers share the last name: the first one whose first name, then preferred name, then

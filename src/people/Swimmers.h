@@ -44,6 +44,8 @@ public:
     // the club or first-name test, on whose row it stands. `initials` comes back as findByUSS leaves it.
     // The steps by name never choose a stored swimmer whose birthday or sex is known on both sides
     // and differs from `facts`; a USS ID or initials-and-birth-code match is taken as it is.
+    // When the steps by name choose nobody, a name that was merged into a stored swimmer (the
+    // table SwimmerAlias) finds that swimmer.
     db::RecordSet findSwimmer(const std::string& last, const std::string& first, const std::string& clubCode,
                               std::string& initials, long birthCode, const std::string& ussId, bool& found,
                               const SwimmerFacts& facts = {});
@@ -102,6 +104,8 @@ private:
                         const SwimmerFacts& facts);
     db::RecordSet byInitials(const std::string& initials, long birthCode);
     static bool choose(db::RecordSet& candidates, const std::string& first, const SwimmerFacts& facts);
+    void byAlias(db::RecordSet& rows, const std::string& last, const std::string& first, const SwimmerFacts& facts,
+                 bool& found);
 
     db::dBase& m_db;
     Clubs m_clubs;
