@@ -14,6 +14,7 @@
 #include "gui/meets/swmrEvents.h"
 #include "gui/meets/viewMeetTypes.h"
 #include "gui/meets/vwMeets.h"
+#include "gui/people/PossibleDuplicates.h"
 #include "gui/people/SwimmerData.h"
 #include "gui/people/editTeams.h"
 #include "gui/people/swmrSearch.h"
@@ -215,6 +216,14 @@ void Menu::buildMenus() {
         editTeams(m_db, this).exec();
         fillClubs(ClubChoice::Same); // codes may have changed or been added
     });
+    connect(addItem(view, QStringLiteral("Possible &duplicates"), QStringLiteral("mnuDuplicates")), &QAction::triggered,
+            this, [this] {
+                if (!ensureOpen(QStringLiteral("Possible duplicates")))
+                    return;
+                auto* window = new PossibleDuplicates(m_db, this);
+                connect(window, &PossibleDuplicates::swimmersChanged, this, &Menu::refreshSwimmers);
+                showModeless(window);
+            });
     connect(addItem(view, QStringLiteral("Statistics"), QStringLiteral("mnuStats")), &QAction::triggered, maintenance,
             &MaintenanceCommands::statistics);
     connect(addItem(view, QStringLiteral("Search"), QStringLiteral("mnusearch")), &QAction::triggered, this, [this] {
