@@ -3,11 +3,17 @@
 #include "gui/people/PossibleDuplicates.h"
 
 #include "gui/GuiFixture.h"
+#include "gui/people/MergeWith.h"
+#include "gui/people/SwimmerData.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace wavelog::gui::test {
 namespace {
@@ -104,6 +110,32 @@ TEST_F(PossibleDuplicatesTest, KeepTheOtherSwapsAndARefusalIsShown) {
     const QString refusal = onlyMessage(MessageBox::Kind::Warning);
     EXPECT_TRUE(refusal.contains("both swam the 100 Free of Spring")) << refusal.toStdString();
     EXPECT_EQ(count("SELECT count(*) FROM Swimmers"), 4);
+}
+
+TEST_F(PossibleDuplicatesTest, SwimmerDialogMergesAChosenSwimmerIntoTheOneShown) {
+    SwimmerData dialog(db(), QStringLiteral("BLU"), QStringLiteral("ROSS, ELIZABETH"));
+    QStringList offered;
+    // The chooser lists the other Rosses (never the one shown), typed on by keys, chosen by Enter.
+    QTimer::singleShot(0, [&] {
+        auto* chooser = qobject_cast<MergeWith*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr);
+        auto* candidates = child<QListWidget>(*chooser, "Candidates");
+        offered = entries(candidates);
+        auto* lastName = child<QLineEdit>(*chooser, "txLastname");
+        lastName->setFocus();
+        QTest::keyClick(lastName, Qt::Key_Backspace);
+        EXPECT_EQ(candidates->count(), offered.size()); // ROS still begins ROSS
+        QTest::keyClick(chooser, Qt::Key_Return);
+    });
+    MessageBox::setNextAnswer(true);
+    child<QPushButton>(dialog, "btMergeWith")->click();
+    EXPECT_EQ(offered, QStringList{"ROSS, BETH - BLU, born 2011-01-02"});
+    const auto shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.startsWith("Merge ROSS, BETH")) << shown[0].text.toStdString();
+    EXPECT_EQ(count("SELECT count(*) FROM Swimmers WHERE SwimmerKey = 4"), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM Events WHERE SwimmerKey = 3"), 2);
+    EXPECT_EQ(count("SELECT Nickname = 'BETH' FROM Swimmers WHERE SwimmerKey = 3"), 1);
 }
 
 } // namespace

@@ -3,6 +3,13 @@
 #include "gui/common/QtText.h"
 
 namespace wavelog::gui {
+namespace {
+
+QString named(const people::DuplicateSwimmer& s) {
+    return s.clubCode.empty() ? toQt(s.name()) : QStringLiteral("%1 (%2)").arg(toQt(s.name()), toQt(s.clubCode));
+}
+
+} // namespace
 
 void DuplicatePairsModel::setPairs(std::vector<people::DuplicatePair> pairs) {
     beginResetModel();
@@ -23,7 +30,7 @@ void DuplicatePairsModel::swap(int row) {
         return;
     auto& pair = m_pairs[static_cast<std::size_t>(row)];
     std::swap(pair.keep, pair.other);
-    emit dataChanged(index(row, Keep), index(row, OtherDetails));
+    emit dataChanged(index(row, Keep), index(row, Other));
 }
 
 QString DuplicatePairsModel::details(const people::DuplicateSwimmer& s) {
@@ -36,7 +43,7 @@ QString DuplicatePairsModel::details(const people::DuplicateSwimmer& s) {
         parts << QStringLiteral("USS ") + toQt(s.ussId);
     if (s.regStatus == 3)
         parts << QStringLiteral("unmatched");
-    parts << QStringLiteral("%1 swims").arg(s.swims);
+    parts << (s.swims == 1 ? QStringLiteral("1 swim") : QStringLiteral("%1 swims").arg(s.swims));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -59,13 +66,9 @@ QVariant DuplicatePairsModel::data(const QModelIndex& index, int role) const {
         return toQt(people::describe(p.reason)) +
                (p.sameMeet ? QStringLiteral(" (swam in one meet: two people)") : QString());
     case Keep:
-        return toQt(p.keep.name());
-    case KeepDetails:
-        return details(p.keep);
+        return role == Qt::ToolTipRole ? details(p.keep) : named(p.keep);
     case Other:
-        return toQt(p.other.name());
-    case OtherDetails:
-        return details(p.other);
+        return role == Qt::ToolTipRole ? details(p.other) : named(p.other);
     default:
         return {};
     }
@@ -74,7 +77,7 @@ QVariant DuplicatePairsModel::data(const QModelIndex& index, int role) const {
 QVariant DuplicatePairsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const names[] = {"Score", "Reason", "Keep", "Its details", "Merge into it", "Its details"};
+    static const char* const names[] = {"Score", "Reason", "Keep", "Merge into it"};
     return section >= 0 && section < ColumnCount ? QString::fromLatin1(names[section]) : QVariant();
 }
 

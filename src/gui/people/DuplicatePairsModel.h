@@ -8,11 +8,12 @@
 
 namespace wavelog::gui {
 
+// The list shows each swimmer as "NAME (CLUB)"; the window shows the rest of the chosen pair.
 class DuplicatePairsModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Score, Reason, Keep, KeepDetails, Other, OtherDetails, ColumnCount };
+    enum Column { Score, Reason, Keep, Other, ColumnCount };
 
     using QAbstractTableModel::QAbstractTableModel;
 
@@ -23,7 +24,7 @@ public:
     // Keeps the other swimmer of the pair instead.
     void swap(int row);
 
-    // "BLU, born 2010-03-04, USS 030410CALDUNB, 3 swims": the details the list shows of one swimmer.
+    // "BLU, born 2010-03-04, F, USS 030410CALDUNB, 3 swims": the details shown of one swimmer.
     static QString details(const people::DuplicateSwimmer& swimmer);
 
     int rowCount(const QModelIndex& parent = {}) const override;

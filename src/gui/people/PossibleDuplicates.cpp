@@ -5,12 +5,12 @@
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
 #include "gui/people/DuplicatePairsModel.h"
+#include "gui/people/MergeQuestion.h"
 #include "gui/people/MergesModel.h"
 #include "gui/people/SwimListModel.h"
 #include "people/DuplicateFinder.h"
 #include "people/MergeRecord.h"
 #include "people/NotDuplicates.h"
-#include "people/SwimmerMerge.h"
 #include "people/SwimsOfSwimmer.h"
 
 #include <QGridLayout>
@@ -184,35 +184,7 @@ void PossibleDuplicates::showPair() {
 }
 
 bool PossibleDuplicates::mergeSwimmers(db::Key kept, db::Key other) {
-    people::MergePreview preview;
-    if (!runGuarded(this, windowTitle(), [&] { preview = people::SwimmerMerge(m_db).preview(kept, other); }))
-        return false;
-    if (!preview.refusal.empty()) {
-        MessageBox::warning(this, windowTitle(),
-                            QStringLiteral("%1 and %2 cannot be merged: %3")
-                                .arg(toQt(preview.kept.name()), toQt(preview.other.name()), toQt(preview.refusal)));
-        return false;
-    }
-    QString details = QStringLiteral("Moves to %1 (key %2): %3.")
-                          .arg(toQt(preview.kept.name()))
-                          .arg(preview.kept.key)
-                          .arg(toQt(preview.movesText()));
-    if (!preview.fieldsTaken.empty()) {
-        QStringList fields;
-        for (const auto& field : preview.fieldsTaken)
-            fields << toQt(field);
-        details += QStringLiteral("\nIt takes from the other row: %1.").arg(fields.join(QStringLiteral(", ")));
-    }
-    details += QStringLiteral("\nThe row of %1 (key %2) is removed; its name stays as an alias that imports find. "
-                              "Undo merge takes it all back.")
-                   .arg(toQt(preview.other.name()))
-                   .arg(preview.other.key);
-    const QString question = QStringLiteral("Merge %1 (%2) into %3 (%4)?")
-                                 .arg(toQt(preview.other.name()), DuplicatePairsModel::details(preview.other),
-                                      toQt(preview.kept.name()), DuplicatePairsModel::details(preview.kept));
-    if (!MessageBox::ask(this, QStringLiteral("Merge swimmers?"), question, details))
-        return false;
-    if (!runGuarded(this, windowTitle(), [&] { people::SwimmerMerge(m_db).merge(kept, other); }))
+    if (!askAndMerge(this, m_db, windowTitle(), kept, other))
         return false;
     emit swimmersChanged();
     reload();

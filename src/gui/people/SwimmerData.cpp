@@ -4,6 +4,8 @@
 #include "gui/common/CoreErrors.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
+#include "gui/people/MergeQuestion.h"
+#include "gui/people/MergeWith.h"
 #include "gui/people/SwimmerDetailsModel.h"
 #include "people/Clubs.h"
 #include "people/RefusedValue.h"
@@ -191,12 +193,18 @@ void SwimmerData::buildButtons() {
     connect(add, &QPushButton::clicked, this, &SwimmerData::addSwimmer);
     connect(m_save, &QPushButton::clicked, this, &SwimmerData::saveSwimmer);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+    auto* mergeWith = new QPushButton(QStringLiteral("Merge &with..."), this);
+    mergeWith->setObjectName(QStringLiteral("btMergeWith"));
+    mergeWith->setToolTip(QStringLiteral("Move another swimmer row's swims to this swimmer and remove that row"));
+    mergeWith->setAutoDefault(false);
+    connect(mergeWith, &QPushButton::clicked, this, &SwimmerData::mergeWith);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(navigator, 1);
     bottom->addSpacing(12);
     bottom->addWidget(add);
     bottom->addWidget(m_save);
+    bottom->addWidget(mergeWith);
     bottom->addWidget(close);
     static_cast<QVBoxLayout*>(layout())->addLayout(bottom);
 }
@@ -219,6 +227,23 @@ void SwimmerData::readRows(db::Key showKey) {
         for (const auto& f : kFields)
             findChild<QLineEdit*>(QString::fromLatin1(f.control))->clear();
     showPosition();
+}
+
+void SwimmerData::mergeWith() {
+    const int row = currentRow();
+    if (row < 0 || m_adding || !storeShown(false))
+        return;
+    const auto& shown = m_model->row(row);
+    if (shown.swimmerKey == 0)
+        return;
+    const db::Key kept = shown.swimmerKey;
+    MergeWith chooser(m_db, kept, toQt(shown.lastname + ", " + shown.firstname), toQt(shown.lastname), this);
+    if (chooser.exec() != QDialog::Accepted || chooser.chosen() == 0)
+        return;
+    if (!askAndMerge(this, m_db, kTitle, kept, chooser.chosen()))
+        return;
+    readRows(kept);
+    emit swimmersStored();
 }
 
 void SwimmerData::fillClubs() {

@@ -63,6 +63,8 @@ private:
     bool refuse(const people::RefusedValue& refused, bool asking);
     void addSwimmer();
     void saveSwimmer();
+    // "Merge with...": another swimmer row, chosen by last name, merged into the one shown.
+    void mergeWith();
     void showPosition();
 
     db::dBase& m_db;
