@@ -55,6 +55,7 @@ void setup(CLI::App& app, CliContext& context) {
     auto all = std::make_shared<bool>(false);
     command->add_flag("--csv", *csv, "Write the pairs as CSV, one line per swimmer");
     command->add_flag("--with-same-meet", *all, "Also list pairs that swam in one meet (two people, flagged)");
+    command->footer(plainCommandFooter);
     command->callback([&context, csv, all] {
         const auto pairs = people::DuplicateFinder(context.database()).find(*all);
         if (*csv)

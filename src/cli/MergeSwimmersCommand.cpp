@@ -3,7 +3,7 @@
 // Asks on the terminal first; without one, and without --yes, it only tells what would move.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
-#include "cli/TerminalQuestion.h"
+#include "cli/Confirmation.h"
 #include "people/SwimmerMerge.h"
 
 #include <CLI/CLI.hpp>
@@ -36,6 +36,7 @@ void setup(CLI::App& app, CliContext& context) {
     command->add_option("KEEP", *keep, "The key of the swimmer to keep (as `duplicates` lists it)")->required();
     command->add_option("OTHER", *other, "The key of the swimmer merged into it and removed")->required();
     command->add_flag("--yes", *yes, "Merge without asking");
+    command->footer(changingCommandFooter);
     command->callback([&context, keep, other, yes] {
         auto& db = context.database();
         people::SwimmerMerge merger(db);
@@ -43,7 +44,7 @@ void setup(CLI::App& app, CliContext& context) {
         if (!preview.refusal.empty())
             throw CliError("not merged: " + preview.refusal);
         const std::string what = whatMoves(preview);
-        if (!*yes && !confirmedOnTerminal("Merge " + what + "?")) {
+        if (!confirmed(*yes, "Merge " + what + "?")) {
             std::cout << "Merge " << what << "\nNothing was merged: answer y, or run again with --yes to merge\n";
             context.setStatus(exitStatus::notCommitted);
             return;

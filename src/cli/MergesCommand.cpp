@@ -12,6 +12,7 @@ namespace {
 
 void setup(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("merges", "List the merges of two swimmers, with the keys unmerge takes");
+    command->footer(plainCommandFooter);
     command->callback([&context] {
         const auto merges = people::MergeRecord::list(context.database());
         if (merges.empty()) {

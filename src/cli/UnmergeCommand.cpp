@@ -3,7 +3,7 @@
 // and without --yes, it only tells what would be taken back.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
-#include "cli/TerminalQuestion.h"
+#include "cli/Confirmation.h"
 #include "people/MergeRecord.h"
 
 #include <CLI/CLI.hpp>
@@ -25,13 +25,14 @@ void setup(CLI::App& app, CliContext& context) {
     auto yes = std::make_shared<bool>(false);
     command->add_option("ID", *key, "The merge's key, as `merges` lists it")->required();
     command->add_flag("--yes", *yes, "Take it back without asking");
+    command->footer(changingCommandFooter);
     command->callback([&context, key, yes] {
         auto& db = context.database();
         const auto merge = findMerge(db, static_cast<db::Key>(*key));
         const std::string what = merge.otherName + " (key " + std::to_string(merge.otherKey) + ") out of " +
                                  merge.keptName + " (key " + std::to_string(merge.keptKey) + "), " +
                                  std::to_string(merge.rowsMoved) + " rows back";
-        if (!*yes && !confirmedOnTerminal("Take back merge " + std::to_string(merge.mergeKey) + ": " + what + "?")) {
+        if (!confirmed(*yes, "Take back merge " + std::to_string(merge.mergeKey) + ": " + what + "?")) {
             std::cout << "Take back " << what << "\nNothing was changed: answer y, or run again with --yes\n";
             context.setStatus(exitStatus::notCommitted);
             return;
