@@ -185,12 +185,14 @@ bool keepFirst(const DuplicateSwimmer& a, const DuplicateSwimmer& b) {
 
 long swimCount(db::dBase& db, db::Key key) {
     return static_cast<long>(
-        db::asInt(db.scalar("SELECT count(*) FROM Events WHERE SwimmerKey = ?1 AND SplitEventKey = 0", key)));
+        db::asInt(db.scalar("SELECT count(*) FROM Events WHERE SwimmerKey = ?1 AND +SplitEventKey = 0", key)));
 }
 
+// Both sides by their swimmer (the unary + keeps the planner off the meet index, which would walk
+// every swim of a meet).
 bool swamInOneMeet(db::dBase& db, db::Key a, db::Key b) {
-    return db::asInt(db.scalar("SELECT EXISTS (SELECT 1 FROM Events x WHERE x.SwimmerKey = ?1 AND x.MeetKey IN "
-                               "(SELECT y.MeetKey FROM Events y WHERE y.SwimmerKey = ?2))",
+    return db::asInt(db.scalar("SELECT EXISTS (SELECT 1 FROM Events x, Events y WHERE x.SwimmerKey = ?1 AND "
+                               "y.SwimmerKey = ?2 AND +x.MeetKey = +y.MeetKey)",
                                a, b)) != 0;
 }
 

@@ -94,7 +94,7 @@ void MergeRecord::undo(db::dBase& db, db::Key mergeKey) {
         if (!db.tableExists(t))
             continue;
         db.execute("UPDATE " + t + " SET " + m.swimmer + " = ?3 WHERE " + m.key +
-                       " IN (SELECT RowKey FROM MergeRows WHERE MergeKey = ?1 AND TableName = '" + t + "') AND " +
+                       " IN (SELECT RowKey FROM MergeRows WHERE MergeKey = ?1 AND TableName = '" + t + "') AND +" +
                        m.swimmer + " = ?2",
                    mergeKey, kept, other);
     }

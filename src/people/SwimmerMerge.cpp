@@ -27,7 +27,7 @@ DuplicateSwimmer loadSwimmer(db::dBase& db, db::Key key) {
     s.ussId = text::trimBlanks(row.text("USSID"));
     s.regStatus = row.isNull("RegStatus") ? 1 : static_cast<int>(row.integer("RegStatus"));
     s.swims = static_cast<long>(
-        db::asInt(db.scalar("SELECT count(*) FROM Events WHERE SwimmerKey = ?1 AND SplitEventKey = 0", key)));
+        db::asInt(db.scalar("SELECT count(*) FROM Events WHERE SwimmerKey = ?1 AND +SplitEventKey = 0", key)));
     return s;
 }
 
@@ -59,11 +59,13 @@ bool fills(db::dBase& db, const Fill& fill, db::Key kept, db::Key other) {
 std::string refusal(db::dBase& db, const DuplicateSwimmer& kept, const DuplicateSwimmer& other) {
     if (!kept.sex.empty() && !other.sex.empty() && kept.sex != other.sex)
         return "the two swimmers are of different sex";
+    // Each side by its swimmer's index only (unary +): a file without statistics must not lead the
+    // planner to walk a whole meet or stroke.
     auto same = db.openRecord(
         "SELECT m.MeetName, a.Distance, s.strokeName FROM Events a JOIN Events b ON b.SwimmerKey = ?2 AND "
-        "b.MeetKey = a.MeetKey AND b.StrokeKey = a.StrokeKey AND b.Distance = a.Distance AND b.CourseKey IS "
-        "a.CourseKey AND b.SplitEventKey = 0 LEFT JOIN Meets m ON m.MeetKey = a.MeetKey LEFT JOIN Strokes s ON "
-        "s.strokeKey = a.StrokeKey WHERE a.SwimmerKey = ?1 AND a.SplitEventKey = 0 LIMIT 1",
+        "+b.MeetKey = +a.MeetKey AND +b.StrokeKey = +a.StrokeKey AND +b.Distance = +a.Distance AND +b.CourseKey IS "
+        "+a.CourseKey AND +b.SplitEventKey = 0 LEFT JOIN Meets m ON m.MeetKey = a.MeetKey LEFT JOIN Strokes s ON "
+        "s.strokeKey = a.StrokeKey WHERE a.SwimmerKey = ?1 AND +a.SplitEventKey = 0 LIMIT 1",
         kept.key, other.key);
     if (!same.empty())
         return "both swam the " + std::to_string(same.integer("Distance")) + " " + same.text("strokeName") + " of " +

@@ -9,7 +9,7 @@ std::vector<SwimmerSwim> swimsOfSwimmer(db::dBase& db, db::Key swimmerKey) {
     auto rows = db.openRecord(
         "SELECT e.EventKey, e.Distance, s.strokeName, e.SwimTime, e.Age, c.ClubCode, m.MeetName FROM Events e "
         "LEFT JOIN Strokes s ON s.strokeKey = e.StrokeKey LEFT JOIN Clubs c ON c.ClubKey = e.ClubKey "
-        "LEFT JOIN Meets m ON m.MeetKey = e.MeetKey WHERE e.SwimmerKey = ?1 AND e.SplitEventKey = 0 "
+        "LEFT JOIN Meets m ON m.MeetKey = e.MeetKey WHERE e.SwimmerKey = ?1 AND +e.SplitEventKey = 0 "
         "ORDER BY m.MeetDate, e.StrokeKey, e.Distance, e.EventKey",
         swimmerKey);
     for (; !rows.eof(); rows.moveNext()) {
