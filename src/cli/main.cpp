@@ -1,9 +1,12 @@
 // wavelog-cli: every job of Wavelog from the command line, over the same core as the desktop program.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
+#include "cli/PdfHelper.h"
+#include "cli/PdfOutput.h"
 #include "db/DbBusy.h"
 #include "db/DbError.h"
 #include "db/InputError.h"
+#include "settings/ProgramVersion.h"
 
 #include <CLI/CLI.hpp>
 #include <exception>
@@ -29,6 +32,8 @@ int main(int argc, char** argv) {
     app.fallthrough();
     // Commands take the plain footer when they are added; the ones that ask or import set their own.
     app.footer(plainCommandFooter);
+    app.set_version_flag("--version", std::string("wavelog-cli ") + wavelog::settings::programVersion(),
+                         "Print the version and exit");
     CliContext context;
     app.add_option("--db", context.dbOption,
                    "Results database file (default: the one named by wavelog.ini beside the program)");
@@ -44,6 +49,9 @@ int main(int argc, char** argv) {
     // Every command's failure ends here, reported once.
     try {
         app.parse(argc, argv);
+    } catch (const PdfHandOver&) {
+        // A PDF was asked for: the helper, which has Qt's printing, runs the whole command.
+        return PdfHelper::run(argc, argv);
     } catch (const CLI::ParseError& e) {
         // --help and --version are parse "errors" that exit 0; every other one is a usage error,
         // said on one line like every other failure.

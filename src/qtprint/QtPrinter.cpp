@@ -1,5 +1,7 @@
 #include "qtprint/QtPrinter.h"
 
+#include "settings/ReplacedFile.h"
+
 #include <QBuffer>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -11,6 +13,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cmath>
+#include <filesystem>
+#include <stdexcept>
 
 namespace wavelog::qtprint {
 namespace {
@@ -196,19 +200,38 @@ void QtPrinter::endDoc() {
 }
 
 void QtPrinter::writePdf(const PrintedDocument& document) const {
-    QPdfWriter writer(m_pdfFile);
-    writer.setResolution(twipsPerInch);
-    writer.setPageLayout(m_layout);
-    writer.setCreator(QStringLiteral("Wavelog"));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        throw printing::PrinterError(fromQt(m_pdfFile) + ": the PDF file cannot be written");
-    for (std::size_t i = 0; i < document.pages.size(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        paintPage(painter, document.pages[i], writer.resolution());
+    // The PDF is made in memory and then written whole under a temporary name beside the file,
+    // which replaces the file only when every byte is on disk: a full disk or a file size limit
+    // leaves the old file as it was, never a cut-off PDF under its name.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&bytes);
+        writer.setResolution(twipsPerInch);
+        writer.setPageLayout(m_layout);
+        writer.setCreator(QStringLiteral("Wavelog"));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw printing::PrinterError(fromQt(m_pdfFile) + ": the PDF file cannot be written");
+        for (std::size_t i = 0; i < document.pages.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            paintPage(painter, document.pages[i], writer.resolution());
+        }
+        if (!painter.end())
+            throw printing::PrinterError(fromQt(m_pdfFile) + ": the PDF could not be made");
     }
-    painter.end();
+    const QByteArray& pdf = bytes.data();
+    const std::string file = fromQt(m_pdfFile);
+    try {
+        settings::ReplacedFile out{std::filesystem::path(file)};
+        out.stream().write(pdf.constData(), pdf.size());
+        if (!out.stream().flush() || out.stream().tellp() != std::streamoff(pdf.size()))
+            throw std::runtime_error(file + ": the file could not be written completely");
+        out.commit();
+    } catch (const std::runtime_error& e) {
+        throw printing::PrinterError(e.what());
+    }
 }
 
 void QtPrinter::printOn(const PrintedDocument& document) const {
