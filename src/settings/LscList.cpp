@@ -23,7 +23,7 @@ LscEntry entryOf(std::string_view line) {
 LscList::LscList(std::vector<LscEntry> entries) : m_entries(std::move(entries)) {}
 
 std::filesystem::path LscList::defaultFile() {
-    return programFolder() / "lsclist.dat";
+    return dataFolder() / "lsclist.dat";
 }
 
 LscList LscList::load(const std::filesystem::path& file) {

@@ -21,7 +21,7 @@ public:
     LscList() = default;
     explicit LscList(std::vector<LscEntry> entries);
 
-    // lsclist.dat in programFolder().
+    // lsclist.dat in dataFolder(): beside the program in a portable run, share/wavelog installed.
     static std::filesystem::path defaultFile();
 
     // The lines of a Windows-1252 text file, in file order, each one entry; CR LF and LF line

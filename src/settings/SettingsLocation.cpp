@@ -25,6 +25,8 @@ std::filesystem::path environmentPath(const char* name) {
 
 std::filesystem::path settingsFile() {
     const auto folder = programFolder();
+    if (!portableRun(folder))
+        return userConfigFolder() / iniName;
     return settingsFileFor(folder, folderWritable(folder), userConfigFolder());
 }
 

@@ -1,7 +1,10 @@
 // The main window: start-up from the settings, the club and swimmer lists, File > Open and Create,
 // the menus and the names that tests and screen readers find the controls by.
 #include "gui/GuiFixture.h"
+#include "gui/main/UserGuide.h"
 
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <filesystem>
@@ -46,6 +49,18 @@ TEST_F(MenuTest, StartUpWithoutADatabaseShowsEmptyListsAndTheNameLookedFor) {
     EXPECT_EQ(child<QListWidget>(*window, "ClubList")->count(), 0);
     EXPECT_FALSE(window->session().opened());
     EXPECT_TRUE(MessageBox::takeShown().empty());
+    // The missing file is said in the status line, not left for the user to guess.
+    const QString status = window->statusLine()->text();
+    EXPECT_TRUE(status.startsWith(window->settingsDatabase() + QStringLiteral(": no such results database file")))
+        << status.toStdString();
+}
+
+// Help > Using Wavelog opens the user guide, which the build puts beside the program.
+TEST_F(MenuTest, UsingWavelogNamesTheGuideBesideTheProgram) {
+    auto window = openWindow();
+    EXPECT_TRUE(child<QAction>(*window, "mnuUsing")->isEnabled());
+    EXPECT_TRUE(QFileInfo(UserGuide::file()).isFile()) << UserGuide::file().toStdString();
+    EXPECT_TRUE(UserGuide::file().endsWith(QStringLiteral("/user-guide.md")));
 }
 
 TEST_F(MenuTest, AFileThatIsNotOursIsReportedOnceAndLeftUntouched) {
@@ -197,7 +212,7 @@ TEST_F(MenuTest, EveryMenuItemIsThereAndTheAbsentOnesAreGreyed) {
         EXPECT_EQ(item->text(), QString::fromLatin1(text));
         EXPECT_TRUE(item->isEnabled()) << name;
     }
-    for (const char* name : {"mnuPrintMembers", "mnuPrintClubs", "mnuUsing"}) {
+    for (const char* name : {"mnuPrintMembers", "mnuPrintClubs"}) {
         auto* item = child<QAction>(*window, name);
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->isEnabled()) << name;

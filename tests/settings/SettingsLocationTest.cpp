@@ -1,5 +1,6 @@
 #include "settings/SettingsLocation.h"
 
+#include "settings/ProgramFolder.h"
 #include "support/TestSupport.h"
 
 #include <cstdlib>
@@ -18,7 +19,7 @@ TEST(SettingsLocation, BesideTheProgramWhenItsFolderIsWritable) {
     EXPECT_FALSE(std::filesystem::exists(user / "wavelog"));
 }
 
-TEST(SettingsLocation, InstalledProgramStartsTheUsersFileFromTheOneBesideIt) {
+TEST(SettingsLocation, ReadOnlyPortableCopyStartsTheUsersFileFromTheOneBesideIt) {
     TempDir program, user;
     writeFile(program / "wavelog.ini", "[Database]\r\nLSC=NE\r\n");
     const auto userFolder = user / "wavelog";
@@ -33,7 +34,7 @@ TEST(SettingsLocation, InstalledProgramStartsTheUsersFileFromTheOneBesideIt) {
     EXPECT_EQ(readFile(chosen), "[Database]\r\nLSC=KY\r\n");
 }
 
-TEST(SettingsLocation, InstalledProgramWithoutShippedSettingsCopiesNothing) {
+TEST(SettingsLocation, ReadOnlyPortableCopyWithoutSettingsCopiesNothing) {
     TempDir program, user;
     const auto chosen = settingsFileFor(program.path(), false, user / "wavelog");
     EXPECT_EQ(chosen, user / "wavelog" / "wavelog.ini");
@@ -52,6 +53,34 @@ TEST(SettingsLocation, UserFolderFollowsXdgConfigHomeThenHome) {
         ::setenv("XDG_CONFIG_HOME", savedXdg.c_str(), 1);
     else
         ::unsetenv("XDG_CONFIG_HOME");
+}
+
+// A folder of programs is portable only with the marker beside them; the data and the guide then
+// lie beside the programs, and otherwise in share/ of the installation, from bin/ and from the
+// PDF helper's libexec/wavelog/ alike.
+TEST(ProgramFiles, PortableBesideTheProgramsInstalledUnderShare) {
+    TempDir root;
+    const auto bin = root / "usr" / "bin";
+    const auto libexec = root / "usr" / "libexec" / "wavelog";
+    const auto share = root / "usr" / "share";
+    for (const auto& folder : {bin, libexec, share / "wavelog", share / "doc" / "wavelog"})
+        std::filesystem::create_directories(folder);
+
+    EXPECT_FALSE(portableRun(bin));
+    EXPECT_EQ(dataFolderFor(bin, false), share / "wavelog");
+    EXPECT_EQ(dataFolderFor(libexec, false), share / "wavelog");
+    EXPECT_EQ(documentationFolderFor(bin, false), share / "doc" / "wavelog");
+
+    writeFile(bin / portableMarker, "");
+    EXPECT_TRUE(portableRun(bin));
+    EXPECT_EQ(dataFolderFor(bin, true), bin);
+    EXPECT_EQ(documentationFolderFor(bin, true), bin);
+}
+
+// The build tree holds the marker, so the tests, like ./run.sh, keep their settings beside them.
+TEST(ProgramFiles, TheBuildTreeIsAPortableRun) {
+    EXPECT_TRUE(portableRun(programFolder()));
+    EXPECT_EQ(dataFolder(), programFolder());
 }
 
 TEST(SettingsLocation, FolderWritableTellsAMissingFolderFromAWritableOne) {

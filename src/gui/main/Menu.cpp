@@ -8,6 +8,7 @@
 #include "gui/main/DatabaseCommands.h"
 #include "gui/main/ExportCommands.h"
 #include "gui/main/MaintenanceCommands.h"
+#include "gui/main/UserGuide.h"
 #include "gui/main/frmSetup.h"
 #include "gui/meets/ShowSwamMeets.h"
 #include "gui/meets/addMeet.h"
@@ -250,7 +251,8 @@ void Menu::buildMenus() {
             commands, &DatabaseCommands::relations);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    addAbsentItem(help, QStringLiteral("Using Wavelog"), QStringLiteral("mnuUsing"));
+    connect(addItem(help, QStringLiteral("Using Wavelog"), QStringLiteral("mnuUsing")), &QAction::triggered, this,
+            [this] { UserGuide::open(this); });
     connect(addItem(help, QStringLiteral("&About"), QStringLiteral("mnuabout")), &QAction::triggered, this,
             [this] { showModeless(new About(this)); });
 }
@@ -260,7 +262,13 @@ QString Menu::settingsDatabase() const {
 }
 
 void Menu::startUp() {
-    openAndList(settingsDatabase());
+    const QString fullName = settingsDatabase();
+    openAndList(fullName);
+    // Said at once, so that nobody takes the empty lists for an empty district, nor makes a new
+    // database over a name that was meant to hold one.
+    if (!QFileInfo::exists(fullName))
+        setStatus(fullName + QStringLiteral(": no such results database file. Open one with File > Open, or "
+                                            "make one with File > Create."));
 }
 
 void Menu::openAndList(const QString& fullName) {

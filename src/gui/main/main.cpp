@@ -1,12 +1,30 @@
 // wavelog: the desktop program. Opens the database that wavelog.ini names.
 #include "gui/main/Menu.h"
+#include "settings/ProgramVersion.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wavelog"));
+    QApplication::setApplicationVersion(QString::fromLatin1(wavelog::settings::programVersion()));
+
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Wavelog: a swimming district's results database"));
+    options.addHelpOption();
+    options.addVersionOption();
+    // For an installation check: the whole start-up runs (settings, database, lists, window), then
+    // the program ends with status 0.
+    const QCommandLineOption quitAfterStart(QStringLiteral("quit-after-start"),
+                                            QStringLiteral("Start, open the settings' database, then quit."));
+    options.addOption(quitAfterStart);
+    options.process(app);
+
     wavelog::gui::Menu window(wavelog::settings::Setup::forProgram());
     window.show();
+    if (options.isSet(quitAfterStart))
+        QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
 }
