@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. Exits non-zero on any failure.
+# Installs what is missing, builds, runs every test and checks the Debian package. Exits non-zero
+# on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
@@ -7,3 +8,5 @@ bash scripts/check-format.sh
 cmake --preset release
 cmake --build --preset release
 ctest --preset release -j "$(nproc)"
+# The Debian package: built, validated, installed into a scratch root and run from there.
+bash scripts/check-package.sh

@@ -4,7 +4,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config libsqlite3-dev sqlite3 libcli11-dev libshp-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev libqt6svg6 fonts-dejavu-core poppler-utils clang-format)
+          qt6-base-dev libqt6svg6 fonts-dejavu-core poppler-utils clang-format
+          dpkg-dev desktop-file-utils appstream lintian)
 
 missing=()
 for p in "${packages[@]}"; do

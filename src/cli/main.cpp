@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
                          "Print the version and exit");
     CliContext context;
     app.add_option("--db", context.dbOption,
-                   "Results database file (default: the one named by wavelog.ini beside the program)");
+                   "Results database file (default: the one the settings file wavelog.ini names)");
     app.add_option("--wait", context.waitSeconds,
                    "Seconds to wait for another program that is using the database (default 30)")
         ->check(CLI::NonNegativeNumber);

@@ -41,7 +41,7 @@ std::filesystem::path dataFolder() {
 }
 
 std::filesystem::path documentationFolderFor(const std::filesystem::path& programFolder, bool portable) {
-    return portable ? programFolder : shareFolder(programFolder, std::filesystem::path("doc") / "wavelog");
+    return portable ? programFolder / "doc" : shareFolder(programFolder, std::filesystem::path("doc") / "wavelog");
 }
 
 } // namespace wavelog::settings

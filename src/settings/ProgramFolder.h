@@ -27,8 +27,8 @@ std::filesystem::path dataFolderFor(const std::filesystem::path& programFolder, 
 // The same for the running program.
 std::filesystem::path dataFolder();
 
-// Where the user guide lies: beside the program in a portable run (the build copies it there),
-// share/doc/wavelog of the installation otherwise.
+// Where the user guide and its pictures lie: doc/ beside the program in a portable run (the build
+// copies them there), share/doc/wavelog of the installation otherwise.
 std::filesystem::path documentationFolderFor(const std::filesystem::path& programFolder, bool portable);
 
 } // namespace wavelog::settings

@@ -74,7 +74,7 @@ TEST(ProgramFiles, PortableBesideTheProgramsInstalledUnderShare) {
     writeFile(bin / portableMarker, "");
     EXPECT_TRUE(portableRun(bin));
     EXPECT_EQ(dataFolderFor(bin, true), bin);
-    EXPECT_EQ(documentationFolderFor(bin, true), bin);
+    EXPECT_EQ(documentationFolderFor(bin, true), bin / "doc");
 }
 
 // The build tree holds the marker, so the tests, like ./run.sh, keep their settings beside them.

@@ -4,12 +4,16 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QIcon>
 #include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wavelog"));
     QApplication::setApplicationVersion(QString::fromLatin1(wavelog::settings::programVersion()));
+    // The installed desktop entry and icon carry this id; the desktop ties the window to them.
+    QApplication::setDesktopFileName(QStringLiteral("org.wavelog.Wavelog"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.wavelog.Wavelog")));
 
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Wavelog: a swimming district's results database"));
