@@ -66,6 +66,13 @@ for command in $commands; do
     done
 done
 
+# The bash completion offers the installed tool's commands and options.
+completion=$root/usr/share/bash-completion/completions/wavelog-cli
+offered=$(source "$completion" && COMP_WORDS=("$cli" print-e) COMP_CWORD=1 && _wavelog_cli && echo "${COMPREPLY[*]}")
+[ "$offered" = "print-events" ] || fail "the completion offers \"$offered\" for print-e"
+offered=$(source "$completion" && COMP_WORDS=("$cli" zone --report-) COMP_CWORD=2 && _wavelog_cli && echo "${COMPREPLY[*]}")
+[ "$offered" = "--report-pdf" ] || fail "the completion offers \"$offered\" for zone --report-"
+
 # The installed programs, run from the scratch root with the system's libraries.
 ! ldd "$cli" | grep -qi qt || fail "the installed wavelog-cli loads Qt libraries"
 "$cli" --version | grep -qx "wavelog-cli $version" || fail "wavelog-cli --version does not say $version"
