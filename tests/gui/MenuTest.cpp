@@ -51,7 +51,7 @@ TEST_F(MenuTest, StartUpWithoutADatabaseShowsEmptyListsAndTheNameLookedFor) {
     EXPECT_TRUE(MessageBox::takeShown().empty());
     // The missing file is said in the status line, not left for the user to guess.
     const QString status = window->statusLine()->text();
-    EXPECT_TRUE(status.startsWith(window->settingsDatabase() + QStringLiteral(": no such results database file")))
+    EXPECT_TRUE(status.startsWith(QStringLiteral("No such results database file: ") + window->settingsDatabase()))
         << status.toStdString();
 }
 

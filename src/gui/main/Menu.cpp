@@ -267,8 +267,8 @@ void Menu::startUp() {
     // Said at once, so that nobody takes the empty lists for an empty district, nor makes a new
     // database over a name that was meant to hold one.
     if (!QFileInfo::exists(fullName))
-        setStatus(fullName + QStringLiteral(": no such results database file. Open one with File > Open, or "
-                                            "make one with File > Create."));
+        setStatus(QStringLiteral("No such results database file: ") + fullName +
+                  QStringLiteral(" (File > Open opens one, File > Create makes one)"));
 }
 
 void Menu::openAndList(const QString& fullName) {
