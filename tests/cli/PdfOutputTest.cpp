@@ -98,5 +98,21 @@ TEST_F(PdfOutputTest, TheHelperGetsTheArgumentsAsTyped) {
     EXPECT_EQ(readFile(m_dir / "a list's copy.pdf").substr(0, 5), "%PDF-");
 }
 
+// A wavelog-cli without its helper says what is missing and writes nothing; its other commands work.
+TEST_F(PdfOutputTest, WithoutTheHelperAPdfIsRefusedNamingIt) {
+    const auto alone = m_dir / "alone";
+    std::filesystem::create_directory(alone);
+    std::filesystem::copy_file(WAVELOG_CLI_PATH, alone / "wavelog-cli");
+    const std::string cli = (alone / "wavelog-cli").string();
+    const std::string script = "cd '" + m_dir.path().string() + "' && '" + cli +
+                               "' --db results.mdb print-events zone.mt4 --pdf lists.pdf > out.txt 2> err.txt";
+    EXPECT_EQ(WEXITSTATUS(std::system(script.c_str())), 1);
+    EXPECT_NE(errors().find("error: PDF output needs wavelog-pdf"), std::string::npos) << errors();
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "lists.pdf"));
+    const std::string text = "cd '" + m_dir.path().string() + "' && '" + cli +
+                             "' --db results.mdb print-events zone.mt4 --out lists.txt > out.txt 2> err.txt";
+    EXPECT_EQ(WEXITSTATUS(std::system(text.c_str())), 0) << errors();
+}
+
 } // namespace
 } // namespace wavelog::cli::test
