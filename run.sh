@@ -15,7 +15,7 @@ build="$checkout/build"
         (cd "$checkout" && cmake --preset release >/dev/null)
     fi
     # Programs only, with no more jobs than the machine has cores.
-    targets=(wavelog-cli)
+    targets=(wavelog-cli wavelog-pdf)
     if [ $# -eq 0 ]; then
         targets+=(wavelog)
     fi
