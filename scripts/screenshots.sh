@@ -8,5 +8,6 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target wavelog-cli wavelog-screenshots
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-bash scripts/make-demo.sh "$scratch/wavelog.ini" 2>/dev/null
+# The demo is built in the scratch folder, not over the user's own demo district.
+XDG_DATA_HOME="$scratch" bash scripts/make-demo.sh "$scratch/wavelog.ini" 2>/dev/null
 QT_QPA_PLATFORM=offscreen build/bin/wavelog-screenshots "$scratch/wavelog.ini" docs samples/bluegrass-champs.mt4

@@ -70,8 +70,13 @@ std::string shellQuote(const std::string& text) {
 } // namespace
 
 CliResult runCli(const std::vector<std::string>& args, const std::filesystem::path& workDir) {
+    return runProgram(WAVELOG_CLI_PATH, args, workDir);
+}
+
+CliResult runProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                     const std::filesystem::path& workDir) {
     TempDir capture;
-    std::string command = "cd " + shellQuote(workDir.string()) + " && " + shellQuote(WAVELOG_CLI_PATH);
+    std::string command = "cd " + shellQuote(workDir.string()) + " && " + shellQuote(program.string());
     for (const auto& arg : args)
         command += " " + shellQuote(arg);
     command +=

@@ -45,4 +45,8 @@ struct CliResult {
 // empty (not a terminal), and collects its exit status and output.
 CliResult runCli(const std::vector<std::string>& args, const std::filesystem::path& workDir);
 
+// The same for another copy of the tool (one placed in a folder of the test's own, for example).
+CliResult runProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                     const std::filesystem::path& workDir);
+
 } // namespace wavelog::test
