@@ -13,6 +13,9 @@ std::vector<SummaryLine> storedLines(const ImportSummary& s) {
         {"Swimmers added", number(s.swimmersAddedRegistered) + " registered, " + number(s.swimmersAddedUnmatched) +
                                " unmatched (and " + number(s.relayTeamsAdded) + " relay team rows)"},
     };
+    if (s.swimmersAddedRegistered + s.swimmersAddedUnmatched > 0)
+        lines.push_back({"Without a birthday", number(s.swimmersAddedWithoutBirthday) +
+                                                   " of the swimmers added (their swims keep the file's age)"});
     if (s.clubsAdded > 0)
         lines.push_back({"Clubs added", number(s.clubsAdded)});
     if (s.recordsWithNulBytes > 0)

@@ -48,6 +48,9 @@ struct ImportSummary {
     long swimmersAddedRegistered = 0;
     long swimmersAddedUnmatched = 0;
     long relayTeamsAdded = 0;
+    // Swimmers added (registered or unmatched) for whom the file gave no birth date: their swims
+    // carry the age the file gives, and compute-ages cannot recompute it.
+    long swimmersAddedWithoutBirthday = 0;
     long clubsAdded = 0;          // clubs the file named that the district did not know (add-clubs option)
     long recordsWithNulBytes = 0; // records read with blanks in place of NUL bytes
 
@@ -74,7 +77,8 @@ struct SummaryLine {
 };
 
 // The rows an import stores, line by line, in the order both front ends show them: swims, relay
-// swims, legs, lead-offs, splits, swimmers added, and, when there were any, the clubs added and the
+// swims, legs, lead-offs, splits, swimmers added (and, when any were, how many of them without a
+// birthday), and, when there were any, the clubs added and the
 // records read with blanks for NUL bytes. The passed-over reasons are in summary.passedOver.
 std::vector<SummaryLine> storedLines(const ImportSummary& summary);
 

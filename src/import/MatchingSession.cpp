@@ -118,12 +118,19 @@ long MatchingSession::close() {
             ++m_passedOver;
             continue;
         }
-        const auto facts = m_facts.find(entry);
-        const db::Key key = swimmers.addSwimmer(text::trimBlanks(parts.last), parts.first,
-                                                swimmers.clubs().findKey(parts.club), db::RegStatus::Unmatched,
-                                                facts == m_facts.end() ? people::SwimmerFacts{} : facts->second);
-        ++added;
-        ++m_added;
+        db::Key key = sameAsAdded(entry);
+        if (key == 0) {
+            const auto facts = m_facts.find(entry);
+            const people::SwimmerFacts known = facts == m_facts.end() ? people::SwimmerFacts{} : facts->second;
+            key = swimmers.addSwimmer(text::trimBlanks(parts.last), parts.first, swimmers.clubs().findKey(parts.club),
+                                      db::RegStatus::Unmatched, known);
+            m_addedKeys.insert(key);
+            ++added;
+            ++m_added;
+            if (!known.birthday.valid())
+                ++m_addedWithoutBirthday;
+        }
+        m_closedEntries.insert(entry);
         if (m_mode == MatchMode::Sdif)
             m_matched.push_back(keyText(key) + " - " + entry);
         else if (m_addSwEvents)
@@ -133,6 +140,13 @@ long MatchingSession::close() {
     if (m_mode == MatchMode::Sdif && m_setMatched)
         m_setMatched(m_matched);
     return added;
+}
+
+db::Key MatchingSession::sameAsAdded(const std::string& entry) const {
+    if (!m_findSame || m_addedKeys.empty())
+        return 0;
+    const std::optional<db::Key> found = m_findSame(entry);
+    return found && m_addedKeys.count(*found) > 0 ? *found : 0;
 }
 
 } // namespace wavelog::import

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,13 @@ public:
     // swimmers Close adds. Entries without facts are added with their names alone.
     void setFacts(std::map<std::string, people::SwimmerFacts> facts) { m_facts = std::move(facts); }
 
+    // The swimmer the import's own look-up now finds for an entry, if any. Close asks it before it
+    // adds an entry: a swimmer it has already added for an earlier entry (the same person under a
+    // second club code, found by USS ID or birth code) takes the entry's results instead of a second
+    // row, just as the import with "add unmatched" finds the swimmer it added a moment before.
+    using FindSame = std::function<std::optional<db::Key>(const std::string& entry)>;
+    void setFindSame(FindSame findSame) { m_findSame = std::move(findSame); }
+
     MatchMode mode() const { return m_mode; }
     // Entries still unmatched, in the order handed over.
     const std::vector<std::string>& entries() const { return m_entries; }
@@ -73,17 +81,23 @@ public:
     // The question Close asks when entries are left; Close goes on only after a Yes.
     static std::string closeQuestion();
     // Close: every entry left is added as a swimmer with status Unmatched (an entry whose club code
-    // equals its first name is passed over) and its results are stored under it; SDIF mode then
+    // equals its first name is passed over; an entry the look-up of setFindSame ties to a swimmer
+    // this Close added goes to that swimmer) and its results are stored under it; SDIF mode then
     // hands the matched list to the import. Returns the number of swimmers added. Runs once.
     long close();
     bool closed() const { return m_closed; }
-    // Swimmers Close added, and entries it passed over.
+    // Swimmers Close added, those of them without a birthday, and entries it passed over.
     long added() const { return m_added; }
+    long addedWithoutBirthday() const { return m_addedWithoutBirthday; }
+    // Whether Close (not Assign) gave the entry its swimmer, a new one or one it added before.
+    bool addedAtClose(const std::string& entry) const { return m_closedEntries.count(entry) > 0; }
     long passedOver() const { return m_passedOver; }
 
 private:
     MatchingSession(db::dBase& db, MatchMode mode, std::vector<std::string> entries);
     void list(db::RecordSet rows);
+    // A swimmer this Close added that the import's look-up takes the entry for; 0 when none.
+    db::Key sameAsAdded(const std::string& entry) const;
 
     db::dBase* m_db;
     MatchMode m_mode;
@@ -91,10 +105,14 @@ private:
     std::vector<std::string> m_matched;
     std::vector<Candidate> m_candidates;
     std::map<std::string, people::SwimmerFacts> m_facts;
+    FindSame m_findSame;
+    std::set<db::Key> m_addedKeys;
+    std::set<std::string> m_closedEntries;
     SetMatched m_setMatched;
     AddSwEvents m_addSwEvents;
     bool m_closed = false;
     long m_added = 0;
+    long m_addedWithoutBirthday = 0;
     long m_passedOver = 0;
 };
 

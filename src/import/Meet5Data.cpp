@@ -263,11 +263,14 @@ void Meet5Data::handleAthlete(int n, bool addUnmatched) {
             const std::string entry = UnmatchedEntry::meetFileEntry(n, first, last, club->code);
             m_unmatched.push_back(entry);
             m_unmatchedFacts[entry] = facts;
+            m_unmatchedAthletes[entry] = {n, club->code};
             return;
         }
         swimmerKey = m_swimmers.addSwimmer(last, first, club->key, db::RegStatus::Registered, facts);
         birthday = facts.birthday;
         ++m_summary.swimmersAddedRegistered;
+        if (!facts.birthday.valid())
+            ++m_summary.swimmersAddedWithoutBirthday;
     }
     m_athleteSwimmer[static_cast<std::size_t>(n)] = swimmerKey;
     storeSwims(n, swimmerKey, club->key, birthday);
@@ -304,7 +307,11 @@ void Meet5Data::forEachChosenEntry(int athleteNumber, db::Key swimmerKey, db::Ke
 }
 
 void Meet5Data::storeSwims(int athleteNumber, db::Key swimmerKey, db::Key clubKey, const db::Date& birthday) {
-    const int age = birthday.valid() ? db::AgeGroup::calcAge(birthday, m_options.meetDate) : 0;
+    // The stored birthday decides, as compute-ages would write it; a swimmer without one keeps the
+    // age the athlete's own birth date in the file gives, so that the rankings can still place it.
+    const db::Date fileBirthday = factsOf(m_records.athlete(athleteNumber)).birthday;
+    const db::Date born = birthday.valid() ? birthday : fileBirthday;
+    const int age = born.valid() && m_options.meetDate.valid() ? db::AgeGroup::calcAge(born, m_options.meetDate) : 0;
     forEachChosenEntry(athleteNumber, swimmerKey, clubKey, age,
                        [this](const EntryRecord& entry, const MeetEventRow& event, const MeetChosenTime& chosen,
                               const db::SwimRow& row) {
@@ -459,11 +466,27 @@ void Meet5Data::matchUnmatched() {
     MatchingSession session = MatchingSession::forMeetFile(
         m_db, m_unmatched, [this](db::Key swimmerKey, long athlete) { return add_swevents(swimmerKey, athlete); });
     session.setFacts(m_unmatchedFacts);
+    session.setFindSame([this](const std::string& entry) { return sameSwimmer(entry); });
     m_interaction->matchSwimmers(session);
     session.close();
     m_summary.swimmersAddedUnmatched += session.added();
+    m_summary.swimmersAddedWithoutBirthday += session.addedWithoutBirthday();
     if (session.passedOver() > 0)
         m_summary.passOver(passOver::unmatchedNotAdded, session.passedOver());
+}
+
+// The look-up the athlete loop made for an unmatched athlete, made again: with "add unmatched" it
+// would have found the swimmer added for an earlier athlete record of the same person.
+std::optional<db::Key> Meet5Data::sameSwimmer(const std::string& entry) {
+    const auto waiting = m_unmatchedAthletes.find(entry);
+    if (waiting == m_unmatchedAthletes.end())
+        return std::nullopt;
+    const AthleteRecord& a = m_records.athlete(waiting->second.athlete);
+    std::string initials = a.initials;
+    bool found = false;
+    const db::RecordSet row = m_swimmers.findSwimmer(a.lastName, a.firstName, waiting->second.clubCode, initials,
+                                                     birthCodeOf(a), a.ussId, found, factsOf(a));
+    return found ? std::optional(static_cast<db::Key>(row.integer("SwimmerKey"))) : std::nullopt;
 }
 
 bool Meet5Data::add_swevents(db::Key swimmerKey, long athleteNumber) {

@@ -138,6 +138,7 @@ private:
     long birthCodeOf(const AthleteRecord& athlete) const;
     // Birth date, sex, initials and USS ID as the athlete and extension records give them.
     people::SwimmerFacts factsOf(const AthleteRecord& athlete) const;
+    std::optional<db::Key> sameSwimmer(const std::string& entry);
     std::string where(int athleteNumber) const;
 
     db::dBase& m_db;
@@ -158,6 +159,12 @@ private:
     std::vector<WaitingLeg> m_waitingLegs;
     std::vector<std::string> m_unmatched;
     std::map<std::string, people::SwimmerFacts> m_unmatchedFacts;
+    // The athlete and resolved club code behind each unmatched entry.
+    struct UnmatchedAthlete {
+        int athlete = 0;
+        std::string clubCode;
+    };
+    std::map<std::string, UnmatchedAthlete> m_unmatchedAthletes;
     std::vector<std::string> m_problems;
     std::string m_path;
 };

@@ -247,7 +247,7 @@ void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, 
         if (m_found) {
             m_lastSwim = storeSwim(d0, m_swimmerKey, m_birthday, m_clubKey);
         } else {
-            m_deferred.push_back({d0, UnmatchedEntry::sdifEntry(name, m_clubCode)});
+            m_deferred.push_back({d0, UnmatchedEntry::sdifEntry(name, m_clubCode), m_clubKey});
             m_lastDeferred = m_deferred.size() - 1;
         }
         return;
@@ -279,24 +279,37 @@ void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, 
     }
     if (!m_options.addUnmatched) {
         const std::string entry = UnmatchedEntry::sdifEntry(name, m_clubCode);
-        noteUnmatched(entry, facts);
-        m_deferred.push_back({d0, entry});
+        noteUnmatched(entry, facts,
+                      [this, last = parts.last, first = parts.first, club = m_clubCode, uss, ussId = m_ussId,
+                       facts]() -> std::optional<db::Key> {
+                          std::string initials = uss.initials;
+                          bool found = false;
+                          const db::RecordSet row = m_swimmers.findSwimmer(last, first, club, initials, uss.birthCode,
+                                                                           ussId, found, facts);
+                          return found ? std::optional(static_cast<db::Key>(row.integer("SwimmerKey")))
+                                       : std::nullopt;
+                      });
+        m_deferred.push_back({d0, entry, m_clubKey});
         m_lastDeferred = m_deferred.size() - 1;
         return;
     }
     m_swimmerKey =
         m_swimmers.addSwimmer(text::trimBlanks(parts.last), parts.first, m_clubKey, db::RegStatus::Registered, facts);
     ++m_summary.swimmersAddedRegistered;
+    if (!facts.birthday.valid())
+        ++m_summary.swimmersAddedWithoutBirthday;
     m_found = true;
     m_birthday = facts.birthday;
     m_lastSwim = storeSwim(d0, m_swimmerKey, m_birthday, m_clubKey);
 }
 
-void SdifImporter::noteUnmatched(const std::string& entry, const people::SwimmerFacts& facts) {
+void SdifImporter::noteUnmatched(const std::string& entry, const people::SwimmerFacts& facts, Lookup lookup) {
     // One entry per swimmer and club, however often the swimmer's records come back; what a later
     // record says fills in what the earlier ones left blank.
-    if (std::find(m_unmatched.begin(), m_unmatched.end(), entry) == m_unmatched.end())
+    if (std::find(m_unmatched.begin(), m_unmatched.end(), entry) == m_unmatched.end()) {
         m_unmatched.push_back(entry);
+        m_unmatchedLookups[entry] = std::move(lookup);
+    }
     people::SwimmerFacts& known = m_unmatchedFacts[entry];
     if (!known.birthday.valid())
         known.birthday = facts.birthday;
@@ -335,12 +348,30 @@ std::optional<SdifImporter::StoredSwim> SdifImporter::storeSwim(const SdifRecord
     row.clubKey = clubKey;
     row.swimTime = swim->time;
     row.attached = swim->attached;
-    row.age = birthday.valid() && m_meetDate.valid() ? db::AgeGroup::calcAge(birthday, m_meetDate) : 0;
+    row.age = ageAtMeet(birthday, d0);
     row.swimType = swim->swimType;
     row.splitEventKey = 0;
     swim->eventKey = m_events.add(row);
     ++m_summary.individualSwims;
     return swim;
+}
+
+// The stored birthday decides the age, as compute-ages would write it. A swimmer without one (many
+// files give no birth date) keeps the age the file gives, so that the rankings can still place the
+// swim: from the D0's birth date when it has one, else from its age column. A class such as "SR" in
+// that column, or nothing, gives 0.
+int SdifImporter::ageAtMeet(const db::Date& birthday, const SdifRecord& d0) const {
+    if (!m_meetDate.valid())
+        return 0;
+    if (birthday.valid())
+        return db::AgeGroup::calcAge(birthday, m_meetDate);
+    if (const auto born = SdifFields::meetDate(d0.raw(sdif::D0::birthDate)); born && born->valid())
+        return db::AgeGroup::calcAge(*born, m_meetDate);
+    const std::string column = text::trimBlanks(d0.raw(sdif::D0::ageOrClass));
+    const bool digits = !column.empty() && std::all_of(column.begin(), column.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
+    return digits ? static_cast<int>(SdifFields::number(column)) : 0;
 }
 
 void SdifImporter::handleE0(const SdifRecord& e0) {
@@ -425,7 +456,7 @@ void SdifImporter::relayLeg(const SdifRecord& g0) {
     const UssNumber uss = SdifFields::ussNumber(g0.text(sdif::G0::ussNumber));
     const people::SwimmerFacts facts = legFacts(fullName, uss);
     std::optional<db::SwimRow> leadOff = m_legCounter == 1 ? leadOffRow(g0) : std::nullopt;
-    if (const auto key = legSwimmer(fullName, uss, facts)) {
+    if (const auto key = legSwimmer(fullName, m_clubCode, uss, facts)) {
         storeLeg(m_relayKey, m_legCounter, *key, std::move(leadOff));
         return;
     }
@@ -433,7 +464,9 @@ void SdifImporter::relayLeg(const SdifRecord& g0) {
     // that no leg is lost; the leg waits for the matching.
     if (!m_options.addUnmatched) {
         const std::string entry = UnmatchedEntry::sdifEntry(fullName, m_clubCode);
-        noteUnmatched(entry, facts);
+        noteUnmatched(entry, facts, [this, fullName, club = m_clubCode, uss, facts] {
+            return legSwimmer(fullName, club, uss, facts);
+        });
         m_deferredLegs.push_back({entry, m_relayKey, m_legCounter, std::move(leadOff)});
         return;
     }
@@ -441,10 +474,13 @@ void SdifImporter::relayLeg(const SdifRecord& g0) {
     const db::Key added =
         m_swimmers.addSwimmer(text::trimBlanks(name.last), name.first, m_clubKey, db::RegStatus::Registered, facts);
     ++m_summary.swimmersAddedRegistered;
+    if (!facts.birthday.valid())
+        ++m_summary.swimmersAddedWithoutBirthday;
     storeLeg(m_relayKey, m_legCounter, added, std::move(leadOff));
 }
 
-std::optional<db::Key> SdifImporter::legSwimmer(const std::string& fullName, const UssNumber& uss,
+std::optional<db::Key> SdifImporter::legSwimmer(const std::string& fullName, const std::string& clubCode,
+                                                const UssNumber& uss,
                                                 const people::SwimmerFacts& facts) {
     // The leg is looked up by its name as written and then, when that finds nobody, without a
     // middle initial: swimmers are stored without it (their D0 names lose it), so a leg swimmer
@@ -455,7 +491,7 @@ std::optional<db::Key> SdifImporter::legSwimmer(const std::string& fullName, con
             break;
         std::string initials = uss.initials;
         bool found = false;
-        const db::RecordSet row = m_swimmers.findSwimmer(name.last, name.first, m_clubCode, initials, uss.birthCode,
+        const db::RecordSet row = m_swimmers.findSwimmer(name.last, name.first, clubCode, initials, uss.birthCode,
                                                          facts.ussId, found, facts);
         if (found)
             return static_cast<db::Key>(row.integer("SwimmerKey"));
@@ -581,9 +617,16 @@ void SdifImporter::matchUnmatched() {
     MatchingSession session = MatchingSession::forSdif(
         m_db, m_unmatched, [this](const std::vector<std::string>& matched) { setMatched(matched); });
     session.setFacts(m_unmatchedFacts);
+    session.setFindSame([this](const std::string& entry) -> std::optional<db::Key> {
+        const auto lookup = m_unmatchedLookups.find(entry);
+        return lookup == m_unmatchedLookups.end() || !lookup->second ? std::nullopt : lookup->second();
+    });
+    m_matching = &session;
     m_interaction.matchSwimmers(session);
     session.close();
+    m_matching = nullptr;
     m_summary.swimmersAddedUnmatched += session.added();
+    m_summary.swimmersAddedWithoutBirthday += session.addedWithoutBirthday();
     if (session.passedOver() > 0)
         m_summary.passOver(passOver::unmatchedNotAdded, session.passedOver());
 }
@@ -601,11 +644,16 @@ void SdifImporter::setMatched(const std::vector<std::string>& matchedList) {
         if (swimmer.eof())
             continue;
         const db::Date birthday = swimmer.date("Birthday");
-        const auto clubKey = static_cast<db::Key>(swimmer.integer("ClubKey"));
+        const auto swimmerClub = static_cast<db::Key>(swimmer.integer("ClubKey"));
+        // An assigned swimmer's swims go under the swimmer's club; those Close gives a swimmer keep
+        // the club they were read under, as with "add unmatched", even when one swimmer stands for
+        // entries of two clubs.
+        const bool ownClub = m_matching && m_matching->addedAtClose(entry);
         for (Deferred& deferred : m_deferred) {
             if (deferred.stored || deferred.entry != entry)
                 continue;
             deferred.stored = true;
+            const db::Key clubKey = ownClub ? deferred.clubKey : swimmerClub;
             try {
                 const auto swim = storeSwim(deferred.d0, key, birthday, clubKey);
                 if (swim && deferred.splits)

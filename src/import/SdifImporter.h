@@ -18,6 +18,7 @@
 #include "people/Clubs.h"
 #include "people/Swimmers.h"
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ class dBase;
 }
 
 namespace wavelog::import {
+
+class MatchingSession;
 
 class ImportInteraction;
 class SdifReader;
@@ -64,6 +67,7 @@ private:
     struct Deferred {
         SdifRecord d0;
         std::string entry; // the unmatched entry it waits for
+        db::Key clubKey = 0; // the club the record was read under
         std::optional<SplitList> splits = std::nullopt;
         bool stored = false;
     };
@@ -90,7 +94,7 @@ private:
     void handleF0(const SdifRecord& f0);
     void handleG0(SdifReader& reader);
     void relayLeg(const SdifRecord& g0);
-    std::optional<db::Key> legSwimmer(const std::string& fullName, const UssNumber& uss,
+    std::optional<db::Key> legSwimmer(const std::string& fullName, const std::string& clubCode, const UssNumber& uss,
                                       const people::SwimmerFacts& facts);
     std::optional<db::SwimRow> leadOffRow(const SdifRecord& g0);
     void storeLeg(db::Key relayKey, int legNumber, db::Key swimmerKey, std::optional<db::SwimRow> leadOff);
@@ -100,10 +104,14 @@ private:
     bool splitsFit(const StoredSwim& swim, char round, SplitList::Load load);
     void storeSplits(const SplitList& splits, const StoredSwim& swim, db::Key swimmerKey, db::Key clubKey);
     // Adds an unmatched entry once, with what the file says of the swimmer.
-    void noteUnmatched(const std::string& entry, const people::SwimmerFacts& facts);
+    // Notes an unmatched entry with what the file says of its swimmer, and the look-up the import
+    // made for its first record, which Close repeats to find a swimmer it has added for the entry.
+    using Lookup = std::function<std::optional<db::Key>()>;
+    void noteUnmatched(const std::string& entry, const people::SwimmerFacts& facts, Lookup lookup);
     void matchUnmatched();
 
     std::optional<StoredSwim> swimOf(const SdifRecord& d0) const;
+    int ageAtMeet(const db::Date& birthday, const SdifRecord& d0) const;
     std::optional<StoredSwim> storeSwim(const SdifRecord& d0, db::Key swimmerKey, const db::Date& birthday,
                                         db::Key clubKey);
     bool isSwimEvent(const SdifRecord& d0) const;
@@ -152,6 +160,9 @@ private:
     SplitList m_splits;
     std::vector<std::string> m_unmatched;
     std::map<std::string, people::SwimmerFacts> m_unmatchedFacts;
+    std::map<std::string, Lookup> m_unmatchedLookups;
+    // The matching while it runs, so that setMatched knows the entries Close gave a swimmer.
+    const MatchingSession* m_matching = nullptr;
     std::vector<Deferred> m_deferred;
     std::vector<DeferredLeg> m_deferredLegs;
 };

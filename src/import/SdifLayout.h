@@ -44,6 +44,8 @@ inline constexpr Field name{12, 28};
 inline constexpr Field ussNumber{40, 12};
 inline constexpr Field attachCode{52, 1};
 inline constexpr Field birthDate{56, 8}; // MMDDYYYY
+// The swimmer's age at the meet, or a school class ("FR", "SR") in high-school files.
+inline constexpr Field ageOrClass{64, 2};
 inline constexpr Field sex{66, 1};
 inline constexpr Field distance{68, 4};
 inline constexpr Field stroke{72, 1};
