@@ -13,8 +13,7 @@ void setup(CLI::App& app, CliContext& context) {
     auto* command =
         app.add_subcommand("compute-ages", "Compute each swim's age from the swimmer's birthday and the meet date");
     command->callback([&context] {
-        const int rows = reports::ComputeAges::run(context.database());
-        std::cout << "Ages computed for " << rows << " swims\n";
+        std::cout << reports::agesReport(reports::ComputeAges::run(context.database())) << "\n";
     });
 }
 

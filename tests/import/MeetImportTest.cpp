@@ -665,5 +665,54 @@ TEST_F(MeetImportTest, FilesThatCannotBeImportedAreRefusedBeforeAnythingIsStored
     }
 }
 
+TEST_F(MeetImportTest, SwimmersWithoutABirthdayKeepTheAgeOfTheAthletesBirthDate) {
+    const int bobNo = folder.addAthlete({.first = "BOB", .last = "JONES", .sex = "M", .birth = 900513.0f});
+    const int nil = folder.addAthlete({.first = "NED", .last = "NOBIRTH", .sex = "M", .birth = 0});
+    folder.addEntry(bobNo, {.event = 1, .prelim = 70.0f});
+    folder.addEntry(nil, {.event = 1, .prelim = 71.0f});
+    for (const bool addUnmatched : {true, false}) {
+        SCOPED_TRACE(addUnmatched ? "add unmatched" : "added at Close");
+        db.execute("DELETE FROM Events");
+        db.execute("DELETE FROM Meets");
+        db.execute("DELETE FROM Swimmers WHERE Lastname = 'NOBIRTH'");
+        const ImportSummary summary = runImport(addUnmatched);
+        // BOB is stored without a birthday: the athlete record's birth date gives his age.
+        EXPECT_EQ(count("SELECT Age FROM Events WHERE SwimmerKey = " + std::to_string(bob)), 10);
+        EXPECT_EQ(count("SELECT e.Age FROM Events e JOIN Swimmers s USING (SwimmerKey) WHERE s.Lastname = 'NOBIRTH'"),
+                  0);
+        EXPECT_EQ(summary.swimmersAddedWithoutBirthday, 1);
+    }
+}
+
+TEST_F(MeetImportTest, CloseTiesTwoAthleteRecordsOfOneSwimmerAsAddUnmatchedDoes) {
+    // One girl entered by her club and by her school, the same USS ID both times; the school's relay
+    // names her record of the school.
+    const int team = folder.addAthlete({.first = "XYZ", .last = "RELAY", .club = "XYZ"});
+    const int ofClub =
+        folder.addAthlete({.first = "TIA", .last = "TWIN", .birth = 0, .club = "ABC", .ussId = "TIAID1"});
+    const int ofSchool =
+        folder.addAthlete({.first = "TIA", .last = "TWIN", .birth = 0, .club = "XYZ", .ussId = "TIAID1"});
+    folder.addEntry(ofClub, {.event = 1, .prelim = 70.0f});
+    folder.addEntry(ofSchool, {.event = 2, .prelim = 150.0f});
+    folder.addEntry(team, {.event = 4, .finals = 150.0f, .lineUp = folder.addLineUp(ofSchool, 0, 0, 0)},
+                    {{35.0f, 3}, {70.0f, 3}, {110.0f, 3}, {150.0f, 3}});
+    const std::string twin = "(SELECT SwimmerKey FROM Swimmers WHERE Lastname = 'TWIN')";
+    for (const bool addUnmatched : {true, false}) {
+        SCOPED_TRACE(addUnmatched ? "add unmatched" : "added at Close");
+        for (const char* table : {"Relay", "Events", "Meets"})
+            db.execute(std::string("DELETE FROM ") + table);
+        db.execute("DELETE FROM Swimmers WHERE Lastname = 'TWIN'");
+        const ImportSummary summary = runImport(addUnmatched);
+        EXPECT_EQ(summary.swimmersAddedRegistered + summary.swimmersAddedUnmatched, 1);
+        EXPECT_EQ(count("SELECT count(*) FROM Swimmers WHERE Lastname = 'TWIN'"), 1);
+        EXPECT_EQ(count("SELECT count(*) FROM Events WHERE SplitEventKey = 0 AND SwimmerKey = " + twin), 2);
+        EXPECT_EQ(count("SELECT count(*) FROM Events WHERE ClubKey = " + std::to_string(xyz) +
+                        " AND Distance = 200 AND SwimmerKey = " + twin),
+                  1); // her school swim stays the school's
+        EXPECT_EQ(count("SELECT count(*) FROM Relay WHERE KidKey = " + twin), 1);
+        EXPECT_EQ(count("SELECT count(*) FROM Events WHERE SplitEventKey > 0 AND SwimmerKey = " + twin), 1);
+    }
+}
+
 } // namespace
 } // namespace wavelog::import

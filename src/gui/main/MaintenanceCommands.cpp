@@ -128,11 +128,11 @@ void MaintenanceCommands::computeAges() {
     const QString command = QStringLiteral("Compute ages for each swim");
     if (!m_window.ensureOpen(command))
         return;
-    int written = 0;
+    reports::AgesComputed result;
     BusyJob job(&m_window, m_window.statusLine(), command);
     job.progress(QStringLiteral("Computing the age of every swim"));
-    if (runGuarded(&m_window, command, [&] { written = reports::ComputeAges::run(m_window.session()); }))
-        m_window.setStatus(QStringLiteral("Ages computed for %1 swims").arg(written));
+    if (runGuarded(&m_window, command, [&] { result = reports::ComputeAges::run(m_window.session()); }))
+        m_window.setStatus(toQt(reports::agesReport(result)));
 }
 
 void MaintenanceCommands::importEmails() {
