@@ -340,4 +340,15 @@ int Schema::textSize(std::string_view tableName, std::string_view column) {
     return 0;
 }
 
+std::vector<Schema::ColumnInfo> Schema::columns(std::string_view tableName) {
+    std::vector<ColumnInfo> result;
+    for (const auto& t : tables()) {
+        if (!text::equalsNoCase(t.name, tableName))
+            continue;
+        for (const auto& c : t.columns)
+            result.push_back({c.name, static_cast<ColumnKind>(c.kind), c.size});
+    }
+    return result;
+}
+
 } // namespace wavelog::db

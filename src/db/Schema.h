@@ -41,6 +41,16 @@ public:
 
     // The size of a text column, or 0 when the column is not text.
     static int textSize(std::string_view table, std::string_view column);
+
+    // A column as the schema gives it: its name, kind and, for text, its size in characters.
+    enum class ColumnKind { Key, Text, Date, Long, Integer, Single, Boolean };
+    struct ColumnInfo {
+        std::string name;
+        ColumnKind kind = ColumnKind::Long;
+        int size = 0;
+    };
+    // The columns of one of the fourteen tables, in their order; empty for a name that is none.
+    static std::vector<ColumnInfo> columns(std::string_view table);
 };
 
 } // namespace wavelog::db

@@ -1,0 +1,319 @@
+#include "import/history/HistoryImport.h"
+
+#include "db/DbError.h"
+#include "db/Schema.h"
+#include "db/Transaction.h"
+#include "db/Value.h"
+#include "db/dBase.h"
+#include "import/ImportError.h"
+#include "import/history/CsvTable.h"
+#include "import/history/HistoryValue.h"
+#include "import/history/MdbExport.h"
+#include "people/Clubs.h"
+#include "text/Excerpt.h"
+#include "text/TextCase.h"
+
+#include <filesystem>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace wavelog::import::history {
+
+namespace {
+
+using Kind = db::Schema::ColumnKind;
+
+// The row's keys that name rows of other tables, and the table that must hold them.
+struct Reference {
+    const char* column;
+    const char* table;
+    const char* reason;
+};
+
+std::vector<Reference> referencesOf(const std::string& table) {
+    if (table == "Events")
+        return {{"SwimmerKey", "Swimmers", "a swim naming no swimmer"}, {"MeetKey", "Meets", "a swim naming no meet"}};
+    if (table == "Relay")
+        return {{"EventKey", "Events", "a relay leg naming no relay swim"},
+                {"KidKey", "Swimmers", "a relay leg naming no swimmer"}};
+    return {};
+}
+
+// Finds "Swimmers.csv" in the folder without regard to the case of its name.
+std::optional<std::filesystem::path> fileOf(const std::filesystem::path& folder, const std::string& table) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (text::equalsNoCase(entry.path().filename().string(), table + ".csv"))
+            return entry.path();
+    return std::nullopt;
+}
+
+class TableLoader {
+public:
+    TableLoader(db::dBase& db, HistoryReport& report, std::map<std::string, std::set<std::int64_t>>& keys)
+        : m_db(db), m_report(report), m_keys(keys) {}
+
+    void load(const std::string& table, const std::filesystem::path& path);
+
+private:
+    struct Mapped {
+        db::Schema::ColumnInfo info;
+        int field = -1;
+    };
+
+    std::optional<db::Value> convert(const Mapped& m, const std::optional<std::string>& field, std::string& why) const;
+    void refuse(const std::string& table, const std::string& key, long line, const std::string& reason) {
+        m_report.refused.push_back({table, key, line, reason});
+    }
+
+    db::dBase& m_db;
+    HistoryReport& m_report;
+    std::map<std::string, std::set<std::int64_t>>& m_keys;
+};
+
+std::optional<db::Value> TableLoader::convert(const Mapped& m, const std::optional<std::string>& field,
+                                              std::string& why) const {
+    if (!field)
+        return db::Value{};
+    const std::string& v = *field;
+    switch (m.info.kind) {
+    case Kind::Text:
+        if (static_cast<int>(text::charCount(v)) > m.info.size) {
+            why = "value too long for " + m.info.name + " (" + std::to_string(text::charCount(v)) +
+                  " characters, at most " + std::to_string(m.info.size) + "): " + text::excerpt(v);
+            return std::nullopt;
+        }
+        return db::Value{v};
+    case Kind::Date:
+        if (text::trimBlanks(v).empty())
+            return db::Value{};
+        if (const auto d = HistoryValue::date(v))
+            return db::Value{d->iso()};
+        why = "a date that is no date in " + m.info.name + ": " + text::excerpt(v);
+        return std::nullopt;
+    case Kind::Single:
+        if (const auto r = HistoryValue::real(v))
+            return db::Value{std::round(*r * 100.0) / 100.0};
+        why = "not a number in " + m.info.name + ": " + text::excerpt(v);
+        return std::nullopt;
+    case Kind::Boolean:
+        if (const auto b = HistoryValue::flag(v))
+            return db::Value{static_cast<std::int64_t>(*b ? 1 : 0)};
+        why = "not yes or no in " + m.info.name + ": " + text::excerpt(v);
+        return std::nullopt;
+    case Kind::Key:
+    case Kind::Long:
+    case Kind::Integer:
+        if (const auto n = HistoryValue::whole(v)) {
+            const std::int64_t limit = m.info.kind == Kind::Integer ? 32767 : 2147483647;
+            if (*n <= limit && *n >= -limit - 1)
+                return db::Value{*n};
+        }
+        why = "not a whole number in range in " + m.info.name + ": " + text::excerpt(v);
+        return std::nullopt;
+    }
+    return db::Value{};
+}
+
+void TableLoader::load(const std::string& table, const std::filesystem::path& path) {
+    HistoryReport::TableCount& count = m_report.tables.emplace_back();
+    count.table = table;
+    count.fileFound = true;
+    const CsvTable csv = CsvFile::read(path.string());
+    const std::string fileName = path.filename().string();
+
+    std::vector<Mapped> mapped;
+    for (const auto& info : db::Schema::columns(table)) {
+        const int field = csv.column(info.name);
+        if (field >= 0)
+            mapped.push_back({info, field});
+        else if (info.kind == Kind::Key)
+            throw ImportError(path.string(), 1, "the header names no " + info.name + " column");
+    }
+    for (const auto& name : csv.header) {
+        bool known = false;
+        for (const auto& m : mapped)
+            known = known || text::equalsNoCase(m.info.name, text::trimBlanks(name));
+        if (!known)
+            m_report.notes.push_back(fileName + ": column " + name + " is no column of " + table + ", passed over");
+    }
+
+    std::string sql = "INSERT INTO " + table + " (";
+    std::string params;
+    for (std::size_t i = 0; i < mapped.size(); ++i) {
+        sql += (i ? ", " : "") + mapped[i].info.name;
+        params += (i ? ", ?" : "?") + std::to_string(i + 1);
+    }
+    db::Statement insert = m_db.prepare(sql + ") VALUES (" + params + ")");
+    std::set<std::int64_t>& keys = m_keys[table];
+    const auto references = referencesOf(table);
+
+    // Splits and lead-offs come after every whole swim, so that each finds the swim it belongs to
+    // whatever the order of the file.
+    std::vector<const CsvRow*> order;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const CsvRow& row : csv.rows) {
+            const int split = csv.column("SplitEventKey");
+            const bool isSplit = table == "Events" && split >= 0 && split < static_cast<int>(row.fields.size()) &&
+                                 row.fields[static_cast<std::size_t>(split)] &&
+                                 HistoryValue::whole(*row.fields[static_cast<std::size_t>(split)]).value_or(0) > 0;
+            if (isSplit == (pass == 1))
+                order.push_back(&row);
+        }
+
+    for (const CsvRow* row : order) {
+        ++count.read;
+        const int keyField = mapped.front().field;
+        const std::string keyText = keyField < static_cast<int>(row->fields.size())
+                                        ? row->fields[static_cast<std::size_t>(keyField)].value_or("")
+                                        : std::string();
+        if (row->fields.size() != csv.header.size()) {
+            refuse(table, keyText, row->line,
+                   "the row has " + std::to_string(row->fields.size()) + " fields, the header " +
+                       std::to_string(csv.header.size()));
+            continue;
+        }
+        std::vector<db::Value> values;
+        std::string why;
+        for (const Mapped& m : mapped) {
+            auto value = convert(m, row->fields[static_cast<std::size_t>(m.field)], why);
+            if (!value)
+                break;
+            values.push_back(std::move(*value));
+        }
+        if (!why.empty()) {
+            refuse(table, keyText, row->line, why);
+            continue;
+        }
+        const auto* key = std::get_if<std::int64_t>(&values.front());
+        if (!key || *key <= 0) {
+            refuse(table, keyText, row->line, "no key");
+            continue;
+        }
+        if (keys.count(*key)) {
+            refuse(table, keyText, row->line, "a key that an earlier row has");
+            continue;
+        }
+        const auto valueOf = [&](const std::string& column) -> std::int64_t {
+            for (std::size_t i = 0; i < mapped.size(); ++i)
+                if (text::equalsNoCase(mapped[i].info.name, column))
+                    if (const auto* n = std::get_if<std::int64_t>(&values[i]))
+                        return *n;
+            return 0;
+        };
+        std::string orphan;
+        for (const Reference& r : references)
+            if (orphan.empty() && !m_keys[r.table].count(valueOf(r.column)))
+                orphan = std::string(r.reason) + " (" + r.column + " " + std::to_string(valueOf(r.column)) + ")";
+        const std::int64_t parent = table == "Events" ? valueOf("SplitEventKey") : 0;
+        if (orphan.empty() && parent > 0 && !keys.count(parent))
+            orphan = "a split or lead-off of swim " + std::to_string(parent) + ", which did not come in";
+        if (!orphan.empty()) {
+            refuse(table, keyText, row->line, orphan);
+            continue;
+        }
+        try {
+            insert.reset();
+            insert.bindAll(values);
+            insert.run();
+        } catch (const db::DbError& e) {
+            refuse(table, keyText, row->line, e.what());
+            continue;
+        }
+        keys.insert(*key);
+        ++count.broughtIn;
+    }
+}
+
+void requireEmpty(db::dBase& db) {
+    for (const char* table : {"Swimmers", "Meets", "Events", "Relay"})
+        if (db::asInt(db.scalar(std::string("SELECT count(*) FROM ") + table)) > 0)
+            throw ImportError(db.getPath(), 0,
+                              std::string("the history comes only into a new, empty database; this one has ") +
+                                  table + " already (create one with File > Create or wavelog-cli create)");
+    if (db::asInt(db.scalar("SELECT count(*) FROM Clubs WHERE ClubCode <> 'UN'")) > 0)
+        throw ImportError(db.getPath(), 0,
+                          "the history comes only into a new, empty database; this one has clubs already");
+}
+
+void countEventKinds(db::dBase& db, HistoryReport& report) {
+    const auto count = [&](const char* where) {
+        return static_cast<long>(db::asInt(db.scalar(std::string("SELECT count(*) FROM Events e WHERE ") + where)));
+    };
+    const char* relay = "StrokeKey IN (6, 7)";
+    report.swims = count("coalesce(SplitEventKey, 0) = 0 AND coalesce(StrokeKey, 0) NOT IN (6, 7)");
+    report.relaySwims = count((std::string("coalesce(SplitEventKey, 0) = 0 AND ") + relay).c_str());
+    report.leadOffs = count("SplitEventKey > 0 AND EXISTS (SELECT 1 FROM Events p WHERE p.EventKey = e.SplitEventKey "
+                            "AND p.StrokeKey IN (6, 7))");
+    report.splits = count("SplitEventKey > 0") - report.leadOffs;
+}
+
+} // namespace
+
+const std::vector<std::string>& HistoryImport::tables() {
+    static const std::vector<std::string> all = {"Clubs", "Swimmers", "Meets", "Events", "Relay"};
+    return all;
+}
+
+HistoryReport HistoryImport::run(db::dBase& db, const std::string& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec))
+        throw ImportError(folder, 0, "is no folder of CSV files");
+    db::Transaction transaction(db);
+    requireEmpty(db);
+    HistoryReport report;
+    std::map<std::string, std::set<std::int64_t>> keys;
+    TableLoader loader(db, report, keys);
+    for (const std::string& table : tables()) {
+        const auto path = fileOf(folder, table);
+        if (!path) {
+            report.tables.push_back({table, 0, 0, false});
+            continue;
+        }
+        if (table == "Clubs")
+            db.execute("DELETE FROM Clubs"); // the seed club UN gives way to the history's keys
+        loader.load(table, *path);
+    }
+    people::Clubs(db).ensureUnattached();
+    countEventKinds(db, report);
+    transaction.commit();
+    return report;
+}
+
+HistoryReport HistoryImport::runFrom(db::dBase& db, const std::string& source) {
+    if (!MdbExport::isAccessFile(source))
+        return run(db, source);
+    const std::filesystem::path folder = MdbExport::exportTables(source);
+    struct Remove {
+        std::filesystem::path path;
+        ~Remove() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    } removeAfter{folder};
+    return run(db, folder.string());
+}
+
+std::vector<std::string> HistoryReport::lines() const {
+    std::vector<std::string> out;
+    for (const TableCount& t : tables) {
+        if (!t.fileFound) {
+            out.push_back(t.table + ": no file " + t.table + ".csv, nothing brought in");
+            continue;
+        }
+        out.push_back(t.table + ": " + std::to_string(t.broughtIn) + " of " + std::to_string(t.read) +
+                      " rows brought in");
+    }
+    out.push_back("Events brought in: " + std::to_string(swims) + " swims, " + std::to_string(relaySwims) +
+                  " relay swims, " + std::to_string(splits) + " splits, " + std::to_string(leadOffs) + " lead-offs");
+    for (const std::string& note : notes)
+        out.push_back(note);
+    out.push_back("Refused: " + std::to_string(refused.size()) + " rows");
+    for (const RefusedRow& r : refused)
+        out.push_back("  " + r.table + " key " + (r.key.empty() ? "(none)" : r.key) + " (line " +
+                      std::to_string(r.line) + "): " + r.reason);
+    return out;
+}
+
+} // namespace wavelog::import::history
