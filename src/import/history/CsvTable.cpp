@@ -31,8 +31,8 @@ std::vector<CsvRow> records(const std::string& text) {
     std::vector<CsvRow> out;
     CsvRow row;
     std::string field;
-    bool quoted = false;     // inside quotes
-    bool wasQuoted = false;  // the field began with a quote
+    bool quoted = false;    // inside quotes
+    bool wasQuoted = false; // the field began with a quote
     bool fieldStarted = false;
     long line = 1;
     row.line = 1;

@@ -13,8 +13,8 @@
 #include "text/Excerpt.h"
 #include "text/TextCase.h"
 
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -230,8 +230,8 @@ void requireEmpty(db::dBase& db) {
     for (const char* table : {"Swimmers", "Meets", "Events", "Relay"})
         if (db::asInt(db.scalar(std::string("SELECT count(*) FROM ") + table)) > 0)
             throw ImportError(db.getPath(), 0,
-                              std::string("the history comes only into a new, empty database; this one has ") +
-                                  table + " already (create one with File > Create or wavelog-cli create)");
+                              std::string("the history comes only into a new, empty database; this one has ") + table +
+                                  " already (create one with File > Create or wavelog-cli create)");
     if (db::asInt(db.scalar("SELECT count(*) FROM Clubs WHERE ClubCode <> 'UN'")) > 0)
         throw ImportError(db.getPath(), 0,
                           "the history comes only into a new, empty database; this one has clubs already");
