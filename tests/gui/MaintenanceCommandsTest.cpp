@@ -78,6 +78,28 @@ TEST_F(CommandsTest, RemoveDuplicatesAndComputeAgesReportWhatTheyDid) {
     EXPECT_TRUE(MessageBox::takeShown().empty());
 }
 
+TEST_F(CommandsTest, ImportHistoryBringsAFolderIntoANewDatabaseAndRefusesAUsedOne) {
+    const auto history = m_dir / "history";
+    std::filesystem::create_directories(history);
+    wavelog::test::writeFile(history / "Clubs.csv", "ClubKey,ClubCode,ClubName\r\n5,\"OLD\",\"Old Club\"\r\n");
+    wavelog::test::writeFile(history / "Swimmers.csv",
+                             "SwimmerKey,Lastname,Firstname,ClubKey\r\n9,\"PAST\",\"PAM\",5\r\n");
+    // The window's database holds a club and a swimmer: the history is refused, nothing changes.
+    FileDialog::setNextFileName(QString::fromStdString((history / "Swimmers.csv").string()));
+    trigger(*m_window, "mnuImportHistory");
+    EXPECT_TRUE(onlyMessage(MessageBox::Kind::Warning).contains(QStringLiteral("new, empty database")));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Swimmers WHERE Lastname = 'PAST'"), 0);
+
+    db().execute("DELETE FROM Swimmers");
+    db().execute("DELETE FROM Clubs");
+    FileDialog::setNextFileName(QString::fromStdString((history / "Clubs.csv").string()));
+    trigger(*m_window, "mnuImportHistory");
+    const QString report = onlyMessage(MessageBox::Kind::Information);
+    EXPECT_TRUE(report.contains(QStringLiteral("Swimmers: 1 of 1 rows brought in"))) << report.toStdString();
+    EXPECT_EQ(count("SELECT SwimmerKey FROM Swimmers WHERE Lastname = 'PAST'"), 9);
+    EXPECT_TRUE(entries(child<QListWidget>(*m_window, "ClubList")).contains(QStringLiteral("OLD")));
+}
+
 TEST_F(CommandsTest, ConvertCommandsRewriteNamesAndTheListFollows) {
     trigger(*m_window, "mnuconvert");
     EXPECT_EQ(entries(child<QListWidget>(*m_window, "Swmrlist")), QStringList{"McDonald, Mary Ann"});

@@ -6,6 +6,8 @@
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
 #include "gui/main/Menu.h"
+#include "import/history/HistoryImport.h"
+#include "import/history/MdbExport.h"
 #include "people/ClubEmailImport.h"
 #include "people/Clubs.h"
 #include "people/Compaction.h"
@@ -17,6 +19,7 @@
 #include "reports/SwimmerKeyCount.h"
 #include "reports/TimeStandards.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 namespace wavelog::gui {
@@ -176,6 +179,30 @@ void MaintenanceCommands::statistics() {
     const auto firstClass = counts.find(1);
     MessageBox::information(&m_window, command,
                             QStringLiteral("Done: %1").arg(firstClass == counts.end() ? 0L : firstClass->second));
+}
+
+void MaintenanceCommands::importHistory() {
+    const QString command = QStringLiteral("Import history");
+    // A folder is chosen by any of its CSV files; an Access file by itself.
+    const QString file = chooseTextFile(
+        command, QStringLiteral("History (a CSV file of the folder, or an Access file)|*.csv;*.mdb;*.accdb"));
+    if (file.isEmpty() || !m_window.ensureOpen(command))
+        return;
+    const std::string source =
+        import::history::MdbExport::isAccessFile(fromQt(file)) ? fromQt(file) : fromQt(QFileInfo(file).absolutePath());
+    import::history::HistoryReport report;
+    {
+        BusyJob job(&m_window, m_window.statusLine(), command);
+        if (!runGuarded(&m_window, command,
+                        [&] { report = import::history::HistoryImport::runFrom(m_window.session(), source); }))
+            return;
+    }
+    m_window.fillClubs(Menu::ClubChoice::First);
+    QStringList lines;
+    for (const std::string& line : report.lines())
+        lines << toQt(line);
+    m_window.setStatus(QStringLiteral("History imported"));
+    MessageBox::information(&m_window, command, lines.join(QLatin1Char('\n')));
 }
 
 } // namespace wavelog::gui

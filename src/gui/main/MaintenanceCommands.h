@@ -28,6 +28,9 @@ public:
     void computeAges();
     void importEmails();
     void statistics();
+    // File > Import history: an old results database (a folder of CSV files, or an Access file read
+    // through mdbtools) into the open database, which must be new and empty.
+    void importHistory();
 
 private:
     QString chooseTextFile(const QString& title, const QString& filter);

@@ -154,6 +154,8 @@ void Menu::buildMenus() {
                 addMeet dialog(m_db, this);
                 dialog.exec();
             });
+    connect(addItem(file, QStringLiteral("Import &history"), QStringLiteral("mnuImportHistory")), &QAction::triggered,
+            maintenance, &MaintenanceCommands::importHistory);
     QMenu* upkeep = file->addMenu(QStringLiteral("Maintenance"));
     connect(addItem(upkeep, QStringLiteral("Remove duplicate times"), QStringLiteral("mnuremovedupes")),
             &QAction::triggered, maintenance, &MaintenanceCommands::removeDuplicates);
