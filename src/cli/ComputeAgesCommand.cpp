@@ -12,9 +12,8 @@ namespace {
 void setup(CLI::App& app, CliContext& context) {
     auto* command =
         app.add_subcommand("compute-ages", "Compute each swim's age from the swimmer's birthday and the meet date");
-    command->callback([&context] {
-        std::cout << reports::agesReport(reports::ComputeAges::run(context.database())) << "\n";
-    });
+    command->callback(
+        [&context] { std::cout << reports::agesReport(reports::ComputeAges::run(context.database())) << "\n"; });
 }
 
 RegisterCommand registered{setup};

@@ -284,10 +284,9 @@ void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, 
                        facts]() -> std::optional<db::Key> {
                           std::string initials = uss.initials;
                           bool found = false;
-                          const db::RecordSet row = m_swimmers.findSwimmer(last, first, club, initials, uss.birthCode,
-                                                                           ussId, found, facts);
-                          return found ? std::optional(static_cast<db::Key>(row.integer("SwimmerKey")))
-                                       : std::nullopt;
+                          const db::RecordSet row =
+                              m_swimmers.findSwimmer(last, first, club, initials, uss.birthCode, ussId, found, facts);
+                          return found ? std::optional(static_cast<db::Key>(row.integer("SwimmerKey"))) : std::nullopt;
                       });
         m_deferred.push_back({d0, entry, m_clubKey});
         m_lastDeferred = m_deferred.size() - 1;
@@ -480,8 +479,7 @@ void SdifImporter::relayLeg(const SdifRecord& g0) {
 }
 
 std::optional<db::Key> SdifImporter::legSwimmer(const std::string& fullName, const std::string& clubCode,
-                                                const UssNumber& uss,
-                                                const people::SwimmerFacts& facts) {
+                                                const UssNumber& uss, const people::SwimmerFacts& facts) {
     // The leg is looked up by its name as written and then, when that finds nobody, without a
     // middle initial: swimmers are stored without it (their D0 names lose it), so a leg swimmer
     // named "SMITH, JOHN A" would otherwise never be found.
@@ -491,8 +489,8 @@ std::optional<db::Key> SdifImporter::legSwimmer(const std::string& fullName, con
             break;
         std::string initials = uss.initials;
         bool found = false;
-        const db::RecordSet row = m_swimmers.findSwimmer(name.last, name.first, clubCode, initials, uss.birthCode,
-                                                         facts.ussId, found, facts);
+        const db::RecordSet row =
+            m_swimmers.findSwimmer(name.last, name.first, clubCode, initials, uss.birthCode, facts.ussId, found, facts);
         if (found)
             return static_cast<db::Key>(row.integer("SwimmerKey"));
     }

@@ -66,7 +66,7 @@ private:
     // A D0 of a swimmer not found, kept for the matching with the splits that follow it.
     struct Deferred {
         SdifRecord d0;
-        std::string entry; // the unmatched entry it waits for
+        std::string entry;   // the unmatched entry it waits for
         db::Key clubKey = 0; // the club the record was read under
         std::optional<SplitList> splits = std::nullopt;
         bool stored = false;

@@ -9,8 +9,9 @@ namespace wavelog::reports {
 namespace {
 
 // Rows whose swimmer and meet are stored and both carry their date: the age can be computed.
-constexpr const char* computable = "EXISTS (SELECT 1 FROM Swimmers s, Meets m WHERE s.SwimmerKey = Events.SwimmerKey "
-                                   "AND m.MeetKey = Events.MeetKey AND s.Birthday IS NOT NULL AND m.MeetDate IS NOT NULL)";
+constexpr const char* computable =
+    "EXISTS (SELECT 1 FROM Swimmers s, Meets m WHERE s.SwimmerKey = Events.SwimmerKey "
+    "AND m.MeetKey = Events.MeetKey AND s.Birthday IS NOT NULL AND m.MeetDate IS NOT NULL)";
 
 } // namespace
 

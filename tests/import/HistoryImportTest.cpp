@@ -148,7 +148,7 @@ TEST_F(HistoryImportTest, BrokenRowsAreRefusedWithTableKeyAndReasonAndTheRestCom
                              "31,\"SHORT, ROW\",\"SHORT\"\n"
                              "12,\"AGAIN, KEY\",\"AGAIN\",\"KEY\",,,,,,,,,,,,,3,,1,1\n";
     files["Events.csv"] += "105,1,100,1,999,4,3,60.00,1,12,2,0,1,,,\n" // names no swimmer
-                           "106,1,50,1,12,4,3,30.00,1,,2,105,,,,\n"   // split of a refused swim
+                           "106,1,50,1,12,4,3,30.00,1,,2,105,,,,\n"    // split of a refused swim
                            "107,1,100,1,12,9,3,61.00,1,12,2,0,1,,,\n"; // names no meet
     const HistoryReport report = HistoryImport::run(db, folder(files));
     std::map<std::string, std::string> refused; // "table key" -> reason

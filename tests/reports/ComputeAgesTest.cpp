@@ -24,8 +24,9 @@ TEST(ComputeAges, WholeYearsWhereBothDatesAreKnown) {
     EXPECT_EQ(result.computed, 1);
     EXPECT_EQ(result.kept, 3);
     EXPECT_EQ(result.keptWithoutAge, 1);
-    EXPECT_EQ(agesReport(result),
-              "Ages computed for 1 swims; 3 swims kept the age the file gave (no birthday or meet date), 1 of them none");
+    EXPECT_EQ(
+        agesReport(result),
+        "Ages computed for 1 swims; 3 swims kept the age the file gave (no birthday or meet date), 1 of them none");
     auto ages = db.openRecord("SELECT coalesce(Age, -1) AS Age FROM Events ORDER BY EventKey");
     std::vector<std::int64_t> got;
     for (; !ages.eof(); ages.moveNext())
