@@ -113,5 +113,25 @@ TEST_F(CliMaintenanceCommands, KeyCountAndEmails) {
     EXPECT_NE(mail.out.find("1 lines named no stored club"), std::string::npos) << mail.out;
 }
 
+TEST_F(CliMaintenanceCommands, ImportHistoryOfAFolderIntoANewDatabaseOnly) {
+    std::filesystem::create_directory(m_dir / "old");
+    writeFile(m_dir / "old" / "Clubs.csv", "ClubKey,ClubCode,ClubName\n4,\"ABC\",\"Alpha\"\n");
+    writeFile(m_dir / "old" / "Meets.csv", "MeetKey,MeetName,MeetDate\n2,\"Open\",\"05/21/03 00:00:00\"\n");
+    writeFile(m_dir / "old" / "Swimmers.csv", "SwimmerKey,Lastname,ClubKey\n6,\"SMITH\",4\n");
+    writeFile(m_dir / "old" / "Events.csv", "EventKey,SwimmerKey,MeetKey,SwimTime\n8,6,2,30.5\n9,7,2,31.5\n");
+    auto history = run({"import-history", "old"});
+    ASSERT_EQ(history.status, 0) << history.err;
+    EXPECT_NE(history.out.find("Events: 1 of 2 rows brought in"), std::string::npos) << history.out;
+    EXPECT_NE(history.out.find("Events key 9 (line 3): a swim naming no swimmer"), std::string::npos) << history.out;
+    EXPECT_EQ(count("SELECT count(*) FROM Meets WHERE MeetKey = 2 AND MeetDate = '2003-05-21'"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM Events WHERE EventKey = 8 AND SwimmerKey = 6"), 1);
+
+    // The second time the database is no longer new: refused, nothing changed.
+    auto again = run({"import-history", "old"});
+    EXPECT_EQ(again.status, 1);
+    EXPECT_NE(again.err.find("new, empty database"), std::string::npos) << again.err;
+    EXPECT_EQ(count("SELECT count(*) FROM Events"), 1);
+}
+
 } // namespace
 } // namespace wavelog::test
