@@ -177,6 +177,9 @@ TEST_F(HistoryImportTest, BrokenRowsAreRefusedWithTableKeyAndReasonAndTheRestCom
     const auto lines = report.lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Relay: no file Relay.csv, nothing brought in"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Refused: 7 rows"), lines.end());
+    const auto shortened = report.lines(2);
+    EXPECT_EQ(shortened.back(), "  and 5 more; wavelog-cli import-history lists every one");
+    EXPECT_EQ(shortened.size(), lines.size() - 4);
 }
 
 TEST_F(HistoryImportTest, ADatabaseInUseOrAFileWithoutItsKeyChangesNothing) {

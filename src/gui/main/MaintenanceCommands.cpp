@@ -181,6 +181,9 @@ void MaintenanceCommands::statistics() {
                             QStringLiteral("Done: %1").arg(firstClass == counts.end() ? 0L : firstClass->second));
 }
 
+// A message box shows a few dozen refused rows; the command line lists them all.
+constexpr std::size_t kRefusedShown = 30;
+
 void MaintenanceCommands::importHistory() {
     const QString command = QStringLiteral("Import history");
     // A folder is chosen by any of its CSV files; an Access file by itself.
@@ -199,7 +202,7 @@ void MaintenanceCommands::importHistory() {
     }
     m_window.fillClubs(Menu::ClubChoice::First);
     QStringList lines;
-    for (const std::string& line : report.lines())
+    for (const std::string& line : report.lines(kRefusedShown))
         lines << toQt(line);
     m_window.setStatus(QStringLiteral("History imported"));
     MessageBox::information(&m_window, command, lines.join(QLatin1Char('\n')));

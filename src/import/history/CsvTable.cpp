@@ -1,10 +1,8 @@
 #include "import/history/CsvTable.h"
 
-#include "import/ImportError.h"
 #include "text/Cp1252.h"
 #include "text/TextCase.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace wavelog::import::history {
@@ -25,101 +23,114 @@ bool isUtf8(const std::string& s) {
     return true;
 }
 
-// Splits the text into records of fields. A quoted field may hold commas, doubled quotes and line
-// breaks; a line break outside quotes ends the record, CR LF and LF alike.
-std::vector<CsvRow> records(const std::string& text) {
-    std::vector<CsvRow> out;
-    CsvRow row;
-    std::string field;
-    bool quoted = false;    // inside quotes
-    bool wasQuoted = false; // the field began with a quote
-    bool fieldStarted = false;
-    long line = 1;
-    row.line = 1;
-    const auto endField = [&] {
-        if (wasQuoted || !field.empty())
-            row.fields.emplace_back(field);
-        else
-            row.fields.emplace_back(std::nullopt);
-        field.clear();
-        wasQuoted = false;
-        fieldStarted = false;
-    };
-    const auto endRow = [&] {
-        endField();
-        // A line with nothing on it (a blank line, the end of the file) is no row.
-        if (!(row.fields.size() == 1 && !row.fields[0]))
-            out.push_back(row);
-        row = CsvRow{};
-        row.line = line + 1;
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (quoted) {
-            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                field += '"';
-                ++i;
-            } else if (c == '"') {
-                quoted = false;
-            } else {
-                if (c == '\n')
-                    ++line;
-                field += c;
-            }
-            continue;
-        }
-        if (c == '"' && !fieldStarted) {
-            quoted = wasQuoted = fieldStarted = true;
-        } else if (c == ',') {
-            endField();
-        } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            continue;
-        } else if (c == '\n') {
-            endRow();
-            ++line;
-        } else {
-            field += c;
-            fieldStarted = true;
-        }
-    }
-    if (fieldStarted || !row.fields.empty())
-        endRow();
-    return out;
-}
-
-} // namespace
-
-int CsvTable::column(const std::string& name) const {
+int columnOf(const std::vector<std::string>& header, const std::string& name) {
     for (std::size_t i = 0; i < header.size(); ++i)
         if (text::equalsNoCase(text::trimBlanks(header[i]), name))
             return static_cast<int>(i);
     return -1;
 }
 
-CsvTable CsvFile::parse(const std::string& raw) {
-    std::string text = raw;
-    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
-        text.erase(0, 3);
-    if (!isUtf8(text))
-        text = text::cp1252ToUtf8(text);
-    std::vector<CsvRow> rows = records(text);
-    CsvTable table;
-    if (rows.empty())
-        return table;
-    for (const auto& f : rows.front().fields)
-        table.header.push_back(f.value_or(""));
-    rows.erase(rows.begin());
-    table.rows = std::move(rows);
-    return table;
+constexpr int kEnd = std::char_traits<char>::eof();
+
+} // namespace
+
+CsvReader::CsvReader(std::istream& in) : m_in(in.rdbuf()) {
+    // Access may start a UTF-8 export with a byte-order mark.
+    if (m_in && m_in->sgetc() == 0xEF) {
+        std::string mark;
+        for (int i = 0; i < 3 && m_in->sgetc() != kEnd; ++i)
+            mark += static_cast<char>(m_in->sbumpc());
+        if (mark != "\xEF\xBB\xBF")
+            for (auto it = mark.rbegin(); it != mark.rend(); ++it)
+                m_in->sputbackc(*it);
+    }
+    CsvRow header;
+    if (record(header))
+        for (const auto& f : header.fields)
+            m_header.push_back(f.value_or(""));
 }
 
-CsvTable CsvFile::read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw ImportError(path, 0, "cannot be read");
-    std::ostringstream all;
-    all << in.rdbuf();
-    return parse(all.str());
+int CsvReader::column(const std::string& name) const {
+    return columnOf(m_header, name);
+}
+
+bool CsvReader::next(CsvRow& row) {
+    return record(row);
+}
+
+// One record: fields up to a line break outside quotes. Blank lines are passed over.
+bool CsvReader::record(CsvRow& row) {
+    if (!m_in)
+        return false;
+    for (;;) {
+        row.fields.clear();
+        row.line = m_line;
+        if (m_in->sgetc() == kEnd)
+            return false;
+        std::string field;
+        bool quoted = false, wasQuoted = false, started = false;
+        const auto endField = [&] {
+            if (!isUtf8(field))
+                field = text::cp1252ToUtf8(field);
+            if (wasQuoted || !field.empty())
+                row.fields.emplace_back(std::move(field));
+            else
+                row.fields.emplace_back(std::nullopt);
+            field.clear();
+            quoted = wasQuoted = started = false;
+        };
+        for (;;) {
+            const int c = m_in->sbumpc();
+            if (c == kEnd) {
+                endField();
+                break;
+            }
+            if (quoted) {
+                if (c == '"' && m_in->sgetc() == '"') {
+                    m_in->sbumpc();
+                    field += '"';
+                } else if (c == '"') {
+                    quoted = false;
+                } else {
+                    if (c == '\n')
+                        ++m_line;
+                    field += static_cast<char>(c);
+                }
+                continue;
+            }
+            if (c == '"' && !started) {
+                quoted = wasQuoted = started = true;
+            } else if (c == ',') {
+                endField();
+            } else if (c == '\r' && m_in->sgetc() == '\n') {
+                continue;
+            } else if (c == '\n') {
+                ++m_line;
+                endField();
+                break;
+            } else {
+                field += static_cast<char>(c);
+                started = true;
+            }
+        }
+        if (!(row.fields.size() == 1 && !row.fields[0]))
+            return true;
+    }
+}
+
+int CsvTable::column(const std::string& name) const {
+    return columnOf(header, name);
+}
+
+CsvTable CsvFile::parse(const std::string& text) {
+    std::istringstream in(text);
+    CsvReader reader(in);
+    CsvTable table;
+    table.header = reader.header();
+    CsvRow row;
+    while (reader.next(row))
+        table.rows.push_back(row);
+    return table;
 }
 
 } // namespace wavelog::import::history

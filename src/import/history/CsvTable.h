@@ -2,6 +2,7 @@
 // names, then one row a line. Both Access's text export and mdb-export (mdbtools) write this form.
 #pragma once
 
+#include <istream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,20 +15,39 @@ struct CsvRow {
     std::vector<std::optional<std::string>> fields;
 };
 
+// Reads a CSV stream row by row, so that a table of millions of swims never sits in memory whole.
+// A quoted field may hold commas, doubled quotes and line breaks; CR LF and LF end a row alike;
+// blank lines are no rows; a byte-order mark before the header is passed over. A field that is not
+// UTF-8 is taken as Windows-1252, which Access writes by default.
+class CsvReader {
+public:
+    // Reads the header line. The stream must outlive the reader.
+    explicit CsvReader(std::istream& in);
+
+    const std::vector<std::string>& header() const { return m_header; }
+    // The position of a column by name, without regard to case or blanks around it; -1 when none.
+    int column(const std::string& name) const;
+    // The next row; false at the end of the stream.
+    bool next(CsvRow& row);
+
+private:
+    bool record(CsvRow& row);
+
+    std::streambuf* m_in;
+    std::vector<std::string> m_header;
+    long m_line = 1;
+};
+
+// A whole table in memory, for small files and tests.
 struct CsvTable {
     std::vector<std::string> header;
     std::vector<CsvRow> rows;
 
-    // The position of a column by name, without regard to case; -1 when the header lacks it.
     int column(const std::string& name) const;
 };
 
 class CsvFile {
 public:
-    // Reads a whole file; throws ImportError naming the file when it cannot be read. Text that is
-    // not UTF-8 is taken as Windows-1252, which Access writes by default.
-    static CsvTable read(const std::string& path);
-    // The same from text already in memory.
     static CsvTable parse(const std::string& text);
 };
 

@@ -15,8 +15,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
-#include <set>
+#include <unordered_set>
 
 namespace wavelog::import::history {
 
@@ -51,7 +52,7 @@ std::optional<std::filesystem::path> fileOf(const std::filesystem::path& folder,
 
 class TableLoader {
 public:
-    TableLoader(db::dBase& db, HistoryReport& report, std::map<std::string, std::set<std::int64_t>>& keys)
+    TableLoader(db::dBase& db, HistoryReport& report, std::map<std::string, std::unordered_set<std::int64_t>>& keys)
         : m_db(db), m_report(report), m_keys(keys) {}
 
     void load(const std::string& table, const std::filesystem::path& path);
@@ -62,14 +63,24 @@ private:
         int field = -1;
     };
 
+    // What one table's rows go in by: its columns as the file has them and the insert statement.
+    struct Inserter {
+        std::string table;
+        std::size_t headerSize = 0;
+        std::vector<Mapped> mapped;
+        db::Statement insert;
+    };
+
     std::optional<db::Value> convert(const Mapped& m, const std::optional<std::string>& field, std::string& why) const;
+    // Checks one row and stores it, or refuses it with its reason.
+    void store(Inserter& into, const CsvRow& row, HistoryReport::TableCount& count);
     void refuse(const std::string& table, const std::string& key, long line, const std::string& reason) {
         m_report.refused.push_back({table, key, line, reason});
     }
 
     db::dBase& m_db;
     HistoryReport& m_report;
-    std::map<std::string, std::set<std::int64_t>>& m_keys;
+    std::map<std::string, std::unordered_set<std::int64_t>>& m_keys;
 };
 
 std::optional<db::Value> TableLoader::convert(const Mapped& m, const std::optional<std::string>& field,
@@ -120,18 +131,26 @@ void TableLoader::load(const std::string& table, const std::filesystem::path& pa
     HistoryReport::TableCount& count = m_report.tables.emplace_back();
     count.table = table;
     count.fileFound = true;
-    const CsvTable csv = CsvFile::read(path.string());
+    const auto open = [&path](std::ifstream& in) {
+        in.open(path, std::ios::binary);
+        if (!in)
+            throw ImportError(path.string(), 0, "cannot be read");
+    };
+    std::ifstream in;
+    open(in);
+    CsvReader reader(in);
+    const std::vector<std::string> header = reader.header();
     const std::string fileName = path.filename().string();
 
     std::vector<Mapped> mapped;
     for (const auto& info : db::Schema::columns(table)) {
-        const int field = csv.column(info.name);
+        const int field = reader.column(info.name);
         if (field >= 0)
             mapped.push_back({info, field});
         else if (info.kind == Kind::Key)
             throw ImportError(path.string(), 1, "the header names no " + info.name + " column");
     }
-    for (const auto& name : csv.header) {
+    for (const auto& name : header) {
         bool known = false;
         for (const auto& m : mapped)
             known = known || text::equalsNoCase(m.info.name, text::trimBlanks(name));
@@ -145,85 +164,94 @@ void TableLoader::load(const std::string& table, const std::filesystem::path& pa
         sql += (i ? ", " : "") + mapped[i].info.name;
         params += (i ? ", ?" : "?") + std::to_string(i + 1);
     }
-    db::Statement insert = m_db.prepare(sql + ") VALUES (" + params + ")");
-    std::set<std::int64_t>& keys = m_keys[table];
-    const auto references = referencesOf(table);
+    Inserter inserter{table, header.size(), mapped, m_db.prepare(sql + ") VALUES (" + params + ")")};
 
     // Splits and lead-offs come after every whole swim, so that each finds the swim it belongs to
-    // whatever the order of the file.
-    std::vector<const CsvRow*> order;
-    for (int pass = 0; pass < 2; ++pass)
-        for (const CsvRow& row : csv.rows) {
-            const int split = csv.column("SplitEventKey");
-            const bool isSplit = table == "Events" && split >= 0 && split < static_cast<int>(row.fields.size()) &&
-                                 row.fields[static_cast<std::size_t>(split)] &&
-                                 HistoryValue::whole(*row.fields[static_cast<std::size_t>(split)]).value_or(0) > 0;
-            if (isSplit == (pass == 1))
-                order.push_back(&row);
-        }
+    // whatever the order of the file: Events is read twice, whole swims first. The file is read
+    // row by row, never whole: a district's history holds millions of swims.
+    const int split = table == "Events" ? reader.column("SplitEventKey") : -1;
+    const auto isSplit = [split](const CsvRow& row) {
+        return split >= 0 && split < static_cast<int>(row.fields.size()) &&
+               row.fields[static_cast<std::size_t>(split)] &&
+               HistoryValue::whole(*row.fields[static_cast<std::size_t>(split)]).value_or(0) > 0;
+    };
+    CsvRow row;
+    while (reader.next(row))
+        if (!isSplit(row))
+            store(inserter, row, count);
+    if (split < 0)
+        return;
+    std::ifstream again;
+    open(again);
+    CsvReader second(again);
+    while (second.next(row))
+        if (isSplit(row))
+            store(inserter, row, count);
+}
 
-    for (const CsvRow* row : order) {
-        ++count.read;
-        const int keyField = mapped.front().field;
-        const std::string keyText = keyField < static_cast<int>(row->fields.size())
-                                        ? row->fields[static_cast<std::size_t>(keyField)].value_or("")
-                                        : std::string();
-        if (row->fields.size() != csv.header.size()) {
-            refuse(table, keyText, row->line,
-                   "the row has " + std::to_string(row->fields.size()) + " fields, the header " +
-                       std::to_string(csv.header.size()));
-            continue;
-        }
-        std::vector<db::Value> values;
-        std::string why;
-        for (const Mapped& m : mapped) {
-            auto value = convert(m, row->fields[static_cast<std::size_t>(m.field)], why);
-            if (!value)
-                break;
-            values.push_back(std::move(*value));
-        }
-        if (!why.empty()) {
-            refuse(table, keyText, row->line, why);
-            continue;
-        }
-        const auto* key = std::get_if<std::int64_t>(&values.front());
-        if (!key || *key <= 0) {
-            refuse(table, keyText, row->line, "no key");
-            continue;
-        }
-        if (keys.count(*key)) {
-            refuse(table, keyText, row->line, "a key that an earlier row has");
-            continue;
-        }
-        const auto valueOf = [&](const std::string& column) -> std::int64_t {
-            for (std::size_t i = 0; i < mapped.size(); ++i)
-                if (text::equalsNoCase(mapped[i].info.name, column))
-                    if (const auto* n = std::get_if<std::int64_t>(&values[i]))
-                        return *n;
-            return 0;
-        };
-        std::string orphan;
-        for (const Reference& r : references)
-            if (orphan.empty() && !m_keys[r.table].count(valueOf(r.column)))
-                orphan = std::string(r.reason) + " (" + r.column + " " + std::to_string(valueOf(r.column)) + ")";
-        const std::int64_t parent = table == "Events" ? valueOf("SplitEventKey") : 0;
-        if (orphan.empty() && parent > 0 && !keys.count(parent))
-            orphan = "a split or lead-off of swim " + std::to_string(parent) + ", which did not come in";
-        if (!orphan.empty()) {
-            refuse(table, keyText, row->line, orphan);
-            continue;
-        }
-        try {
-            insert.reset();
-            insert.bindAll(values);
-            insert.run();
-        } catch (const db::DbError& e) {
-            refuse(table, keyText, row->line, e.what());
-            continue;
-        }
-        keys.insert(*key);
-        ++count.broughtIn;
+void TableLoader::store(Inserter& into, const CsvRow& row, HistoryReport::TableCount& count) {
+    const std::string& table = into.table;
+    ++count.read;
+    const int keyField = into.mapped.front().field;
+    const std::string keyText = keyField < static_cast<int>(row.fields.size())
+                                    ? row.fields[static_cast<std::size_t>(keyField)].value_or("")
+                                    : std::string();
+    if (row.fields.size() != into.headerSize) {
+        refuse(table, keyText, row.line,
+               "the row has " + std::to_string(row.fields.size()) + " fields, the header " +
+                   std::to_string(into.headerSize));
+        return;
     }
+    std::vector<db::Value> values;
+    std::string why;
+    for (const Mapped& m : into.mapped) {
+        auto value = convert(m, row.fields[static_cast<std::size_t>(m.field)], why);
+        if (!value)
+            break;
+        values.push_back(std::move(*value));
+    }
+    if (!why.empty()) {
+        refuse(table, keyText, row.line, why);
+        return;
+    }
+    std::unordered_set<std::int64_t>& keys = m_keys[table];
+    const auto* key = std::get_if<std::int64_t>(&values.front());
+    if (!key || *key <= 0) {
+        refuse(table, keyText, row.line, "no key");
+        return;
+    }
+    if (keys.count(*key)) {
+        refuse(table, keyText, row.line, "a key that an earlier row has");
+        return;
+    }
+    const auto valueOf = [&](const std::string& column) -> std::int64_t {
+        for (std::size_t i = 0; i < into.mapped.size(); ++i)
+            if (text::equalsNoCase(into.mapped[i].info.name, column))
+                if (const auto* n = std::get_if<std::int64_t>(&values[i]))
+                    return *n;
+        return 0;
+    };
+    std::string orphan;
+    for (const Reference& r : referencesOf(table))
+        if (orphan.empty() && !m_keys[r.table].count(valueOf(r.column)))
+            orphan = std::string(r.reason) + " (" + r.column + " " + std::to_string(valueOf(r.column)) + ")";
+    const std::int64_t parent = table == "Events" ? valueOf("SplitEventKey") : 0;
+    if (orphan.empty() && parent > 0 && !keys.count(parent))
+        orphan = "a split or lead-off of swim " + std::to_string(parent) + ", which did not come in";
+    if (!orphan.empty()) {
+        refuse(table, keyText, row.line, orphan);
+        return;
+    }
+    try {
+        into.insert.reset();
+        into.insert.bindAll(values);
+        into.insert.run();
+    } catch (const db::DbError& e) {
+        refuse(table, keyText, row.line, e.what());
+        return;
+    }
+    keys.insert(*key);
+    ++count.broughtIn;
 }
 
 void requireEmpty(db::dBase& db) {
@@ -263,7 +291,7 @@ HistoryReport HistoryImport::run(db::dBase& db, const std::string& folder) {
     db::Transaction transaction(db);
     requireEmpty(db);
     HistoryReport report;
-    std::map<std::string, std::set<std::int64_t>> keys;
+    std::map<std::string, std::unordered_set<std::int64_t>> keys;
     TableLoader loader(db, report, keys);
     for (const std::string& table : tables()) {
         const auto path = fileOf(folder, table);
@@ -295,7 +323,7 @@ HistoryReport HistoryImport::runFrom(db::dBase& db, const std::string& source) {
     return run(db, folder.string());
 }
 
-std::vector<std::string> HistoryReport::lines() const {
+std::vector<std::string> HistoryReport::lines(std::size_t maxRefused) const {
     std::vector<std::string> out;
     for (const TableCount& t : tables) {
         if (!t.fileFound) {
@@ -310,9 +338,16 @@ std::vector<std::string> HistoryReport::lines() const {
     for (const std::string& note : notes)
         out.push_back(note);
     out.push_back("Refused: " + std::to_string(refused.size()) + " rows");
-    for (const RefusedRow& r : refused)
+    for (std::size_t i = 0; i < refused.size(); ++i) {
+        if (i == maxRefused) {
+            out.push_back("  and " + std::to_string(refused.size() - i) +
+                          " more; wavelog-cli import-history lists every one");
+            break;
+        }
+        const RefusedRow& r = refused[i];
         out.push_back("  " + r.table + " key " + (r.key.empty() ? "(none)" : r.key) + " (line " +
                       std::to_string(r.line) + "): " + r.reason);
+    }
     return out;
 }
 

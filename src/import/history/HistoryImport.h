@@ -3,6 +3,7 @@
 // folder of CSV files, one per table, named after the table (Swimmers.csv). All in one transaction.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,9 @@ struct HistoryReport {
     // Columns of a file that no table has, passed over ("Swimmers.csv: column Fax").
     std::vector<std::string> notes;
 
-    // The report as lines of text, as both front ends show it: what came in, then each refused row.
-    std::vector<std::string> lines() const;
+    // The report as lines of text, as both front ends show it: what came in, then each refused row,
+    // at most maxRefused of them and then a line saying how many more there are.
+    std::vector<std::string> lines(std::size_t maxRefused = static_cast<std::size_t>(-1)) const;
 };
 
 class HistoryImport {
