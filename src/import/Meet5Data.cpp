@@ -6,6 +6,7 @@
 #include "db/DbError.h"
 #include "db/dBase.h"
 #include "import/ClubAliasSession.h"
+#include "import/FileAge.h"
 #include "import/ImportError.h"
 #include "import/ImportInteraction.h"
 #include "import/MatchingSession.h"
@@ -97,6 +98,7 @@ ImportSummary Meet5Data::Import(const std::string& path, bool addUnmatched, Impo
     athleteLoop(addUnmatched);
     storeWaitingLegs(0);
     matchUnmatched();
+    FileAge::fillLeadOffs(m_db, m_meetKey);
     for (const WaitingLeg& leg : m_waitingLegs)
         if (!leg.stored)
             m_summary.passOver(passOver::legSwimmerNotFound);
@@ -312,18 +314,21 @@ void Meet5Data::storeSwims(int athleteNumber, db::Key swimmerKey, db::Key clubKe
     const db::Date fileBirthday = factsOf(m_records.athlete(athleteNumber)).birthday;
     const db::Date born = birthday.valid() ? birthday : fileBirthday;
     const int age = born.valid() && m_options.meetDate.valid() ? db::AgeGroup::calcAge(born, m_options.meetDate) : 0;
+    // Splits carry no age, except the file's one for a swimmer without a birthday, so that the
+    // rankings can place them as they place the swim.
+    const std::optional<int> splitAge = !birthday.valid() && age > 0 ? std::optional(age) : std::nullopt;
     forEachChosenEntry(athleteNumber, swimmerKey, clubKey, age,
-                       [this](const EntryRecord& entry, const MeetEventRow& event, const MeetChosenTime& chosen,
-                              const db::SwimRow& row) {
+                       [this, splitAge](const EntryRecord& entry, const MeetEventRow& event,
+                                        const MeetChosenTime& chosen, const db::SwimRow& row) {
                            const db::Key swimKey = m_events.add(row);
                            ++m_summary.individualSwims;
                            if (m_options.importSplits)
-                               storeSplits(entry, event, chosen, row, swimKey);
+                               storeSplits(entry, event, chosen, row, swimKey, splitAge);
                        });
 }
 
 void Meet5Data::storeSplits(const EntryRecord& entry, const MeetEventRow& event, const MeetChosenTime& chosen,
-                            const db::SwimRow& swim, db::Key swimKey) {
+                            const db::SwimRow& swim, db::Key swimKey, std::optional<int> splitAge) {
     if (entry.firstSplit <= 0)
         return;
     const SplitChain chain = m_records.splits(entry, chosen.splitKind);
@@ -349,7 +354,7 @@ void Meet5Data::storeSplits(const EntryRecord& entry, const MeetEventRow& event,
         row.swimTime = chain.times[static_cast<std::size_t>(split.position - 1)];
         row.strokeKey = split.strokeKey;
         row.distance = split.distance;
-        row.age = std::nullopt;
+        row.age = splitAge;
         row.splitEventKey = swimKey;
         m_events.add(row);
         ++m_summary.splits;

@@ -119,7 +119,7 @@ private:
                             Store store);
     void storeSwims(int athleteNumber, db::Key swimmerKey, db::Key clubKey, const db::Date& birthday);
     void storeSplits(const EntryRecord& entry, const MeetEventRow& event, const MeetChosenTime& chosen,
-                     const db::SwimRow& swim, db::Key swimKey);
+                     const db::SwimRow& swim, db::Key swimKey, std::optional<int> splitAge);
     void storeLegs(const EntryRecord& entry, const MeetEventRow& event, const MeetChosenTime& chosen,
                    const db::SwimRow& relay, db::Key relayKey);
     db::Key legSwimmer(int athleteNumber);

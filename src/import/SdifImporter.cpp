@@ -5,6 +5,7 @@
 #include "db/DbError.h"
 #include "db/dBase.h"
 #include "import/ClubAliasSession.h"
+#include "import/FileAge.h"
 #include "import/ImportError.h"
 #include "import/ImportInteraction.h"
 #include "import/MatchingSession.h"
@@ -80,6 +81,7 @@ ImportSummary SdifImporter::run(MeetHeading& heading) {
         warnOfNulBytes(reader.nulRecords());
     }
     matchUnmatched();
+    FileAge::fillLeadOffs(m_db, m_meetKey);
     m_interaction.progress({}, 1.0);
     return m_summary;
 }
@@ -351,6 +353,8 @@ std::optional<SdifImporter::StoredSwim> SdifImporter::storeSwim(const SdifRecord
     row.swimType = swim->swimType;
     row.splitEventKey = 0;
     swim->eventKey = m_events.add(row);
+    if (!birthday.valid() && row.age > 0)
+        swim->fileAge = row.age;
     ++m_summary.individualSwims;
     return swim;
 }
@@ -603,7 +607,9 @@ void SdifImporter::storeSplits(const SplitList& splits, const StoredSwim& swim, 
         row.clubKey = clubKey;
         row.swimTime = time;
         row.attached = swim.attached;
-        row.age = std::nullopt;
+        // Splits carry no age, except the file's one for a swimmer without a birthday, so that the
+        // rankings can place them as they place the swim.
+        row.age = swim.fileAge;
         row.swimType = swim.swimType;
         row.splitEventKey = swim.eventKey;
         m_events.add(row);

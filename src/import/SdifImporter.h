@@ -62,6 +62,8 @@ private:
         db::Key courseKey = 0;
         char round = 'F';
         bool splitsStored = false;
+        // The age the file gave, kept on the splits when the swimmer has no birthday.
+        std::optional<int> fileAge = std::nullopt;
     };
     // A D0 of a swimmer not found, kept for the matching with the splits that follow it.
     struct Deferred {

@@ -666,9 +666,15 @@ TEST_F(MeetImportTest, FilesThatCannotBeImportedAreRefusedBeforeAnythingIsStored
 }
 
 TEST_F(MeetImportTest, SwimmersWithoutABirthdayKeepTheAgeOfTheAthletesBirthDate) {
+    // The relay comes first in the file: the lead-off still gets the age of BOB's own swims.
+    const int team = folder.addAthlete({.first = "ABC", .last = "RELAY", .club = "ABC"});
     const int bobNo = folder.addAthlete({.first = "BOB", .last = "JONES", .sex = "M", .birth = 900513.0f});
     const int nil = folder.addAthlete({.first = "NED", .last = "NOBIRTH", .sex = "M", .birth = 0});
+    folder.addEntry(team, {.event = 3, .finals = 300.0f, .lineUp = folder.addLineUp(bobNo, 0, 0, 0)},
+                    {{35.0f, 3}, {70.0f, 3}, {110.0f, 3}, {150.0f, 3}});
     folder.addEntry(bobNo, {.event = 1, .prelim = 70.0f});
+    folder.addEntry(bobNo, {.event = 2, .finals = 150.0f}, {{35.0f, 3}, {70.0f, 3}, {110.0f, 3}, {150.0f, 3}});
+    options.importSplits = true;
     folder.addEntry(nil, {.event = 1, .prelim = 71.0f});
     for (const bool addUnmatched : {true, false}) {
         SCOPED_TRACE(addUnmatched ? "add unmatched" : "added at Close");
@@ -676,8 +682,11 @@ TEST_F(MeetImportTest, SwimmersWithoutABirthdayKeepTheAgeOfTheAthletesBirthDate)
         db.execute("DELETE FROM Meets");
         db.execute("DELETE FROM Swimmers WHERE Lastname = 'NOBIRTH'");
         const ImportSummary summary = runImport(addUnmatched);
-        // BOB is stored without a birthday: the athlete record's birth date gives his age.
-        EXPECT_EQ(count("SELECT Age FROM Events WHERE SwimmerKey = " + std::to_string(bob)), 10);
+        // BOB is stored without a birthday: the athlete record's birth date gives the age of his swims,
+        // of the split of his 200 and of his lead-off.
+        EXPECT_EQ(count("SELECT count(*) FROM Events WHERE Age = 10 AND SwimmerKey = " + std::to_string(bob)), 4);
+        EXPECT_EQ(count("SELECT count(*) FROM Events WHERE SplitEventKey > 0 AND SwimmerKey = " + std::to_string(bob)),
+                  2);
         EXPECT_EQ(count("SELECT e.Age FROM Events e JOIN Swimmers s USING (SwimmerKey) WHERE s.Lastname = 'NOBIRTH'"),
                   0);
         EXPECT_EQ(summary.swimmersAddedWithoutBirthday, 1);

@@ -134,6 +134,9 @@ TEST_F(SdifFileAgeAndCloseTest, CloseLeavesTheDatabaseAsAddUnmatchedDoes) {
     EXPECT_EQ(content(), expected);
     EXPECT_EQ(count("Swimmers", "Lastname = 'TWIN'"), 1);
     EXPECT_EQ(count("Swimmers", "Lastname = 'LONE'"), 2);
+    // TWIN has no birthday: his swim, its split and his lead-off all carry the file's age.
+    EXPECT_EQ(count("Events", "Age = 17 AND SwimmerKey = (SELECT SwimmerKey FROM Swimmers WHERE Lastname = 'TWIN')"),
+              3);
     EXPECT_EQ(closed.swimmersAddedUnmatched, added.swimmersAddedRegistered);
     EXPECT_EQ(closed.swimmersAddedWithoutBirthday, added.swimmersAddedWithoutBirthday);
     for (const auto& [label, value] :

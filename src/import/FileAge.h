@@ -1,0 +1,22 @@
+// The age a file gives for a swimmer without a birthday, on the relay lead-offs of a meet, which
+// carry no age of their own in the file.
+#pragma once
+
+#include "db/Value.h"
+
+namespace wavelog::db {
+class dBase;
+}
+
+namespace wavelog::import {
+
+class FileAge {
+public:
+    // Gives each lead-off row of the meet whose swimmer has no birthday the age the import stored
+    // with that swimmer's own swims of the meet (the file's age), when there is one above 0. Run at
+    // the end of an import, so that the order of swims and relays in the file does not matter.
+    // Lead-offs of swimmers with a birthday keep no age: compute-ages and the rankings use it.
+    static void fillLeadOffs(db::dBase& db, db::Key meetKey);
+};
+
+} // namespace wavelog::import
