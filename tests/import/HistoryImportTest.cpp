@@ -250,6 +250,40 @@ TEST(CsvFile, QuotesLineBreaksAndNullsAsBothToolsWriteThem) {
     EXPECT_EQ(t.column("c"), 2);
 }
 
+// Stand-ins for mdb-tables and mdb-export that list and print the tables of a folder, so that the
+// run of the two programs (argument lists, output into a temporary folder) is tried without
+// mdbtools on the machine.
+TEST_F(HistoryImportTest, AnAccessFileIsExportedByMdbtoolsIntoAFolderThatIsRemovedAfterwards) {
+    const std::string tables = folder(mdbExportFolder(), "tables");
+    const auto bin = dir / "bin";
+    std::filesystem::create_directories(bin);
+    wavelog::test::writeFile(bin / "mdb-tables",
+                             "#!/bin/sh\n[ \"$1\" = -1 ] || exit 2\n"
+                             "printf 'MSysObjects\\nClubs\\nSwimmers\\nMeets\\nEvents\\nRelay\\n'\n");
+    wavelog::test::writeFile(bin / "mdb-export", "#!/bin/sh\ncat \"" + tables + "/$2.csv\"\n");
+    for (const char* program : {"mdb-tables", "mdb-export"})
+        std::filesystem::permissions(bin / program, std::filesystem::perms::owner_all);
+    const auto file = dir / "Swim data.mdb"; // a blank in the name: no shell in between
+    wavelog::test::writeFile(file, "an Access file");
+    const auto scratch = dir / "tmp"; // the temporary folder goes here, where nothing else runs
+    std::filesystem::create_directories(scratch);
+    const std::string saved = std::getenv("PATH") ? std::getenv("PATH") : "";
+    const std::string savedTmp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    setenv("PATH", (bin.string() + ":" + saved).c_str(), 1);
+    setenv("TMPDIR", scratch.c_str(), 1);
+    const HistoryReport report = HistoryImport::runFrom(db, file.string());
+    setenv("PATH", saved.c_str(), 1);
+    if (savedTmp.empty())
+        unsetenv("TMPDIR");
+    else
+        setenv("TMPDIR", savedTmp.c_str(), 1);
+    EXPECT_TRUE(report.refused.empty());
+    EXPECT_EQ(report.swims, 1);
+    EXPECT_EQ(text("SELECT count(*) FROM Relay"), "2");
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path()))
+        EXPECT_EQ(entry.path().filename().string().rfind("wavelog-history-", 0), std::string::npos) << entry.path();
+}
+
 TEST(MdbExport, AnAccessFileWithoutMdbtoolsSaysHowToGetThem) {
     wavelog::test::TempDir dir;
     const auto file = dir / "old.mdb";
