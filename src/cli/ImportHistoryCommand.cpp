@@ -12,9 +12,10 @@ namespace {
 
 void setup(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
-        "import-history", "Bring an old results database into a new, empty database: a folder of CSV files, one per "
-                          "table (Clubs.csv, Swimmers.csv, Meets.csv, Events.csv, Relay.csv, as Access's text export "
-                          "or mdb-export write them), or an Access .mdb file when mdbtools is installed");
+        "import-history",
+        "Bring an old results database into a new, empty database: a folder of CSV files, one per "
+        "table (Clubs.csv, Swimmers.csv, Meets.csv, Events.csv, Relay.csv, MeetType.csv, as Access's text export "
+        "or mdb-export write them), or an Access .mdb file when mdbtools is installed");
     auto source = std::make_shared<std::string>();
     command->add_option("SOURCE", *source, "Folder of CSV files, or an .mdb file")->required();
     command->callback([&context, source] {

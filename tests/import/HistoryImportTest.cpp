@@ -43,6 +43,7 @@ Files mdbExportFolder() {
         {"Relay.csv", "RelayKey,EventKey,KidKey,LegNumber\n"
                       "1,103,17,1\n"
                       "2,103,12,2\n"},
+        {"MeetType.csv", "MeetTypeKey,MeetTypeName\n1,\"Local\"\n6,\"Masters\"\n"},
     };
 }
 
@@ -73,6 +74,7 @@ Files accessFolder() {
         {"Relay.csv", "\"RelayKey\",\"EventKey\",\"KidKey\",\"LegNumber\"\r\n"
                       "1,103,17,1.00\r\n"
                       "2,103,12,2.00\r\n"},
+        {"MeetType.csv", "\"MeetTypeKey\",\"MeetTypeName\"\r\n1,\"Local\"\r\n6,\"Masters\"\r\n"},
     };
 }
 
@@ -123,6 +125,10 @@ TEST_F(HistoryImportTest, BothExportFormatsBringInTheSameDistrictWithItsKeys) {
     EXPECT_EQ(text("SELECT MeetDate FROM Meets WHERE MeetKey = 4"), "2003-05-21");
     EXPECT_EQ(text("SELECT SwimTime FROM Events WHERE EventKey = 101"), "105.32");
     EXPECT_EQ(text("SELECT count(*) FROM Relay WHERE EventKey = 103"), "2");
+    EXPECT_EQ(text("SELECT group_concat(MeetTypeName, '/') FROM MeetType"),
+              "Local/High School/YMCA/Regional/Out of District/Masters");
+    const auto lines = report.lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "MeetType: 1 of 2 rows brought in (1 there already)"), lines.end());
     // The unattached club is there again, after the history's keys.
     EXPECT_EQ(text("SELECT ClubKey FROM Clubs WHERE ClubCode = 'UN'"), "8");
     // New rows go on after the history's keys.

@@ -220,6 +220,11 @@ void TableLoader::store(Inserter& into, const CsvRow& row, HistoryReport::TableC
         refuse(table, keyText, row.line, "no key");
         return;
     }
+    // The meet types every database is made with keep their rows; the ones the district added come in.
+    if (table == "MeetType" && db::asInt(m_db.scalar("SELECT count(*) FROM MeetType WHERE MeetTypeKey = ?1", *key))) {
+        ++count.alreadyThere;
+        return;
+    }
     if (keys.count(*key)) {
         refuse(table, keyText, row.line, "a key that an earlier row has");
         return;
@@ -280,7 +285,7 @@ void countEventKinds(db::dBase& db, HistoryReport& report) {
 } // namespace
 
 const std::vector<std::string>& HistoryImport::tables() {
-    static const std::vector<std::string> all = {"Clubs", "Swimmers", "Meets", "Events", "Relay"};
+    static const std::vector<std::string> all = {"MeetType", "Clubs", "Swimmers", "Meets", "Events", "Relay"};
     return all;
 }
 
@@ -331,7 +336,8 @@ std::vector<std::string> HistoryReport::lines(std::size_t maxRefused) const {
             continue;
         }
         out.push_back(t.table + ": " + std::to_string(t.broughtIn) + " of " + std::to_string(t.read) +
-                      " rows brought in");
+                      " rows brought in" +
+                      (t.alreadyThere > 0 ? " (" + std::to_string(t.alreadyThere) + " there already)" : ""));
     }
     out.push_back("Events brought in: " + std::to_string(swims) + " swims, " + std::to_string(relaySwims) +
                   " relay swims, " + std::to_string(splits) + " splits, " + std::to_string(leadOffs) + " lead-offs");

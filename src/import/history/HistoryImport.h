@@ -1,5 +1,6 @@
 // Brings the history of an old results database into a new, empty Wavelog database: its clubs,
-// swimmers, meets, swims (with their splits and relay lead-offs) and relay legs, keys kept, from a
+// swimmers, meets, swims (with their splits and relay lead-offs), relay legs and the meet types it
+// added to the five every database has, keys kept, from a
 // folder of CSV files, one per table, named after the table (Swimmers.csv). All in one transaction.
 #pragma once
 
@@ -27,8 +28,9 @@ struct HistoryReport {
         long read = 0;
         long broughtIn = 0;
         bool fileFound = false;
+        long alreadyThere = 0; // meet types a new database holds already (its five seed rows)
     };
-    std::vector<TableCount> tables; // Clubs, Swimmers, Meets, Events, Relay
+    std::vector<TableCount> tables; // MeetType, Clubs, Swimmers, Meets, Events, Relay
     // The Events rows brought in, by kind.
     long swims = 0, relaySwims = 0, splits = 0, leadOffs = 0;
     std::vector<RefusedRow> refused;

@@ -83,7 +83,8 @@ bool MdbExport::isAccessFile(const std::string& path) {
 
 std::string MdbExport::installHint() {
     return "reading an Access file needs mdb-tables and mdb-export of mdbtools (on Debian or Ubuntu: sudo apt-get "
-           "install mdbtools); or export each table (Clubs, Swimmers, Meets, Events, Relay) from Access as a CSV "
+           "install mdbtools); or export each table (Clubs, Swimmers, Meets, Events, Relay, MeetType) from Access as a "
+           "CSV "
            "file with its field names in the first row into one folder, and give that folder";
 }
 
