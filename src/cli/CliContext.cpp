@@ -1,6 +1,8 @@
 #include "cli/CliContext.h"
 
+#include "cli/NumberOption.h"
 #include "people/Compaction.h"
+#include "settings/SettingsLocation.h"
 #include "settings/Setup.h"
 
 #include <chrono>
@@ -16,9 +18,23 @@ std::string CliContext::databaseFile() const {
 }
 
 db::dBase& CliContext::database() {
+    return open(db::SchemaUpgrade::Allowed);
+}
+
+db::dBase& CliContext::readDatabase() {
+    return open(db::SchemaUpgrade::Refused);
+}
+
+void CliContext::protectInput(const std::string& file, const std::string& what) {
+    m_protected.push_back(std::make_unique<settings::ProtectedFiles::Guard>(
+        std::vector<settings::ProtectedFile>{{file, what + " this command reads"}}));
+}
+
+db::dBase& CliContext::open(db::SchemaUpgrade upgrade) {
     if (m_db.opened())
         return m_db;
     const std::string file = databaseFile();
+    const auto waitSeconds = numberOption("--wait", waitOption, 0, 24 * 60 * 60);
     // Another program (the desktop program, a second script) may hold the file for a while: say
     // what this one waits for, once, instead of failing at once or waiting silently.
     m_db.setBusyTimeout(std::chrono::seconds(waitSeconds));
@@ -28,7 +44,7 @@ db::dBase& CliContext::database() {
     });
     // A file that is not ours is refused by openDB with a message naming it; a held one with
     // DbBusy, which main reports naming the database.
-    const bool found = m_db.openDB(file);
+    const bool found = m_db.openDB(file, upgrade);
     // Not an invitation to start an empty database when the district's results may be in a backup.
     if (!found && std::filesystem::is_regular_file(people::Compaction::backupName(file)))
         throw CliError(file + ": no such database file, but the backup of a compaction lies beside it: " +
@@ -36,6 +52,9 @@ db::dBase& CliContext::database() {
     if (!found)
         throw CliError(file + ": no such database file (create one with \"wavelog-cli create PATH\", or name one "
                               "with --db)");
+    auto guarded = settings::ProtectedFiles::databaseFiles(file);
+    guarded.push_back({settings::settingsFile(), "the settings file"});
+    m_protected.push_back(std::make_unique<settings::ProtectedFiles::Guard>(guarded));
     return m_db;
 }
 

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "db/dBase.h"
+#include "settings/ProtectedFiles.h"
 
+#include <memory>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
@@ -35,14 +38,23 @@ class CliContext {
 public:
     // --db PATH; empty means the database that the settings name.
     std::string dbOption;
-    // --wait SECONDS: how long a command waits for another program that holds the database.
-    int waitSeconds = 30;
+    // --wait SECONDS: how long a command waits for another program that holds the database; read
+    // when the database is opened (0 to a day).
+    std::string waitOption = "30";
 
     // The results database file this run works on: --db, or Path + Filename + ".mdb" of wavelog.ini.
     std::string databaseFile() const;
 
-    // Opens that database (once); throws CliError naming the file when it is missing or not ours.
+    // Opens that database (once) for a command that changes it; a file of an older schema version is
+    // upgraded. Throws CliError naming the file when it is missing, DbError when it is not ours.
+    // From then on the database, its companion files and the settings file are refused as outputs.
     db::dBase& database();
+    // As database(), for a command that only reads: nothing is written to the file, and one that
+    // would need an upgrade is refused.
+    db::dBase& readDatabase();
+
+    // A file the running command reads: refused as an output of the same run.
+    void protectInput(const std::string& file, const std::string& what);
 
     // The file a database error of the running command is reported against: the one set by
     // reportFailuresAgainst, else the results database once it has been opened, else nothing.
@@ -55,7 +67,10 @@ public:
     void setStatus(int status) { m_status = status; }
 
 private:
+    db::dBase& open(db::SchemaUpgrade upgrade);
+
     db::dBase m_db;
+    std::vector<std::unique_ptr<settings::ProtectedFiles::Guard>> m_protected;
     std::string m_failurePlace;
     int m_status = exitStatus::done;
 };

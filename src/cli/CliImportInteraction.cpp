@@ -1,6 +1,7 @@
 #include "cli/CliImportInteraction.h"
 
 #include "cli/CliContext.h"
+#include "cli/NumberOption.h"
 #include "db/dBase.h"
 #include "people/Clubs.h"
 #include "text/TextCase.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <numeric>
 #include <unistd.h>
 
@@ -52,7 +54,7 @@ wavelog::import::ImportRequest ImportCommandOptions::request() const {
     request.meetName = name;
     request.location = location;
     request.course = course;
-    request.meetTypeKey = meetType;
+    request.meetTypeKey = static_cast<db::Key>(numberOption("--meet-type", meetType, 1, std::numeric_limits<db::Key>::max()));
     request.choice = import::choiceModeOf(times);
     request.addUnmatched = addUnmatched;
     request.addClubs = addClubs;
@@ -67,7 +69,7 @@ void addImportOptions(CLI::App& command, ImportCommandOptions& o) {
     command.add_option("--location", o.location, "Meet location (default: the file's)");
     command.add_option("--course", o.course, "YDS, LCM or SCM (default: the file's, YDS when it has none)")
         ->transform(CLI::IsMember({"YDS", "LCM", "SCM"}, CLI::ignore_case));
-    command.add_option("--meet-type", o.meetType, "Meet type key (default 1)")->check(CLI::PositiveNumber);
+    command.add_option("--meet-type", o.meetType, "Meet type key (default 1)");
     command.add_option("--times", o.times, "Times to import: fastest (default), prelim or final")
         ->check(CLI::IsMember({"fastest", "prelim", "final"}));
     command.add_flag("--add-unmatched", o.addUnmatched, "Add swimmers not found as registered swimmers");

@@ -32,7 +32,7 @@ struct ImportCommandOptions {
     std::string name;     // empty: the file's
     std::string location; // empty: the file's
     std::string course;   // empty: the file's, YDS when it gives none
-    int meetType = 1;
+    std::string meetType = "1"; // read by request(): a key from 1 up
     std::string times = "fastest";
     bool addUnmatched = false;
     bool addClubs = false;

@@ -4,6 +4,7 @@
 #include "cli/CommandRegistry.h"
 #include "cli/PathArguments.h"
 #include "people/ClubPages.h"
+#include "settings/OutputBatch.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -22,9 +23,12 @@ void setup(CLI::App& app, CliContext& context) {
     command->add_flag("--private", *keptPrivate,
                       "Full birth dates and USS numbers, for pages kept off the web (default: birth year only)");
     command->callback([&context, file, keptPrivate] {
-        people::ClubPages pages(context.database());
+        people::ClubPages pages(context.readDatabase());
+        // The list page and every club page are put in place together, once all are whole.
+        settings::OutputBatch outputs;
         const int clubs = pages.makeFiles(*file, *keptPrivate ? people::ClubPages::Privacy::Private
                                                               : people::ClubPages::Privacy::Public);
+        outputs.commit();
         std::cout << "Wrote " << *file << " and " << clubs << " club pages\n";
     });
 }

@@ -2,12 +2,14 @@
 // import added. Asks on the terminal first; without one, and without --yes, it only tells what would go.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
+#include "cli/NumberOption.h"
 #include "db/MeetList.h"
 #include "db/dBase.h"
 #include "text/TextCase.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <limits>
 #include <unistd.h>
 
 namespace wavelog::cli {
@@ -38,14 +40,15 @@ bool confirmedOnTerminal(const std::string& what) {
 void setup(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
         "delete-meet", "Delete a meet with its swims, splits, relay legs and the swimmers its import added");
-    auto key = std::make_shared<long long>(0);
+    auto key = std::make_shared<std::string>();
     auto yes = std::make_shared<bool>(false);
     command->add_option("KEY", *key, "The meet's key, as `meets` lists it")->required();
     command->add_flag("--yes", *yes, "Delete without asking");
     command->footer(changingCommandFooter);
     command->callback([&context, key, yes] {
+        // Read before the database is opened: a key no meet can have ends the command at once.
+        const auto meetKey = static_cast<db::Key>(numberOption("KEY", *key, 1, std::numeric_limits<db::Key>::max()));
         auto& db = context.database();
-        const auto meetKey = static_cast<db::Key>(*key);
         const std::string name = meetName(db, meetKey);
         const std::string what = whatGoes(name, db::MeetList::count(db, meetKey));
         if (!*yes && !confirmedOnTerminal(what)) {

@@ -15,7 +15,7 @@ namespace {
 void setup(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("info", "Show the schema version and the number of rows in each table");
     command->callback([&context] {
-        db::dBase& db = context.database();
+        db::dBase& db = context.readDatabase();
         std::cout << "Database: " << db.getPath() << "\n";
         std::cout << "Schema version: " << db::version(db).getVersion() << "\n";
         for (const auto& table : db::Schema::tableOrder()) {

@@ -21,7 +21,7 @@ std::string dateText(const std::optional<db::Date>& date) {
 void setup(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("meets", "List the stored meets with their keys and numbers of swims");
     command->callback([&context] {
-        auto& db = context.database();
+        auto& db = context.readDatabase();
         const auto swims = db::MeetList::swimCounts(db);
         std::printf("%6s  %-10s  %6s  %s\n", "Key", "Date", "Swims", "Meet");
         for (const auto& meet : db::MeetList::all(db)) {

@@ -9,10 +9,13 @@
 #include "printing/TextPrinter.h"
 #include "printing/TopTimeLists.h"
 #include "reports/FastestTimes.h"
+#include "settings/OutputBatch.h"
+#include "settings/ProtectedFiles.h"
+#include "settings/ReplacedFile.h"
 
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace wavelog::cli {
 namespace {
@@ -38,22 +41,25 @@ void printLists(db::dBase& db, const PrintOptions& o, const import::Meet& meet, 
 }
 
 void run(CliContext& context, const PrintOptions& o) {
-    db::dBase& db = context.database();
+    db::dBase& db = context.readDatabase();
+    context.protectInput(o.meetFile, "the meet file");
     const import::Meet meet = readMeetFile(o.meetFile, db);
+    // The lists and topkeys.txt are put in place together, once all are whole.
+    settings::OutputBatch outputs;
     if (!o.pdf.empty()) {
+        settings::ProtectedFiles::check(o.pdf);
         PdfOutput::print(o.pdf, [&](printing::Printer& printer) { printLists(db, o, meet, printer); });
+        outputs.commit();
         return;
     }
-    std::ofstream file;
-    if (!o.out.empty()) {
-        file.open(o.out, std::ios::binary | std::ios::trunc);
-        if (!file)
-            throw CliError(o.out + ": cannot create the output file");
-    }
-    printing::TextPrinter printer(o.out.empty() ? &std::cout : &file);
+    std::optional<settings::ReplacedFile> file;
+    if (!o.out.empty())
+        file.emplace(o.out);
+    printing::TextPrinter printer(file ? &file->stream() : &std::cout);
     printLists(db, o, meet, printer);
-    if (!o.out.empty() && !file.flush())
-        throw CliError(o.out + ": the lists could not be written completely");
+    if (file)
+        file->commit();
+    outputs.commit();
 }
 
 void setup(CLI::App& app, CliContext& context) {

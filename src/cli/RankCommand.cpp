@@ -46,7 +46,7 @@ void printTable(const std::vector<reports::RankingRow>& rows) {
 
 void run(CliContext& context, const reports::RankingRequest& request, bool csv) {
     const reports::RankingQuery query = reports::rankingQuery(request);
-    const auto rows = reports::RankingList::rank(context.database(), query);
+    const auto rows = reports::RankingList::rank(context.readDatabase(), query);
     if (csv)
         printCsv(rows);
     else

@@ -20,7 +20,8 @@ void setup(CLI::App& app, CliContext& context) {
     command->callback([&context, file] {
         reports::TimeStandards standards;
         standards.setFile(*file);
-        auto& db = context.database();
+        auto& db = context.readDatabase();
+        context.protectInput(*file, "the time standards file");
         Progress progress;
         reports::Statistics statistics(db, standards);
         statistics.setProgress([&progress](std::string_view name) { progress.show(name); });

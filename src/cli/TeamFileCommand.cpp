@@ -24,7 +24,8 @@ void setup(CLI::App& app, CliContext& context) {
     command->add_option("--course", *course, "YDS, LCM or SCM")->required();
     command->callback([&context, keyFile, course] {
         const db::Key courseKey = courseOption(*course);
-        reports::teamfile team(context.database());
+        reports::teamfile team(context.readDatabase());
+        context.protectInput(*keyFile, "the key file");
         const auto written =
             team.buildTeam(*keyFile, courseKey, std::filesystem::current_path(), reports::localToday());
         std::cout << "Wrote " << written.string() << "\n";

@@ -7,6 +7,7 @@
 #include "cli/ReportSupport.h"
 #include "reports/FastestTimes.h"
 #include "reports/ReportFile.h"
+#include "settings/OutputBatch.h"
 #include "reports/TopTimesPages.h"
 
 #include <CLI/CLI.hpp>
@@ -23,15 +24,19 @@ struct WebOptions {
 };
 
 void run(CliContext& context, const WebOptions& o) {
-    db::dBase& db = context.database();
+    db::dBase& db = context.readDatabase();
+    context.protectInput(o.meetFile, "the meet file");
     const import::Meet meet = readMeetFile(o.meetFile, db);
     {
+        // Every page, swtext.txt and the key files are put in place together, once all are whole.
+        settings::OutputBatch outputs;
         Progress progress;
         reports::FastestTimes ranking(db);
         ranking.setCourseKey(o.course.empty() ? meetCourseKey(meet) : courseOption(o.course));
         reports::TopTimesPages pages(ranking, meet);
         pages.setProgress([&progress](const std::string& event) { progress.show(event); });
         pages.makePages(o.folder, std::filesystem::current_path(), reports::localToday());
+        outputs.commit();
     }
     std::cout << "Wrote the pages of " << meet.numEvents() << " events to " << o.folder << "\n";
 }

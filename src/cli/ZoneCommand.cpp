@@ -2,56 +2,71 @@
 // individual event of the zone meet), with an optional printed report rendered as text.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
+#include "cli/NumberOption.h"
 #include "cli/PdfOutput.h"
 #include "cli/Progress.h"
 #include "cli/ReportSupport.h"
 #include "printing/TextPrinter.h"
 #include "reports/ZoneEntry.h"
+#include "settings/FileIdentity.h"
+#include "settings/OutputBatch.h"
+#include "settings/ProtectedFiles.h"
+#include "settings/ReplacedFile.h"
 
 #include <CLI/CLI.hpp>
-#include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace wavelog::cli {
 namespace {
 
 struct ZoneOptions {
     std::string meetFile;
-    int depth = reports::ZoneEntry::defaultDepth;
+    std::string depth = std::to_string(reports::ZoneEntry::defaultDepth);
     std::string file = reports::ZoneEntry::defaultFile;
     std::string report;
     std::string reportPdf;
 };
 
-int makeZoneFile(db::dBase& db, const ZoneOptions& o, const import::Meet& meet, printing::Printer* report) {
+int makeZoneFile(db::dBase& db, const ZoneOptions& o, int depth, const import::Meet& meet,
+                 printing::Printer* report) {
     Progress progress;
     reports::ZoneEntry zone(db, meet);
     zone.setProgress([&progress](const std::string& event) { progress.show(event); });
-    return zone.make_zone_file(o.depth, o.file, report);
+    return zone.make_zone_file(depth, o.file, report);
+}
+
+void refuseOneFileTwice(const std::string& a, const std::string& b) {
+    if (!b.empty() && settings::FileIdentity(a).sameFileAs(settings::FileIdentity(b)))
+        throw CliError(b + ": named both as the zone entry file and as the report");
 }
 
 void run(CliContext& context, const ZoneOptions& o) {
-    if (o.depth < 1)
-        throw CliError("--top " + std::to_string(o.depth) + ": the depth must be at least 1");
-    db::dBase& db = context.database();
+    // The depth dialog holds a 16-bit number; a depth below 1 would choose nobody.
+    const int depth = static_cast<int>(numberOption("--top", o.depth, 1, 32767));
+    refuseOneFileTwice(o.file, o.report);
+    refuseOneFileTwice(o.file, o.reportPdf);
+    db::dBase& db = context.readDatabase();
+    context.protectInput(o.meetFile, "the meet file");
     const import::Meet meet = readMeetFile(o.meetFile, db);
+    // The zone entry file and the report are put in place together, once both are whole: a run that
+    // fails leaves both old files as they were.
+    settings::OutputBatch outputs;
+    int written = 0;
     if (!o.reportPdf.empty()) {
-        int written = 0;
+        settings::ProtectedFiles::check(o.reportPdf);
         PdfOutput::print(o.reportPdf,
-                         [&](printing::Printer& printer) { written = makeZoneFile(db, o, meet, &printer); });
-        std::cout << "Wrote " << written << " swimmer keys to " << o.file << "\n";
-        return;
+                         [&](printing::Printer& printer) { written = makeZoneFile(db, o, depth, meet, &printer); });
+    } else {
+        std::optional<settings::ReplacedFile> report;
+        if (!o.report.empty())
+            report.emplace(o.report);
+        printing::TextPrinter printer(report ? &report->stream() : nullptr);
+        written = makeZoneFile(db, o, depth, meet, report ? &printer : nullptr);
+        if (report)
+            report->commit();
     }
-    std::ofstream reportOut;
-    if (!o.report.empty()) {
-        reportOut.open(o.report, std::ios::binary | std::ios::trunc);
-        if (!reportOut)
-            throw CliError(o.report + ": cannot create the report file");
-    }
-    printing::TextPrinter printer(&reportOut);
-    const int written = makeZoneFile(db, o, meet, o.report.empty() ? nullptr : &printer);
-    if (!o.report.empty() && !reportOut.flush())
-        throw CliError(o.report + ": the report could not be written completely");
+    outputs.commit();
     std::cout << "Wrote " << written << " swimmer keys to " << o.file << "\n";
 }
 

@@ -9,6 +9,7 @@
 #include "settings/ProgramVersion.h"
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <exception>
 #include <iostream>
 
@@ -26,6 +27,9 @@ std::string optionText(const wavelog::db::InputError& e) {
 
 int main(int argc, char** argv) {
     using namespace wavelog::cli;
+    // A file size limit (ulimit -f) then fails the write, which is reported naming the file, instead
+    // of killing the program halfway through a job.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     CLI::App app{"Wavelog: a swimming district's results database", "wavelog-cli"};
     app.require_subcommand(0, 1);
@@ -37,9 +41,8 @@ int main(int argc, char** argv) {
     CliContext context;
     app.add_option("--db", context.dbOption,
                    "Results database file (default: the one the settings file wavelog.ini names)");
-    app.add_option("--wait", context.waitSeconds,
-                   "Seconds to wait for another program that is using the database (default 30)")
-        ->check(CLI::NonNegativeNumber);
+    app.add_option("--wait", context.waitOption,
+                   "Seconds to wait for another program that is using the database (default 30)");
 
     for (const auto& setup : CommandRegistry::all())
         setup(app, context);

@@ -333,6 +333,13 @@ void Schema::createRelations(dBase& db) {
     transaction.commit();
 }
 
+std::vector<std::string> Schema::columnNames(std::string_view table) {
+    std::vector<std::string> names;
+    for (const auto& c : findTable(table).columns)
+        names.push_back(c.name);
+    return names;
+}
+
 int Schema::textSize(std::string_view tableName, std::string_view column) {
     for (const auto& c : findTable(tableName).columns)
         if (text::equalsNoCase(c.name, column))

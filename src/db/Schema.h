@@ -39,6 +39,9 @@ public:
     // True when Events holds the relation to that table ("Meets" or "Swimmers").
     static bool hasRelation(dBase& db, std::string_view parentTable);
 
+    // The columns of one of the schema's tables, in order.
+    static std::vector<std::string> columnNames(std::string_view table);
+
     // The size of a text column, or 0 when the column is not text.
     static int textSize(std::string_view table, std::string_view column);
 

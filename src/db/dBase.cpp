@@ -2,13 +2,16 @@
 
 #include "db/DbBusy.h"
 #include "db/DbError.h"
+#include "db/Schema.h"
 #include "db/SqlExtensions.h"
 #include "db/version.h"
 #include "text/TextCase.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sqlite3.h>
 #include <thread>
 
@@ -98,6 +101,84 @@ bool hasTable(sqlite3* db, std::string_view name) {
     if (isBusy(rc))
         throw DbBusy(file ? file : "");
     throw DbError(std::string(file ? file : "") + ": cannot read the list of tables: " + sqlite3_errstr(rc));
+}
+
+// The first column of the first row of a statement with up to two text parameters, or nothing when
+// there is no row; read errors as hasTable reports them.
+std::optional<std::string> firstText(sqlite3* db, const char* sql, std::string_view a, std::string_view b = {}) {
+    sqlite3_stmt* stmt = nullptr;
+    std::optional<std::string> text;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(stmt, 1, a.data(), static_cast<int>(a.size()), SQLITE_TRANSIENT);
+        if (sqlite3_bind_parameter_count(stmt) > 1)
+            sqlite3_bind_text(stmt, 2, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            const auto* bytes = sqlite3_column_text(stmt, 0);
+            text = bytes ? reinterpret_cast<const char*>(bytes) : "";
+        }
+    }
+    sqlite3_finalize(stmt);
+    if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+        return text;
+    const char* file = sqlite3_db_filename(db, "main");
+    if (isBusy(rc))
+        throw DbBusy(file ? file : "");
+    throw DbError(std::string(file ? file : "") + ": cannot read the database's tables: " + sqlite3_errstr(rc));
+}
+
+bool hasColumn(sqlite3* db, std::string_view table, std::string_view column) {
+    return firstText(db, "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2 COLLATE NOCASE", table, column)
+        .has_value();
+}
+
+// "1.2", "1.2-marked": the leading numbers; a version is newer when they are.
+bool newerThanCurrent(const std::string& stored) {
+    std::vector<long> numbers;
+    std::size_t i = 0;
+    while (i < stored.size() && std::isdigit(static_cast<unsigned char>(stored[i]))) {
+        long n = 0;
+        while (i < stored.size() && std::isdigit(static_cast<unsigned char>(stored[i])) && n < 100000)
+            n = n * 10 + (stored[i++] - '0');
+        numbers.push_back(n);
+        if (i + 1 < stored.size() && stored[i] == '.' && std::isdigit(static_cast<unsigned char>(stored[i + 1])))
+            ++i;
+        else
+            break;
+    }
+    return numbers > std::vector<long>{1, 2};
+}
+
+// Refuses, naming the file, anything that is not a Wavelog results database this program can work
+// on: a table or column of the schema missing (tables and columns beyond them are allowed: later
+// versions and other parts of the program add their own), no version row, a newer version. Returns
+// true when the file is of version 1.1 and needs the upgrade. Reads only.
+bool checkSchema(sqlite3* db, const std::string& fileName) {
+    const std::string foreign = fileName + ": not a Wavelog results database: ";
+    const bool hasVersion = hasTable(db, "Version");
+    for (const auto& table : Schema::tableOrder()) {
+        if (table == "Version" && !hasVersion)
+            continue;
+        if (!hasTable(db, table))
+            throw DbError(foreign + "it has no " + table + " table");
+        for (const auto& column : Schema::columnNames(table)) {
+            // Version 1.1 had no Age in Events; the upgrade adds it.
+            if (!hasVersion && table == "Events" && column == "Age")
+                continue;
+            if (!hasColumn(db, table, column))
+                throw DbError(foreign + "its " + table + " table has no " + column + " column");
+        }
+    }
+    if (!hasVersion)
+        return true;
+    const auto stored = firstText(db, "SELECT Vernum FROM Version ORDER BY vkey LIMIT 1", {});
+    if (!stored)
+        throw DbError(foreign + "its Version table holds no version row");
+    if (newerThanCurrent(*stored))
+        throw DbError(fileName + ": made by a newer Wavelog (schema version " + *stored + "); this program knows " +
+                      version::current() + " and leaves the file as it is");
+    return false;
 }
 
 } // namespace
@@ -214,15 +295,15 @@ void dBase::createDB(const std::string& baseName) {
     adopt(openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, m_busyTimeout), path);
 }
 
-bool dBase::openDB(const std::string& fileName) {
-    return open(fileName, SQLITE_OPEN_READWRITE);
+bool dBase::openDB(const std::string& fileName, SchemaUpgrade upgrade) {
+    return open(fileName, SQLITE_OPEN_READWRITE, upgrade);
 }
 
 bool dBase::openReadOnly(const std::string& fileName) {
-    return open(fileName, SQLITE_OPEN_READONLY);
+    return open(fileName, SQLITE_OPEN_READONLY, SchemaUpgrade::Refused);
 }
 
-bool dBase::open(const std::string& fileName, int flags) {
+bool dBase::open(const std::string& fileName, int flags, SchemaUpgrade upgrade) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fileName, ec))
         return false;
@@ -232,12 +313,18 @@ bool dBase::open(const std::string& fileName, int flags) {
     // closed by this process drops every lock the process holds on it (POSIX locks belong to the
     // process), and another session of this process may be in the middle of a change to it.
     sqlite3* db = nullptr;
+    bool needsUpgrade = false;
     try {
         db = openHandle(fileName, flags, m_busyTimeout);
         for (const char* table : {"Clubs", "Swimmers", "Meets", "Events"}) {
             if (!hasTable(db, table))
                 throw DbError(fileName + ": not a Wavelog results database: it has no " + table + " table");
         }
+        needsUpgrade = checkSchema(db, fileName);
+        if (needsUpgrade && upgrade == SchemaUpgrade::Refused)
+            throw DbError(fileName + ": a database of an older Wavelog (schema version 1.1); it is upgraded to " +
+                          version::current() +
+                          " only by a job that changes the database (nothing was written: this job only reads)");
     } catch (const DbBusy&) {
         sqlite3_close_v2(db); // a no-op for a handle that was never made
         throw DbBusy(fileName);
@@ -248,8 +335,18 @@ bool dBase::open(const std::string& fileName, int flags) {
         throw;
     }
     adopt(db, fileName);
+    // A job that only reads writes nothing, not even the look-up indexes an older file lacks.
+    if (upgrade == SchemaUpgrade::Refused)
+        return true;
     try {
         version::checkAndUpgrade(*this);
+    } catch (const DbBusy&) {
+        closeHandle();
+        throw;
+    } catch (const DbError& e) {
+        closeHandle();
+        const std::string what = needsUpgrade ? ": cannot upgrade it to schema version " : ": cannot update it to ";
+        throw DbError(fileName + what + version::current() + ": " + e.what() + " (nothing was changed)");
     } catch (...) {
         closeHandle();
         throw;

@@ -30,6 +30,12 @@ enum class TransactionKind {
     Read,
 };
 
+// Whether opening a file of an older schema version may upgrade it (a write).
+enum class SchemaUpgrade {
+    Allowed, // the upgrade runs as the file is opened, as one change
+    Refused, // a job that only reads: an older file is refused with a message, nothing is written
+};
+
 class dBase {
 public:
     dBase();
@@ -41,11 +47,14 @@ public:
     // and opens it. The tables are built by Schema. Throws DbError when the file cannot be made.
     void createDB(const std::string& baseName);
 
-    // Opens an existing results database and upgrades an older schema in place. Returns false and
-    // changes nothing when no file of that name exists. Throws DbError naming the file when it is
-    // not a results database (a Jet file, a text file, an empty file); the file is left as it was
-    // and a database open before stays open.
-    bool openDB(const std::string& fileName);
+    // Opens an existing results database and upgrades an older schema in place (when allowed).
+    // Returns false and changes nothing when no file of that name exists. Before anything is
+    // written, checks that the file is a Wavelog results database: the schema's tables and columns
+    // (more are allowed), the version row, a version not newer than this program's. Throws DbError
+    // naming the file when it is not one (a Jet file, a text file, another program's SQLite file),
+    // is newer, or needs an upgrade that is refused; the file is then left byte for byte as it
+    // was and a database open before stays open.
+    bool openDB(const std::string& fileName, SchemaUpgrade upgrade = SchemaUpgrade::Allowed);
 
     // As openDB, but the file is only read: for a database on a read-only medium or a copy that
     // must stay as it is. Rankings and exports work on it; a change fails with the engine's error.
@@ -133,7 +142,7 @@ private:
     Statement& cached(std::string_view sql);
     void closeHandle();
     void adopt(sqlite3* db, const std::string& path);
-    bool open(const std::string& fileName, int flags);
+    bool open(const std::string& fileName, int flags, SchemaUpgrade upgrade);
     void run(const std::string& sql, const char* what);
     static int onBusy(void* session, int attempt);
 

@@ -40,24 +40,10 @@ std::string printSingle(double value) {
     return (digits[0] == '-' ? "" : " ") + digits + " ";
 }
 
-namespace {
-
-std::optional<settings::ReplacedFile> replacedFile(const std::filesystem::path& path, ReportFile::Mode mode) {
-    if (mode == ReportFile::Mode::Append)
-        return std::nullopt;
-    return std::optional<settings::ReplacedFile>(std::in_place, path);
-}
-
-} // namespace
-
 ReportFile::ReportFile(const std::filesystem::path& path, Mode mode)
-    : m_path(path), m_replaced(replacedFile(path, mode)), m_out(m_replaced ? m_replaced->stream() : m_appended) {
-    if (m_replaced)
-        return;
-    m_appended.open(path, std::ios::binary | std::ios::app);
-    if (!m_appended)
-        throw std::runtime_error(path.string() + ": cannot create the file");
-}
+    : m_path(path),
+      m_file(path, mode == Mode::Append ? settings::ReplacedFile::Start::OldContent : settings::ReplacedFile::Start::Empty),
+      m_out(m_file.stream()) {}
 
 void ReportFile::write(std::string_view text) {
     const std::string bytes = text::utf8ToCp1252(text);
@@ -85,17 +71,7 @@ void ReportFile::atColumn(int column) {
 }
 
 void ReportFile::close() {
-    if (m_replaced) {
-        m_replaced->commit();
-        return;
-    }
-    if (!m_out.is_open())
-        return;
-    m_out.flush();
-    const bool ok = static_cast<bool>(m_out);
-    m_out.close();
-    if (!ok)
-        throw std::runtime_error(m_path.string() + ": the file could not be written completely");
+    m_file.commit();
 }
 
 } // namespace wavelog::reports

@@ -6,8 +6,7 @@
 #include "settings/ReplacedFile.h"
 
 #include <filesystem>
-#include <fstream>
-#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -31,8 +30,9 @@ public:
     enum class Mode { Replace, Append };
 
     // Creates (or, in Append mode, extends) the file; throws std::runtime_error naming it when it
-    // cannot be opened. In Replace mode the file appears under its name only when close() is
-    // reached (settings::ReplacedFile), so a job that fails or stops halfway leaves no cut-off file.
+    // cannot be opened or is a protected file. In either mode the file changes only when close() is
+    // reached (settings::ReplacedFile: an appended file is its old bytes and the new ones, put in
+    // place whole), so a job that fails or stops halfway leaves no cut-off file.
     explicit ReportFile(const std::filesystem::path& path, Mode mode = Mode::Replace);
 
     // UTF-8 text, written in Windows-1252 (characters it lacks become '?').
@@ -57,9 +57,8 @@ public:
 
 private:
     std::filesystem::path m_path;
-    std::optional<settings::ReplacedFile> m_replaced; // Replace mode
-    std::ofstream m_appended;                         // Append mode
-    std::ofstream& m_out;
+    settings::ReplacedFile m_file;
+    std::ostream& m_out;
     int m_column = 1; // column of the next character
 };
 

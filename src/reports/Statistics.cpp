@@ -3,6 +3,7 @@
 #include "db/Dates.h"
 #include "db/dBase.h"
 #include "reports/TimeStandards.h"
+#include "settings/ReplacedFile.h"
 #include "settings/file.h"
 
 #include <algorithm>
@@ -60,9 +61,8 @@ std::string Statistics::fileFor(const std::string& standardsFile) {
 }
 
 void Statistics::write(const std::string& file, const Counts& counts) {
-    std::ofstream out(file, std::ios::binary);
-    if (!out)
-        throw std::runtime_error(file + ": cannot be written");
+    settings::ReplacedFile replaced(file);
+    std::ostream& out = replaced.stream();
     const int first = counts.empty() ? 0 : std::min(0, counts.begin()->first);
     const int last = counts.empty() ? 20 : std::max(20, counts.rbegin()->first);
     for (int key = first; key <= last; ++key) {
@@ -71,9 +71,7 @@ void Statistics::write(const std::string& file, const Counts& counts) {
         const auto it = counts.find(key);
         out << line << printNumber(it == counts.end() ? 0 : it->second) << "\r\n";
     }
-    out.close();
-    if (!out)
-        throw std::runtime_error(file + ": cannot be written");
+    replaced.commit();
 }
 
 } // namespace wavelog::reports

@@ -3,6 +3,7 @@
 #include "settings/ProgramFolder.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -58,12 +59,13 @@ bool folderWritable(const std::filesystem::path& folder) {
     // refuse the write, so the folder is asked the way the settings file will ask it.
     if (::access(folder.c_str(), W_OK) != 0)
         return false;
+    // Made new and exclusively: a file or link someone left under the probe's name is never opened
+    // nor, when the probe fails, removed.
     const auto probe = folder / (".wavelog-write-test-" + std::to_string(::getpid()));
-    {
-        std::ofstream out(probe);
-        if (!out)
-            return false;
-    }
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
     std::error_code ec;
     std::filesystem::remove(probe, ec);
     return true;
