@@ -5,9 +5,9 @@
 #include "settings/ProtectedFiles.h"
 
 #include <memory>
-#include <vector>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace wavelog::cli {
 

@@ -54,7 +54,8 @@ wavelog::import::ImportRequest ImportCommandOptions::request() const {
     request.meetName = name;
     request.location = location;
     request.course = course;
-    request.meetTypeKey = static_cast<db::Key>(numberOption("--meet-type", meetType, 1, std::numeric_limits<db::Key>::max()));
+    request.meetTypeKey =
+        static_cast<db::Key>(numberOption("--meet-type", meetType, 1, std::numeric_limits<db::Key>::max()));
     request.choice = import::choiceModeOf(times);
     request.addUnmatched = addUnmatched;
     request.addClubs = addClubs;

@@ -29,9 +29,9 @@ namespace wavelog::cli {
 // The options every import command takes, as given on the command line.
 struct ImportCommandOptions {
     std::string file;
-    std::string name;     // empty: the file's
-    std::string location; // empty: the file's
-    std::string course;   // empty: the file's, YDS when it gives none
+    std::string name;           // empty: the file's
+    std::string location;       // empty: the file's
+    std::string course;         // empty: the file's, YDS when it gives none
     std::string meetType = "1"; // read by request(): a key from 1 up
     std::string times = "fastest";
     bool addUnmatched = false;

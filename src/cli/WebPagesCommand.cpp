@@ -7,8 +7,8 @@
 #include "cli/ReportSupport.h"
 #include "reports/FastestTimes.h"
 #include "reports/ReportFile.h"
-#include "settings/OutputBatch.h"
 #include "reports/TopTimesPages.h"
+#include "settings/OutputBatch.h"
 
 #include <CLI/CLI.hpp>
 #include <filesystem>

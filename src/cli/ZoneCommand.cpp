@@ -28,8 +28,7 @@ struct ZoneOptions {
     std::string reportPdf;
 };
 
-int makeZoneFile(db::dBase& db, const ZoneOptions& o, int depth, const import::Meet& meet,
-                 printing::Printer* report) {
+int makeZoneFile(db::dBase& db, const ZoneOptions& o, int depth, const import::Meet& meet, printing::Printer* report) {
     Progress progress;
     reports::ZoneEntry zone(db, meet);
     zone.setProgress([&progress](const std::string& event) { progress.show(event); });

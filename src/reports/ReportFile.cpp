@@ -41,8 +41,8 @@ std::string printSingle(double value) {
 }
 
 ReportFile::ReportFile(const std::filesystem::path& path, Mode mode)
-    : m_path(path),
-      m_file(path, mode == Mode::Append ? settings::ReplacedFile::Start::OldContent : settings::ReplacedFile::Start::Empty),
+    : m_path(path), m_file(path, mode == Mode::Append ? settings::ReplacedFile::Start::OldContent
+                                                      : settings::ReplacedFile::Start::Empty),
       m_out(m_file.stream()) {}
 
 void ReportFile::write(std::string_view text) {
