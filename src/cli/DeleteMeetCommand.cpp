@@ -27,6 +27,17 @@ std::string whatGoes(const std::string& name, const db::MeetDeletion& counts) {
            " relay legs, " + std::to_string(counts.swimmers) + " swimmers the import added";
 }
 
+// The swimmers the import added that stay, because they were registered or edited since.
+std::string whatStays(const db::MeetDeletion& counts) {
+    if (counts.keptSwimmers.empty())
+        return {};
+    std::string names;
+    for (const auto& name : counts.keptSwimmers)
+        names += (names.empty() ? "" : ", ") + name;
+    return "\nKept " + std::to_string(counts.keptSwimmers.size()) +
+           " swimmers the import added, changed since (registered or edited): " + names;
+}
+
 bool confirmedOnTerminal(const std::string& what) {
     if (!isatty(STDIN_FILENO) || !isatty(STDERR_FILENO))
         return false;
@@ -50,14 +61,15 @@ void setup(CLI::App& app, CliContext& context) {
         const auto meetKey = static_cast<db::Key>(numberOption("KEY", *key, 1, std::numeric_limits<db::Key>::max()));
         auto& db = context.database();
         const std::string name = meetName(db, meetKey);
-        const std::string what = whatGoes(name, db::MeetList::count(db, meetKey));
+        const auto planned = db::MeetList::count(db, meetKey);
+        const std::string what = whatGoes(name, planned) + whatStays(planned);
         if (!*yes && !confirmedOnTerminal(what)) {
             std::cout << what << "\nNothing was deleted: answer y, or run again with --yes to delete it\n";
             context.setStatus(exitStatus::notCommitted);
             return;
         }
         const auto done = db::MeetList::remove(db, meetKey);
-        std::cout << "Deleted " << whatGoes(name, done) << "\n";
+        std::cout << "Deleted " << whatGoes(name, done) << whatStays(done) << "\n";
     });
 }
 

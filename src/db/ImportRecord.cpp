@@ -2,6 +2,9 @@
 
 #include "db/Schema.h"
 #include "db/dBase.h"
+#include "text/TextCase.h"
+
+#include <cstdint>
 
 namespace wavelog::db {
 namespace {
@@ -36,6 +39,61 @@ constexpr const char* unnamedSwimmers =
     "                 WHERE r.KidKey = a.RowKey AND e.MeetKey IS NOT ?1)\n"
     " AND NOT EXISTS (SELECT 1 FROM Records c WHERE c.SwimmerKey = a.RowKey)";
 
+// A swimmer row as the import left it is remembered by a fingerprint of its columns (in the After
+// column of its record row): a row that differs at deletion was registered or edited since, and
+// stays. The schema's columns only, so a column another part of the program adds changes nothing.
+std::string rowText() {
+    std::string sql;
+    for (const auto& column : Schema::columnNames("Swimmers"))
+        if (column != "SwimmerKey")
+            sql += (sql.empty() ? "" : " || char(31) || ") + std::string("quote(s.") + column + ")";
+    return sql;
+}
+
+// 60 bits of FNV-1a, as 15 hexadecimal digits (the width of the After column).
+std::string fingerprint(const std::string& row) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : row) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string text(15, '0');
+    for (int i = 14; i >= 0; --i, hash >>= 4)
+        text[static_cast<std::size_t>(i)] = digits[hash & 0xF];
+    return text;
+}
+
+struct Candidate {
+    Key swimmer = 0;
+    std::string name;
+    bool changed = false;
+};
+
+// The swimmers the meet's import added that nothing else names, each with whether it changed.
+std::vector<Candidate> candidates(dBase& db, Key meetKey) {
+    std::vector<Candidate> found;
+    if (!db.tableExists(recordTable))
+        return found;
+    auto rows = db.openRecord("SELECT a.RowKey, a.After, s.Firstname, s.Lastname, " + rowText() +
+                                  " AS RowText FROM ImportAdded a JOIN Swimmers s ON s.SwimmerKey = a.RowKey "
+                                  "WHERE a.RowKey IN (SELECT a.RowKey " +
+                                  std::string(unnamedSwimmers) +
+                                  ") AND a.MeetKey = ?1 AND a.TableName = 'Swimmers' "
+                                  "ORDER BY a.RowKey",
+                              meetKey);
+    for (; !rows.eof(); rows.moveNext()) {
+        Candidate c;
+        c.swimmer = static_cast<Key>(rows.integer("RowKey"));
+        const std::string name = text::trimBlanks(rows.text("Firstname") + " " + rows.text("Lastname"));
+        c.name = name + (name.empty() ? "" : " ") + "(key " + std::to_string(c.swimmer) + ")";
+        const Value stored = rows.value("After");
+        c.changed = !isNull(stored) && asText(stored) != fingerprint(rows.text("RowText"));
+        found.push_back(std::move(c));
+    }
+    return found;
+}
+
 } // namespace
 
 ImportRecord::ImportRecord(dBase& db) : m_db(db) {
@@ -68,6 +126,13 @@ void ImportRecord::keep(Key meetKey) {
         m_db.execute("INSERT INTO ImportAdded (MeetKey, TableName, RowKey) SELECT ?1, 'Swimmers', SwimmerKey "
                      "FROM Swimmers WHERE SwimmerKey > ?2 ORDER BY SwimmerKey",
                      meetKey, m_lastSwimmer);
+        auto rows = m_db.openRecord("SELECT s.SwimmerKey, " + rowText() +
+                                        " AS RowText FROM Swimmers s WHERE s.SwimmerKey > ?1 ORDER BY s.SwimmerKey",
+                                    m_lastSwimmer);
+        for (; !rows.eof(); rows.moveNext())
+            m_db.execute("UPDATE ImportAdded SET After = ?1 WHERE MeetKey = ?2 AND TableName = 'Swimmers' AND "
+                         "RowKey = ?3",
+                         fingerprint(rows.text("RowText")), meetKey, rows.integer("SwimmerKey"));
         m_db.execute("INSERT INTO ImportAdded (MeetKey, TableName, RowKey) SELECT ?1, 'Clubs', ClubKey "
                      "FROM Clubs WHERE ClubKey > ?2 ORDER BY ClubKey",
                      meetKey, m_lastClub);
@@ -80,9 +145,18 @@ void ImportRecord::keep(Key meetKey) {
 }
 
 long ImportRecord::swimmersToGo(dBase& db, Key meetKey) {
-    if (!db.tableExists(recordTable))
-        return 0;
-    return static_cast<long>(asInt(db.scalar(std::string("SELECT COUNT(*) ") + unnamedSwimmers, meetKey)));
+    long going = 0;
+    for (const auto& c : candidates(db, meetKey))
+        going += c.changed ? 0 : 1;
+    return going;
+}
+
+std::vector<std::string> ImportRecord::swimmersKept(dBase& db, Key meetKey) {
+    std::vector<std::string> kept;
+    for (const auto& c : candidates(db, meetKey))
+        if (c.changed)
+            kept.push_back(c.name);
+    return kept;
 }
 
 ImportTakenBack ImportRecord::takeBack(dBase& db, Key meetKey) {
@@ -98,8 +172,12 @@ ImportTakenBack ImportRecord::takeBack(dBase& db, Key meetKey) {
         "AND Nickname IS (SELECT a.After FROM ImportAdded a WHERE a.MeetKey = ?1 AND a.TableName = 'Nickname' AND "
         "a.RowKey = Swimmers.SwimmerKey)",
         meetKey);
-    done.swimmers = db.execute(
-        std::string("DELETE FROM Swimmers WHERE SwimmerKey IN (SELECT a.RowKey ") + unnamedSwimmers + ")", meetKey);
+    for (const auto& c : candidates(db, meetKey)) {
+        if (c.changed)
+            done.keptSwimmers.push_back(c.name);
+        else
+            done.swimmers += db.execute("DELETE FROM Swimmers WHERE SwimmerKey = ?1", c.swimmer);
+    }
     done.clubs = db.execute("DELETE FROM Clubs WHERE ClubKey IN (SELECT a.RowKey FROM ImportAdded a WHERE a.MeetKey = "
                             "?1 AND a.TableName = 'Clubs') "
                             "AND NOT EXISTS (SELECT 1 FROM Swimmers s WHERE s.ClubKey = Clubs.ClubKey) "

@@ -5,6 +5,9 @@
 
 #include "db/Value.h"
 
+#include <string>
+#include <vector>
+
 namespace wavelog::db {
 
 class dBase;
@@ -14,6 +17,9 @@ struct ImportTakenBack {
     long swimmers = 0;  // swimmer rows the import added that nothing named any more
     long clubs = 0;     // club rows the import added that nothing named any more
     long nicknames = 0; // nicknames set back to what they were before the import
+    // Swimmers the import added that are kept although nothing else names them, because their row
+    // changed after the import (registered, edited): "First Last (key N)", in key order.
+    std::vector<std::string> keptSwimmers;
 };
 
 class ImportRecord {
@@ -32,12 +38,16 @@ public:
     void keep(Key meetKey);
 
     // How many swimmer rows deleting the meet would remove: those the import of the meet added
-    // that no swim or relay leg of another meet names.
+    // that no swim or relay leg of another meet names, and whose row is as the import left it.
     static long swimmersToGo(dBase& db, Key meetKey);
+    // The swimmers the import added that nothing else names but that deleting the meet keeps,
+    // because their row changed since the import; as ImportTakenBack::keptSwimmers.
+    static std::vector<std::string> swimmersKept(dBase& db, Key meetKey);
 
     // Called when the meet's swims and relay legs are gone, in the deletion's transaction: deletes
-    // the recorded swimmers and clubs nothing names any more, gives back the nicknames the import
-    // filled in (unless changed since), and forgets the meet's record.
+    // the recorded swimmers nothing names any more and whose row is as the import left it (a row
+    // recorded before fingerprints were kept counts as unchanged), the clubs nothing names, gives back the nicknames
+    // the import filled in (unless changed since), and forgets the meet's record.
     static ImportTakenBack takeBack(dBase& db, Key meetKey);
 
 private:

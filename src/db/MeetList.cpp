@@ -89,6 +89,7 @@ MeetDeletion MeetList::count(dBase& db, Key meetKey) {
     counts.swims = static_cast<long>(asInt(db.scalar("SELECT COUNT(*) FROM Events WHERE MeetKey = ?1", meetKey)));
     counts.relayLegs = static_cast<long>(asInt(db.scalar(std::string("SELECT COUNT(*) ") + relayLegsOfMeet, meetKey)));
     counts.swimmers = ImportRecord::swimmersToGo(db, meetKey);
+    counts.keptSwimmers = ImportRecord::swimmersKept(db, meetKey);
     return counts;
 }
 
@@ -101,6 +102,7 @@ MeetDeletion MeetList::remove(dBase& db, Key meetKey) {
     const ImportTakenBack takenBack = ImportRecord::takeBack(db, meetKey);
     counts.swimmers = takenBack.swimmers;
     counts.clubs = takenBack.clubs;
+    counts.keptSwimmers = takenBack.keptSwimmers;
     transaction.commit();
     return counts;
 }

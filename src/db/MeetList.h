@@ -30,6 +30,9 @@ struct MeetDeletion {
     long relayLegs = 0; // Relay rows naming one of those relay swims
     long swimmers = 0;  // swimmer rows the meet's import added that nothing else names
     long clubs = 0;     // club rows the meet's import added that nothing names any more
+    // Swimmers the meet's import added that stay because their row changed since ("First Last (key
+    // N)"): registered by a registration update, edited; not counted in `swimmers`.
+    std::vector<std::string> keptSwimmers;
 };
 
 class MeetList {

@@ -4,6 +4,7 @@
 #include "db/dBase.h"
 #include "settings/ReplacedFile.h"
 #include "text/Cp1252.h"
+#include "text/HtmlEscape.h"
 #include "text/TextCase.h"
 
 #include <array>
@@ -76,33 +77,6 @@ bool plainName(std::string_view code) {
 
 ClubPages::ClubPages(db::dBase& db) : m_db(db), m_today(today()) {}
 
-std::string ClubPages::escape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
 std::string ClubPages::pageName(std::string_view code, db::Key clubKey) {
     if (plainName(code))
         return std::string(code) + ".htm";
@@ -122,10 +96,12 @@ std::string ClubPages::mailCell(std::string_view email) {
         mail[close] = ' ';
     // A '>' before the '<' encloses no address; the text stays plain.
     if (open == std::string::npos || close == std::string::npos || close < open)
-        return escape(mail);
-    const std::string address = escape(text::trimBlanks(mail.substr(open + 1, close - open - 1)));
-    return escape(mail.substr(0, open)) + "<a href=mailto:\"" + address + "\">" + address + "</a>" +
-           escape(mail.substr(close + 1));
+        return text::htmlText(mail);
+    const std::string address = text::trimBlanks(mail.substr(open + 1, close - open - 1));
+    // The link keeps the form the pages have always had (href=mailto:"ADDRESS"); the address in it is
+    // URL-escaped, so it cannot end the unquoted value and add attributes of its own.
+    return text::htmlText(mail.substr(0, open)) + "<a href=mailto:\"" + text::mailtoAddress(address) + "\">" +
+           text::htmlText(address) + "</a>" + text::htmlText(mail.substr(close + 1));
 }
 
 int ClubPages::makeFiles(const std::string& listFile, Privacy privacy) {
@@ -141,14 +117,15 @@ int ClubPages::makeFiles(const std::string& listFile, Privacy privacy) {
     page.line("<h2>For a listing of that club's swimmers, click on the club name</h2>");
     page.line("<table border=1>");
     for (clubs.moveFirst(); !clubs.eof(); clubs.moveNext()) {
-        const std::string code = escape(clubs.text("ClubCode"));
+        const std::string code = text::htmlText(clubs.text("ClubCode"));
         const std::string href =
-            escape(pageName(clubs.text("ClubCode"), static_cast<db::Key>(clubs.integer("ClubKey"))));
+            text::htmlAttribute(pageName(clubs.text("ClubCode"), static_cast<db::Key>(clubs.integer("ClubKey"))));
         page.line("<tr>");
-        page.line("<td><A href=\"" + href + "\">" + code + "</a></td><td>" + escape(clubs.text("ClubName")) +
-                  "</td><td>" + escape(clubs.text("ClubAdd1")) + "</td><td>" + escape(clubs.text("ClubTown")) +
-                  "</td><td>" + escape(clubs.text("ClubZip")) + "</td><td>" + escape(clubs.text("ClubPhone")) +
-                  "</td><td>" + mailCell(clubs.text("ClubEmail")) + "</td></tr>");
+        page.line("<td><A href=\"" + href + "\">" + code + "</a></td><td>" + text::htmlText(clubs.text("ClubName")) +
+                  "</td><td>" + text::htmlText(clubs.text("ClubAdd1")) + "</td><td>" +
+                  text::htmlText(clubs.text("ClubTown")) + "</td><td>" + text::htmlText(clubs.text("ClubZip")) +
+                  "</td><td>" + text::htmlText(clubs.text("ClubPhone")) + "</td><td>" +
+                  mailCell(clubs.text("ClubEmail")) + "</td></tr>");
     }
     page.line("</table><B><I> Tarn Wavelog 1.0</i><b><br>" + date);
     page.line("</body></html>");
@@ -157,16 +134,17 @@ int ClubPages::makeFiles(const std::string& listFile, Privacy privacy) {
     int written = 0;
     for (clubs.moveFirst(); !clubs.eof(); clubs.moveNext()) {
         const std::string rawCode = clubs.text("ClubCode");
-        const std::string code = escape(rawCode);
+        const std::string code = text::htmlText(rawCode);
         Page club(folder / pageName(rawCode, static_cast<db::Key>(clubs.integer("ClubKey"))));
         club.line("<html><Header><title>" + code + " - List of club members</title>");
         club.line("<body><h2>List of club members --" + code + "</h2>");
         club.line("<hr>");
         club.line("<table>");
         for (auto s = m_db.openRecord(kMembersSql, rawCode); !s.eof(); s.moveNext())
-            club.line("<tr><td>" + escape(s.text("Firstname")) + " " + escape(s.text("Lastname")) + "</td><td>" +
-                      escape(s.text("Sex")) + "</td><td>" + birthCell(s.date("Birthday"), privacy) + "<td>" +
-                      (privacy == Privacy::Private ? escape(s.text("USSID")) : std::string()) + "</td></tr>");
+            club.line("<tr><td>" + text::htmlText(s.text("Firstname")) + " " + text::htmlText(s.text("Lastname")) +
+                      "</td><td>" + text::htmlText(s.text("Sex")) + "</td><td>" +
+                      birthCell(s.date("Birthday"), privacy) + "<td>" +
+                      (privacy == Privacy::Private ? text::htmlText(s.text("USSID")) : std::string()) + "</td></tr>");
         club.line("</table><hr><B><i>Tarn Wavelog 1.0<br>" + date + "</I></b></body></html>");
         club.close();
         ++written;

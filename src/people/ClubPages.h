@@ -42,11 +42,8 @@ public:
     // clubs share a page by accident.
     static std::string pageName(std::string_view code, db::Key clubKey);
 
-    // Text made safe inside HTML: & < > " ' as character references.
-    static std::string escape(std::string_view text);
-
     // The mail cell: an address in angle brackets becomes a mailto link, the words around it kept;
-    // a lone '<' or '>' becomes a blank. Everything taken from the club's text is escaped.
+    // a lone '<' or '>' becomes a blank. The text is escaped as element text, the link's address as a URL.
     static std::string mailCell(std::string_view email);
 
 private:

@@ -1,8 +1,8 @@
 #include "reports/ReportFile.h"
 
 #include "db/Dates.h"
-#include "reports/HtmlText.h"
 #include "text/Cp1252.h"
+#include "text/HtmlEscape.h"
 
 #include <cstdio>
 #include <ctime>
@@ -52,7 +52,7 @@ void ReportFile::write(std::string_view text) {
 }
 
 void ReportFile::writeHtml(std::string_view text) {
-    m_out << text::utf8ToCp1252(htmlEscape(text));
+    m_out << text::utf8ToCp1252(text::htmlText(text));
     m_column += static_cast<int>(text::utf8ToCp1252(text).size());
 }
 

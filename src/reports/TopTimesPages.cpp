@@ -3,7 +3,6 @@
 #include "db/times.h"
 #include "import/Meet.h"
 #include "reports/FastestTimes.h"
-#include "reports/HtmlText.h"
 #include "reports/ReportFile.h"
 #include "settings/ReplacedFile.h"
 

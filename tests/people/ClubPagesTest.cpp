@@ -118,7 +118,12 @@ TEST(ClubPageMail, AddressInAngleBracketsBecomesALink) {
              Case{"a>b<c", "a b c"},
              Case{"", ""},
              Case{"Tom & Jerry <\"q\"@x.org>",
-                  "Tom &amp; Jerry <a href=mailto:\"&quot;q&quot;@x.org\">&quot;q&quot;@x.org</a>"},
+                  "Tom &amp; Jerry <a href=mailto:\"%22q%22@x.org\">&quot;q&quot;@x.org</a>"},
+             // Markup in the address stays inside the link's one attribute value, as URL escapes.
+             Case{"Coach <a onmouseover=alert(document.cookie) b>",
+                  "Coach <a href=mailto:\"a%20onmouseover%3Dalert%28document.cookie%29%20b\">a "
+                  "onmouseover=alert(document.cookie) b</a>"},
+             Case{"<x'y&z@q.org>", "<a href=mailto:\"x%27y%26z@q.org\">x'y&amp;z@q.org</a>"},
          }) {
         EXPECT_EQ(ClubPages::mailCell(c.email), c.cell) << c.email;
     }

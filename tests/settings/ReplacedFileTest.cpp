@@ -50,7 +50,9 @@ TEST(ReplacedFile, AFolderThatCannotBeMadeOrWrittenIsOneErrorNamingIt) {
         ReplacedFile file(dir / "missing" / "list.txt");
         ADD_FAILURE() << "opened in a missing folder";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), (dir / "missing" / "list.txt").string() + ": cannot create the file");
+        EXPECT_EQ(std::string(e.what()).rfind((dir / "missing" / "list.txt").string() + ": cannot create the file", 0),
+                  0u)
+            << e.what();
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -58,6 +59,23 @@ vwMeets::vwMeets(db::dBase& db, QWidget* parent) : QDialog(parent), m_db(db) {
     resize(720, 420);
 }
 
+namespace {
+
+// The swimmers an import added that a deletion keeps, because they were registered or edited since.
+QString keptText(const db::MeetDeletion& counts) {
+    if (counts.keptSwimmers.empty())
+        return {};
+    QStringList names;
+    for (const auto& name : counts.keptSwimmers)
+        names << toQt(name);
+    return QStringLiteral("\n%1 swimmers the import added stay, as they were changed since (registered or "
+                          "edited): %2")
+        .arg(names.size())
+        .arg(names.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
 void vwMeets::deleteMeet() {
     const QModelIndex current = m_grid->currentIndex();
     if (!m_model || !current.isValid())
@@ -72,12 +90,18 @@ void vwMeets::deleteMeet() {
                              QStringLiteral("\n(%1 swims and %2 relay legs; %3 swimmers the import added go with them)")
                                  .arg(planned.swims)
                                  .arg(planned.relayLegs)
-                                 .arg(planned.swimmers);
+                                 .arg(planned.swimmers) +
+                             keptText(planned);
     if (!MessageBox::ask(this, QStringLiteral("Delete meet?"), question))
         return;
     BusyJob job(this, nullptr, windowTitle());
-    if (runGuarded(this, windowTitle(), [&] { db::MeetList::remove(m_db, meet.meetKey); }))
-        m_model->removeRows(row, 1);
+    db::MeetDeletion done;
+    if (!runGuarded(this, windowTitle(), [&] { done = db::MeetList::remove(m_db, meet.meetKey); }))
+        return;
+    m_model->removeRows(row, 1);
+    if (!done.keptSwimmers.empty())
+        MessageBox::information(this, windowTitle(),
+                                toQt(meet.meetName) + QStringLiteral(" was deleted.") + keptText(done));
 }
 
 } // namespace wavelog::gui

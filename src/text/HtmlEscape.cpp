@@ -1,0 +1,64 @@
+#include "text/HtmlEscape.h"
+
+namespace wavelog::text {
+namespace {
+
+std::string escaped(std::string_view text, bool apostrophe) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += apostrophe ? "&#39;" : "'";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool plainInAddress(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '@' || c == '.' ||
+           c == '_' || c == '+' || c == '-';
+}
+
+} // namespace
+
+std::string htmlText(std::string_view text) {
+    return escaped(text, false);
+}
+
+std::string htmlAttribute(std::string_view text) {
+    return escaped(text, true);
+}
+
+std::string mailtoAddress(std::string_view address) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : address) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (plainInAddress(c)) {
+            out += ch;
+            continue;
+        }
+        out += '%';
+        out += hex[c >> 4];
+        out += hex[c & 0xF];
+    }
+    return out;
+}
+
+} // namespace wavelog::text
