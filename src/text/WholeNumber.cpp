@@ -6,9 +6,12 @@ namespace wavelog::text {
 
 std::optional<std::int64_t> parseWholeNumber(std::string_view text) {
     // from_chars takes a '-' but not a '+'; a sign alone or a sign before a sign is no number.
-    if (!text.empty() && text.front() == '+')
+    if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
-    if (text.empty() || text.front() == '+')
+        if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+            return std::nullopt;
+    }
+    if (text.empty())
         return std::nullopt;
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 10);

@@ -137,5 +137,96 @@ TEST(OpenDatabase, ANewDatabaseReopensWithoutUpgrade) {
     EXPECT_EQ(db::version(db).getVersion(), "1.2-marked");
 }
 
+// Opens the file and returns the refusal's message (empty: it was opened).
+std::string refusal(const std::string& path, db::SchemaUpgrade upgrade = db::SchemaUpgrade::Allowed) {
+    db::dBase db;
+    try {
+        db.openDB(path, upgrade);
+    } catch (const db::DbError& e) {
+        EXPECT_FALSE(db.opened());
+        return e.what();
+    }
+    return {};
+}
+
+TEST(OpenDatabase, FilesThatAreNotWavelogsOrNewerAreRefusedBeforeAnythingIsWritten) {
+    TempDir dir;
+    struct Case {
+        std::string name;
+        std::string sql; // run on a new, complete database
+        std::string why;
+    };
+    const std::vector<Case> cases = {
+        {"foreign", "", "not a Wavelog results database: its Clubs table has no ClubKey column"},
+        {"no-column", "ALTER TABLE Swimmers DROP COLUMN RegYear", "its Swimmers table has no RegYear column"},
+        {"no-row", "DELETE FROM Version", "its Version table holds no version row"},
+        {"newer", "UPDATE Version SET Vernum = '9.9'", "made by a newer Wavelog (schema version 9.9)"},
+        {"newer-minor", "UPDATE Version SET Vernum = '1.10'", "made by a newer Wavelog (schema version 1.10)"},
+    };
+    for (const auto& c : cases) {
+        std::string path;
+        if (c.name == "foreign") {
+            // Another program's file that happens to have four tables of our names.
+            db::dBase other;
+            other.createDB((dir / c.name).string());
+            other.Execute("CREATE TABLE Clubs (Id); CREATE TABLE Swimmers (Id); CREATE TABLE Meets (Id); "
+                          "CREATE TABLE Events (Id)");
+            path = other.getPath();
+        } else {
+            path = makeDatabase(dir, c.name);
+            db::dBase db;
+            ASSERT_TRUE(db.openDB(path));
+            db.Execute(c.sql);
+        }
+        const std::string before = readFile(path);
+        for (const auto upgrade : {db::SchemaUpgrade::Allowed, db::SchemaUpgrade::Refused}) {
+            const std::string message = refusal(path, upgrade);
+            EXPECT_EQ(message.rfind(path + ": ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.why), std::string::npos) << message;
+        }
+        EXPECT_EQ(readFile(path), before) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+    }
+}
+
+TEST(OpenDatabase, TablesAndColumnsBeyondTheSchemaAreWelcome) {
+    TempDir dir;
+    const std::string path = makeDatabase(dir, "more");
+    {
+        db::dBase db;
+        ASSERT_TRUE(db.openDB(path));
+        db.Execute("CREATE TABLE SwimmerMerges (MergeKey INTEGER PRIMARY KEY, Kept INTEGER, Gone INTEGER); "
+                   "ALTER TABLE Swimmers ADD COLUMN MergedInto INTEGER");
+    }
+    EXPECT_EQ(refusal(path, db::SchemaUpgrade::Refused), "");
+    EXPECT_EQ(refusal(path), "");
+}
+
+TEST(OpenDatabase, AnOlderFileIsUpgradedOnlyWhenAllowedAndOtherwiseLeftAsItWas) {
+    TempDir dir;
+    const std::string path = makeVersion11(dir, false);
+    const std::string before = readFile(path);
+    const std::string message = refusal(path, db::SchemaUpgrade::Refused);
+    EXPECT_EQ(message.rfind(path + ": a database of an older Wavelog (schema version 1.1)", 0), 0u) << message;
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(refusal(path), "");
+    EXPECT_EQ(refusal(path, db::SchemaUpgrade::Refused), "") << "upgraded now";
+}
+
+TEST(OpenDatabase, AJobThatOnlyReadsAddsNoMissingIndex) {
+    TempDir dir;
+    const std::string path = makeDatabase(dir, "older");
+    {
+        db::dBase db;
+        ASSERT_TRUE(db.openDB(path));
+        db.Execute("DROP INDEX Swimmers_USSID");
+    }
+    const std::string before = readFile(path);
+    db::dBase db;
+    ASSERT_TRUE(db.openDB(path, db::SchemaUpgrade::Refused));
+    db.CloseDB();
+    EXPECT_EQ(readFile(path), before);
+}
+
 } // namespace
 } // namespace wavelog::test

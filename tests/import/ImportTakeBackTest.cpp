@@ -108,5 +108,32 @@ TEST_F(ImportTakeBackTest, SwimmerAnotherMeetNamesStaysAndARolledBackImportRecor
     EXPECT_EQ(count("Events", "MeetKey = " + std::to_string(typed)), 1);
 }
 
+TEST_F(ImportTakeBackTest, SwimmersRegisteredOrEditedSinceTheImportStayAndAreNamed) {
+    options.addUnmatched = true;
+    interaction.unattached = true;
+    const db::Key meet = importFile(write(file()));
+    const long added = count("Swimmers") - 4;
+    ASSERT_GE(added, 3) << "NEWBY, STRANGER and a relay team row";
+    // A registration update lists NEWBY (address, birthday, registration year); STRANGER's town is
+    // typed in the swimmer details.
+    db.execute("UPDATE Swimmers SET Address = '1 Pool Rd', Birthday = '2011-03-15', RegYear = '2025' WHERE "
+               "Lastname = 'NEWBY'");
+    db.execute("UPDATE Swimmers SET Town = 'Lexington' WHERE Lastname = 'STRANGER'");
+
+    const auto planned = db::MeetList::count(db, meet);
+    EXPECT_EQ(planned.swimmers, added - 2) << "the question counts only what goes";
+    ASSERT_EQ(planned.keptSwimmers.size(), 2u);
+    EXPECT_NE(planned.keptSwimmers[0].find("NEWBY"), std::string::npos) << planned.keptSwimmers[0];
+    EXPECT_NE(planned.keptSwimmers[1].find("STRANGER"), std::string::npos) << planned.keptSwimmers[1];
+
+    const auto done = db::MeetList::remove(db, meet);
+    EXPECT_EQ(done.swimmers, added - 2);
+    EXPECT_EQ(done.keptSwimmers, planned.keptSwimmers);
+    EXPECT_EQ(count("Swimmers", "Lastname = 'NEWBY' AND RegYear = '2025'"), 1);
+    EXPECT_EQ(count("Swimmers", "Lastname = 'STRANGER' AND Town = 'Lexington'"), 1);
+    EXPECT_EQ(count("Swimmers"), 6);
+    EXPECT_EQ(count("Events", "MeetKey = " + std::to_string(meet)), 0);
+}
+
 } // namespace
 } // namespace wavelog::import::test
