@@ -141,14 +141,8 @@ std::filesystem::path teamfile::buildTeam(const std::filesystem::path& keyFile, 
     const auto keys = readKeys(keyFile);
     const settings::file name(keyFile.string());
     const std::filesystem::path target = outFolder / (name.rootName() + ".tea");
-    try {
-        writeTeam(keys, courseKey, target, today);
-    } catch (...) {
-        // A team file cut short would pass for a whole one in the program that reads it.
-        std::error_code ec;
-        std::filesystem::remove(target, ec);
-        throw;
-    }
+    // Written whole under a temporary name (ReportFile): a failure leaves the old team file as it was.
+    writeTeam(keys, courseKey, target, today);
     return target;
 }
 

@@ -1,0 +1,192 @@
+// Nothing typed on the command line can destroy the district's file or an old output: numbers are
+// read whole or refused, an output that is the database (or its journal, backup, settings file, an
+// input of the same run) is refused by identity, a job that fails leaves every old output as it was,
+// links are followed, and page values are escaped for where they stand.
+#include "db/Schema.h"
+#include "db/dBase.h"
+#include "support/TestSupport.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+
+namespace wavelog::cli::test {
+namespace {
+
+namespace fs = std::filesystem;
+using wavelog::test::CliResult;
+using wavelog::test::readFile;
+using wavelog::test::runCli;
+using wavelog::test::writeFile;
+
+class OutputSafetyTest : public ::testing::Test {
+protected:
+    OutputSafetyTest() {
+        db::dBase db;
+        db.createDB((m_dir / "d").string());
+        db::Schema::createAll(db);
+        db.execute("INSERT INTO Clubs (ClubCode, ClubName) VALUES ('AAA', 'Sharks')");
+        db.execute("INSERT INTO Meets (MeetName, MeetDate, CourseKey) VALUES ('Spring Open', '2013-03-02', 1)");
+        db.execute("INSERT INTO Swimmers (Firstname, Lastname, Sex, Birthday, ClubKey, Initials) "
+                   "VALUES ('Ann', 'Archer', 'F', '2001-03-01', 1, 'AA')");
+        db.execute("INSERT INTO Events (StrokeKey, Distance, CourseKey, SwimmerKey, MeetKey, ClubKey, SwimTime, "
+                   "SplitEventKey) VALUES (1, 50, 1, 1, 1, 1, 29.87, 0)");
+        fs::copy_file(wavelog::test::testDataDir() / "meet-reports" / "zone.mt4", m_dir / "zone.mt4");
+        writeFile(m_dir / "keys.txt", " 1 \r\n");
+        writeFile(m_dir / "meet.cl2", "A0\r\n");
+    }
+
+    CliResult run(std::vector<std::string> args) {
+        args.insert(args.begin(), {"--db", "d.mdb"});
+        return runCli(args, m_dir.path());
+    }
+
+    std::string database() { return readFile(m_dir / "d.mdb"); }
+
+    wavelog::test::TempDir m_dir;
+};
+
+TEST_F(OutputSafetyTest, NumericOptionsTakeOnlyWholeNumbersInRange) {
+    struct Option {
+        std::vector<std::string> before; // the command line up to the value
+        std::vector<std::string> after;
+        std::string name;  // as the message names it
+        bool zeroAccepted; // 0 is a valid value of the option
+    };
+    const std::vector<Option> options = {
+        {{"delete-meet"}, {"--yes"}, "KEY", false},
+        {{"zone", "zone.mt4", "--top"}, {}, "--top", false},
+        {{"import-sdif", "meet.cl2", "--meet-type"}, {}, "--meet-type", false},
+        {{"--wait"}, {"meets"}, "--wait", true},
+    };
+    const std::string before = database();
+    for (const auto& option : options)
+        for (const std::string value : {"0", "-1", "2147483648", "4294967297", "12345678901234567890", ""}) {
+            if (value == "0" && option.zeroAccepted)
+                continue;
+            std::vector<std::string> args = option.before;
+            args.push_back(value);
+            args.insert(args.end(), option.after.begin(), option.after.end());
+            const CliResult r = run(args);
+            EXPECT_EQ(r.status, 1) << option.name << " " << value;
+            EXPECT_EQ(r.err.rfind("error: " + option.name + " \"" + value + "\": give a whole number", 0), 0u) << r.err;
+            EXPECT_EQ(database(), before) << option.name << " " << value;
+        }
+    // 2^32 + 1 once wrapped around to meet 1; a key that names nothing deletes nothing.
+    EXPECT_EQ(run({"delete-meet", "2", "--yes"}).status, 1);
+    EXPECT_EQ(database(), before);
+    EXPECT_EQ(run({"--wait", "0", "meets"}).status, 0);
+}
+
+TEST_F(OutputSafetyTest, TheDatabaseItsCompanionsAndTheInputsAreRefusedAsOutputs) {
+    fs::create_symlink("d.mdb", m_dir / "link.txt");
+    const std::string before = database();
+    const std::string meet = readFile(m_dir / "zone.mt4");
+    const std::vector<std::vector<std::string>> runs = {
+        {"print-events", "zone.mt4", "--out", "d.mdb"},    {"print-events", "zone.mt4", "--pdf", "d.mdb"},
+        {"print-events", "zone.mt4", "--pdf", "zone.mt4"}, {"print-events", "zone.mt4", "--out", "./zone.mt4"},
+        {"zone", "zone.mt4", "--file", "d.mdb"},           {"zone", "zone.mt4", "--report", "d.mdb"},
+        {"zone", "zone.mt4", "--report-pdf", "link.txt"},  {"zone", "zone.mt4", "--file", "link.txt"},
+        {"zone", "zone.mt4", "--file", "d.mdb-journal"},   {"zone", "zone.mt4", "--file", "d.mdo"},
+        {"zone", "zone.mt4", "--file", "zone.mt4"},        {"club-pages", "d.mdb"},
+    };
+    for (const auto& args : runs) {
+        const CliResult r = run(args);
+        EXPECT_EQ(r.status, 1) << args[0] << " " << args.back();
+        EXPECT_NE(r.err.find(": refused as an output: it is "), std::string::npos) << r.err;
+        EXPECT_EQ(database(), before) << args[0] << " " << args.back();
+        EXPECT_EQ(readFile(m_dir / "zone.mt4"), meet);
+        EXPECT_FALSE(fs::exists(m_dir / "d.mdb-journal"));
+        EXPECT_FALSE(fs::exists(m_dir / "d.mdo"));
+    }
+    // A key file whose team file would be itself.
+    fs::copy_file(m_dir / "keys.txt", m_dir / "keys.tea");
+    EXPECT_EQ(run({"team-file", "keys.tea", "--course", "YDS"}).status, 1);
+    EXPECT_EQ(readFile(m_dir / "keys.tea"), " 1 \r\n");
+}
+
+TEST_F(OutputSafetyTest, AZoneRunThatFailsLeavesLastWeeksReport) {
+    writeFile(m_dir / "rep.txt", "last week's report");
+    const CliResult r = run({"zone", "zone.mt4", "--report", "rep.txt", "--file", "/nonexistent/z.txt"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("/nonexistent/z.txt"), std::string::npos) << r.err;
+    EXPECT_EQ(readFile(m_dir / "rep.txt"), "last week's report");
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir.path()), {}), 5) << "no temporary file left";
+}
+
+TEST_F(OutputSafetyTest, AnOutputThatIsALinkReplacesTheFileItNames) {
+    fs::create_directories(m_dir / "shared");
+    writeFile(m_dir / "shared" / "zone.txt", "old");
+    fs::create_symlink(fs::path("shared") / "zone.txt", m_dir / "zoneswim.txt");
+    ASSERT_EQ(run({"zone", "zone.mt4"}).status, 0);
+    EXPECT_TRUE(fs::is_symlink(m_dir / "zoneswim.txt"));
+    EXPECT_EQ(readFile(m_dir / "shared" / "zone.txt"), " 1 \r\n");
+}
+
+// Runs the command line under a file size limit of 0 blocks (every write to a file fails); the
+// output goes through a pipe, which the limit does not bind. Returns the exit status and output.
+CliResult runWithoutFileSpace(const fs::path& dir, const std::vector<std::string>& args) {
+    std::string command = "{ cd '" + dir.string() + "' && ulimit -f 0 && '" WAVELOG_CLI_PATH "' --db d.mdb";
+    for (const auto& arg : args)
+        command += " '" + arg + "'";
+    command += " </dev/null 2>&1; echo \"status=$?\"; } | cat > '" + (dir / "..").string() + "/" +
+               dir.filename().string() + ".out'";
+    std::system(command.c_str());
+    const fs::path captured = dir.parent_path() / (dir.filename().string() + ".out");
+    std::string out = readFile(captured);
+    fs::remove(captured);
+    CliResult result;
+    const auto at = out.rfind("status=");
+    if (at != std::string::npos)
+        result.status = std::stoi(out.substr(at + 7));
+    result.out = out.substr(0, at);
+    return result;
+}
+
+TEST_F(OutputSafetyTest, EveryWriterUnderAFileSizeLimitLeavesTheOldFilesAndNamesOne) {
+    struct Writer {
+        std::vector<std::string> args;
+        std::vector<std::string> outputs; // relative to the test folder, made "old" first
+    };
+    fs::create_directories(m_dir / "pages");
+    const std::vector<Writer> writers = {
+        {{"zone", "zone.mt4"}, {"zoneswim.txt"}},
+        {{"zone", "zone.mt4", "--report", "rep.txt"}, {"zoneswim.txt", "rep.txt"}},
+        {{"print-events", "zone.mt4", "--out", "lists.txt"}, {"lists.txt", "topkeys.txt"}},
+        {{"web-pages", "zone.mt4", "--out", "pages"}, {"pages/frindex.htm", "pages/reslt1.htm", "swtext.txt"}},
+        {{"team-file", "keys.txt", "--course", "YDS"}, {"keys.tea"}},
+        {{"club-pages", "pages/clubs.htm"}, {"pages/clubs.htm", "pages/AAA.htm"}},
+    };
+    for (const auto& w : writers) {
+        for (const auto& out : w.outputs)
+            writeFile(m_dir / out, "old " + out);
+        const CliResult r = runWithoutFileSpace(m_dir.path(), w.args);
+        EXPECT_EQ(r.status, 1) << w.args[0] << ": " << r.out;
+        EXPECT_NE(r.out.find("error: "), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("the file could not be written completely"), std::string::npos) << r.out;
+        for (const auto& out : w.outputs)
+            EXPECT_EQ(readFile(m_dir / out), "old " + out) << w.args[0] << " changed " << out;
+        for (const auto& entry : fs::recursive_directory_iterator(m_dir.path()))
+            EXPECT_NE(entry.path().extension(), ".tmp") << "temporary file left: " << entry.path();
+    }
+}
+
+TEST_F(OutputSafetyTest, AReadOnlyFolderLeavesTheOldFile) {
+    fs::create_directories(m_dir / "ro");
+    writeFile(m_dir / "ro" / "z.txt", "old");
+    fs::permissions(m_dir / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    if (::access((m_dir / "ro").c_str(), W_OK) == 0) {
+        fs::permissions(m_dir / "ro", fs::perms::owner_all);
+        GTEST_SKIP() << "running as root: a read-only folder is still writable (the file size limit test covers "
+                        "a failing write)";
+    }
+    const CliResult r = run({"zone", "zone.mt4", "--file", "ro/z.txt"});
+    fs::permissions(m_dir / "ro", fs::perms::owner_all);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("ro/z.txt"), std::string::npos) << r.err;
+    EXPECT_EQ(readFile(m_dir / "ro" / "z.txt"), "old");
+}
+
+} // namespace
+} // namespace wavelog::cli::test
