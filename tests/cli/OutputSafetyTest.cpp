@@ -6,8 +6,10 @@
 #include "db/dBase.h"
 #include "support/TestSupport.h"
 
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -186,6 +188,125 @@ TEST_F(OutputSafetyTest, AReadOnlyFolderLeavesTheOldFile) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("ro/z.txt"), std::string::npos) << r.err;
     EXPECT_EQ(readFile(m_dir / "ro" / "z.txt"), "old");
+}
+
+// A page read back as a browser tokenizes it: the tags with their attribute names, and the text
+// between them with the character references decoded.
+struct ParsedPage {
+    std::set<std::string> tags;
+    std::set<std::string> attributes;
+    std::string text;
+};
+
+std::string lower(std::string s) {
+    for (auto& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+ParsedPage parsePage(const std::string& page) {
+    ParsedPage parsed;
+    std::size_t i = 0;
+    const auto space = [&] { return i < page.size() && std::isspace(static_cast<unsigned char>(page[i])); };
+    while (i < page.size()) {
+        if (page[i] == '&') {
+            static const std::vector<std::pair<std::string, char>> entities = {
+                {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}};
+            bool known = false;
+            for (const auto& [entity, c] : entities)
+                if (page.compare(i, entity.size(), entity) == 0) {
+                    parsed.text += c;
+                    i += entity.size();
+                    known = true;
+                    break;
+                }
+            EXPECT_TRUE(known) << "a bare & in the page at " << page.substr(i, 20);
+            if (!known)
+                parsed.text += page[i++];
+            continue;
+        }
+        if (page[i] != '<') {
+            parsed.text += page[i++];
+            continue;
+        }
+        ++i;
+        if (i < page.size() && page[i] == '/')
+            ++i;
+        std::string name;
+        while (i < page.size() && !space() && page[i] != '>')
+            name += page[i++];
+        parsed.tags.insert(lower(name));
+        while (i < page.size() && page[i] != '>') {
+            while (space())
+                ++i;
+            std::string attribute;
+            while (i < page.size() && !space() && page[i] != '>' && page[i] != '=')
+                attribute += page[i++];
+            if (!attribute.empty())
+                parsed.attributes.insert(lower(attribute));
+            while (space())
+                ++i;
+            if (i < page.size() && page[i] == '=') {
+                ++i;
+                while (space())
+                    ++i;
+                if (i < page.size() && (page[i] == '"' || page[i] == '\'')) {
+                    const char quote = page[i++];
+                    while (i < page.size() && page[i] != quote)
+                        ++i;
+                    ++i;
+                } else {
+                    while (i < page.size() && !space() && page[i] != '>')
+                        ++i;
+                }
+            }
+        }
+        ++i;
+        parsed.text += ' ';
+    }
+    return parsed;
+}
+
+TEST_F(OutputSafetyTest, PageValuesAreEscapedForWhereTheyStandAndReadBackAsTyped) {
+    const std::string clubName = "<b>Evil</b> & \"Co\" 'x'";
+    const std::string first = "<b>Ann</b>";
+    const std::string last = "O'Brien & \"Sons\"";
+    const std::string meetName = "Summer <i>\"Splash\"</i> & 'Fun'";
+    const std::string address = "a onmouseover=alert(document.cookie) b";
+    {
+        db::dBase db;
+        ASSERT_TRUE(db.openDB((m_dir / "d.mdb").string()));
+        db.execute("UPDATE Clubs SET ClubCode = 'A<&>', ClubName = ?1, ClubEmail = ?2", clubName,
+                   "Coach <" + address + ">");
+        db.execute("UPDATE Swimmers SET Firstname = ?1, Lastname = ?2", first, last);
+        db.execute("UPDATE Meets SET MeetName = ?1", meetName);
+    }
+    ASSERT_EQ(run({"club-pages", "club/clubs.htm"}).status, 0);
+    ASSERT_EQ(run({"web-pages", "zone.mt4", "--out", "web"}).status, 0);
+    const std::set<std::string> tags = {"html",   "header", "head", "title", "body",     "h2",   "table",
+                                        "tr",     "td",     "a",    "b",     "i",        "hr",   "font",
+                                        "center", "pre",    "br",   "p",     "frameset", "frame"};
+    const std::set<std::string> attributes = {"href", "border", "color",        "size",  "cols",
+                                              "src",  "name",   "marginheight", "target"};
+    struct Page {
+        fs::path file;
+        std::vector<std::string> values;
+    };
+    std::vector<Page> pages = {{"club/clubs.htm", {"A<&>", clubName, address}},
+                               {"web/reslt1.htm", {meetName, first + " " + last}}};
+    for (const auto& entry : fs::directory_iterator(m_dir / "club"))
+        if (entry.path().filename() != "clubs.htm")
+            pages.push_back({fs::relative(entry.path(), m_dir.path()), {"A<&>", first + " " + last}});
+    ASSERT_EQ(pages.size(), 3u);
+    for (const auto& page : pages) {
+        const ParsedPage parsed = parsePage(readFile(m_dir / page.file));
+        for (const auto& tag : parsed.tags)
+            EXPECT_TRUE(tags.count(tag)) << page.file << ": tag " << tag;
+        for (const auto& attribute : parsed.attributes)
+            EXPECT_TRUE(attributes.count(attribute)) << page.file << ": attribute " << attribute;
+        for (const auto& value : page.values)
+            EXPECT_NE(parsed.text.find(value), std::string::npos) << page.file << " lacks " << value;
+    }
 }
 
 } // namespace
