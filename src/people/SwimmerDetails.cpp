@@ -5,6 +5,7 @@
 #include "db/Transaction.h"
 #include "db/dBase.h"
 #include "people/RefusedValue.h"
+#include "people/SwimmerGone.h"
 #include "text/TextCase.h"
 
 #include <charconv>
@@ -144,9 +145,12 @@ db::Key SwimmerDetails::store(db::dBase& db, const SwimmerDetail& s) {
     if (key != 0) {
         std::vector<db::Value> params = values;
         params.emplace_back(std::int64_t{key});
-        db.executeValues(std::string("UPDATE Swimmers SET (") + columns +
-                             ") = (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14) WHERE SwimmerKey = ?15",
-                         params);
+        const int changed = db.executeValues(std::string("UPDATE Swimmers SET (") + columns +
+                                                 ") = (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14) "
+                                                 "WHERE SwimmerKey = ?15",
+                                             params);
+        if (changed == 0)
+            throw SwimmerGone(key);
     } else {
         if (db::isNull(db.scalar("SELECT ClubKey FROM Clubs WHERE ClubKey = ?1", s.clubKey)))
             throw RefusedValue(kTable, "ClubKey", "names no stored club; choose the swimmer's club");

@@ -50,7 +50,8 @@ public:
     // Initials, ClubKey of a stored swimmer and the columns not listed above stay as they are (a
     // new swimmer gets their defaults). Throws RefusedValue, storing nothing, for a text longer than
     // its column, a birthday that is no date, or a birth code that is no whole number; and for a new
-    // swimmer whose club key names no club.
+    // swimmer whose club key names no club. Throws SwimmerGone, storing nothing, when the stored
+    // swimmer is no longer in the database.
     static db::Key store(db::dBase& db, const SwimmerDetail& swimmer);
 };
 

@@ -9,10 +9,12 @@
 namespace wavelog::settings {
 namespace {
 
+using Provider = std::function<std::vector<ProtectedFile>()>;
+
 struct Registry {
     std::mutex mutex;
     unsigned long nextId = 1;
-    std::map<unsigned long, ProtectedFile> files;
+    std::map<unsigned long, Provider> providers;
 };
 
 Registry& registry() {
@@ -20,32 +22,37 @@ Registry& registry() {
     return r;
 }
 
-} // namespace
-
-ProtectedFiles::Guard::Guard(const std::vector<ProtectedFile>& files) {
+unsigned long enter(Provider provider) {
     Registry& r = registry();
     const std::lock_guard lock(r.mutex);
-    for (const auto& f : files) {
-        m_ids.push_back(r.nextId);
-        r.files.emplace(r.nextId++, f);
-    }
+    r.providers.emplace(r.nextId, std::move(provider));
+    return r.nextId++;
 }
+
+} // namespace
+
+ProtectedFiles::Guard::Guard(const std::vector<ProtectedFile>& files) : m_id(enter([files] { return files; })) {}
+
+ProtectedFiles::Guard::Guard(std::function<std::vector<ProtectedFile>()> current) : m_id(enter(std::move(current))) {}
 
 ProtectedFiles::Guard::~Guard() {
     Registry& r = registry();
     const std::lock_guard lock(r.mutex);
-    for (const auto id : m_ids)
-        r.files.erase(id);
+    r.providers.erase(m_id);
 }
 
 void ProtectedFiles::check(const std::filesystem::path& output) {
-    std::vector<ProtectedFile> files;
+    std::vector<Provider> providers;
     {
         Registry& r = registry();
         const std::lock_guard lock(r.mutex);
-        for (const auto& [id, f] : r.files)
-            files.push_back(f);
+        for (const auto& [id, provider] : r.providers)
+            providers.push_back(provider);
     }
+    std::vector<ProtectedFile> files;
+    for (const auto& provider : providers)
+        for (auto& f : provider())
+            files.push_back(std::move(f));
     // Identities are taken now, not when a file was protected: a journal comes and goes, and a
     // file may have been replaced since.
     const FileIdentity wanted(output);

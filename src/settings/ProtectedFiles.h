@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,14 @@ public:
     class Guard {
     public:
         explicit Guard(const std::vector<ProtectedFile>& files);
+        // The files `current` names at each check: for a window whose open database changes.
+        explicit Guard(std::function<std::vector<ProtectedFile>()> current);
         ~Guard();
         Guard(const Guard&) = delete;
         Guard& operator=(const Guard&) = delete;
 
     private:
-        std::vector<unsigned long> m_ids;
+        unsigned long m_id;
     };
 
     // Throws std::runtime_error "OUTPUT: refused as an output: it is WHAT (FILE); nothing was

@@ -136,6 +136,36 @@ TEST_F(PeopleDialogsTest, AChangedSwimmerIsStoredWhenTheNavigatorMovesOrTheWindo
     EXPECT_TRUE(MessageBox::takeShown().empty());
 }
 
+TEST_F(PeopleDialogsTest, AnEditOfASwimmerAnotherProgramDeletedIsToldWithWhatWasTyped) {
+    SwimmerData dialog(db(), "ABC", "ADAMS, ANN");
+    dialog.show();
+    const db::Key adams = dialog.model().row(0).swimmerKey;
+    type(dialog, "Text6", "Lexington");
+    {
+        // Another program (a meet deletion from the command line) removes the swimmer meanwhile.
+        db::dBase other;
+        ASSERT_TRUE(other.openDB(db().getPath()));
+        other.execute("DELETE FROM Swimmers WHERE SwimmerKey = ?1", adams);
+    }
+    click(dialog, "Data1Next");
+    const QString told = onlyMessage(MessageBox::Kind::Warning);
+    EXPECT_TRUE(told.contains("no longer in the database")) << told.toStdString();
+    EXPECT_TRUE(told.contains("Town: Lexington")) << told.toStdString();
+    EXPECT_EQ(dialog.currentRow(), 0) << "the typed text stays on screen";
+    EXPECT_EQ(text(dialog, "Text6"), "Lexington");
+
+    // Closing asks; No keeps the window and the text.
+    MessageBox::setNextAnswer(false);
+    EXPECT_FALSE(dialog.close());
+    const auto asked = MessageBox::takeShown();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked.front().text.contains("Town: Lexington"));
+    MessageBox::setNextAnswer(true);
+    EXPECT_TRUE(dialog.close());
+    MessageBox::takeShown();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Swimmers"), 5);
+}
+
 TEST_F(PeopleDialogsTest, RefusedSwimmerValuesNameTheFieldStoreNothingAndKeepTheText) {
     struct Case {
         const char* box;

@@ -71,7 +71,14 @@ QAction* addAbsentItem(QMenu* menu, const QString& text, const QString& name) {
 } // namespace
 
 Menu::Menu(settings::Setup setup, QWidget* parent)
-    : QMainWindow(parent), m_setup(std::move(setup)), m_printer(std::make_unique<qtprint::QtPrinter>()) {
+    : QMainWindow(parent), m_setup(std::move(setup)), m_protectedFiles([this] {
+          std::vector<settings::ProtectedFile> files;
+          if (m_db.opened())
+              files = settings::ProtectedFiles::databaseFiles(m_db.getPath());
+          files.push_back({m_setup.iniFile(), "the settings file"});
+          return files;
+      }),
+      m_printer(std::make_unique<qtprint::QtPrinter>()) {
     setObjectName(QStringLiteral("Menu"));
     // Every printed list is shown in a print preview first, from which it is printed or saved as PDF.
     m_printer->setOutput(qtprint::QtPrinter::Output::Preview);

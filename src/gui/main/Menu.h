@@ -5,6 +5,7 @@
 
 #include "db/dBase.h"
 #include "printing/clsPrinters.h"
+#include "settings/ProtectedFiles.h"
 #include "settings/Setup.h"
 
 #include <QMainWindow>
@@ -98,6 +99,8 @@ private:
 
     db::dBase m_db;
     settings::Setup m_setup;
+    // No file this window writes may be the open database, its companions or the settings file.
+    settings::ProtectedFiles::Guard m_protectedFiles;
     std::unique_ptr<qtprint::QtPrinter> m_printer;
     std::unique_ptr<printing::clsPrinters> m_printerProfile;
     DatabaseCommands* m_databaseCommands = nullptr;

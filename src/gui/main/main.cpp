@@ -6,8 +6,12 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QTimer>
+#include <csignal>
 
 int main(int argc, char** argv) {
+    // A file size limit fails the write, which the job reports naming the file, instead of ending
+    // the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wavelog"));
     QApplication::setApplicationVersion(QString::fromLatin1(wavelog::settings::programVersion()));

@@ -9,6 +9,7 @@
 #include "gui/people/SwimmerDetailsModel.h"
 #include "people/Clubs.h"
 #include "people/RefusedValue.h"
+#include "people/SwimmerGone.h"
 
 #include <QCloseEvent>
 #include <QDataWidgetMapper>
@@ -301,6 +302,7 @@ bool SwimmerData::storeShown(bool asking) {
         swimmer.clubCode = fromQt(club->text());
     }
     std::optional<people::RefusedValue> refused;
+    bool gone = false;
     db::Key key = 0;
     const bool ran = runGuarded(this, kTitle, [&] {
         try {
@@ -309,16 +311,34 @@ bool SwimmerData::storeShown(bool asking) {
             key = people::SwimmerDetails::store(m_db, swimmer);
         } catch (const people::RefusedValue& r) {
             refused = r;
+        } catch (const people::SwimmerGone&) {
+            gone = true;
         }
     });
     if (refused)
         return refuse(*refused, asking);
+    if (gone)
+        return tellGone(asking);
     if (!ran) // already reported
         return asking && MessageBox::ask(this, kTitle, QStringLiteral("Close without storing this swimmer?"));
     m_model->markStored(row, key);
     m_adding = false;
     emit swimmersStored();
     return true;
+}
+
+bool SwimmerData::tellGone(bool asking) {
+    QString typed;
+    for (const auto& f : kFields)
+        if (const auto* box = findChild<QLineEdit*>(QString::fromLatin1(f.control)); box && !box->text().isEmpty())
+            typed += QStringLiteral("\n") + QString::fromLatin1(f.label) + QStringLiteral(": ") + box->text();
+    const QString text = QStringLiteral("This swimmer is no longer in the database: another program deleted it while "
+                                        "this window was open. Nothing was stored. What was typed:") +
+                         typed;
+    if (asking)
+        return MessageBox::ask(this, kTitle, text + QStringLiteral("\n\nClose without storing this swimmer?"));
+    MessageBox::warning(this, kTitle, text);
+    return false;
 }
 
 bool SwimmerData::refuse(const people::RefusedValue& refused, bool asking) {

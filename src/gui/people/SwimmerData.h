@@ -58,6 +58,9 @@ private:
     // When `asking` (the window is closing), a refusal asks whether to close without storing, and
     // true means the user said Yes.
     bool storeShown(bool asking);
+    // Says that the swimmer shown was deleted by another program, with every text typed for it;
+    // when asking (closing), asks whether to close anyway.
+    bool tellGone(bool asking);
     // Says why a typed value was refused, naming the field by its label, and puts the cursor there.
     // When `asking`, asks instead whether to close without storing; true when the user says Yes.
     bool refuse(const people::RefusedValue& refused, bool asking);

@@ -19,6 +19,7 @@
 #include "reports/ReportFile.h"
 #include "reports/TopTimesPages.h"
 #include "reports/ZoneEntry.h"
+#include "settings/ReplacedFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -327,23 +328,10 @@ void AgeGrpSwim::saveCsv() {
     if (chosen.isEmpty())
         return;
     runGuarded(this, tr("Save as CSV"), [&] {
-        // Written beside the chosen name first, so that a failure leaves no half-written file under it.
-        const std::string target = fromQt(chosen);
-        const std::string partial = target + ".partial";
-        bool written = false;
-        {
-            std::ofstream out(partial, std::ios::binary);
-            reports::writeRankingCsv(out, m_model->rows());
-            out.flush();
-            written = static_cast<bool>(out);
-        }
-        std::error_code ec;
-        if (written)
-            std::filesystem::rename(partial, target, ec);
-        if (!written || ec) {
-            std::filesystem::remove(partial, ec);
-            throw std::runtime_error(target + ": the file cannot be written");
-        }
+        // Written whole under a temporary name and put in place when complete.
+        settings::ReplacedFile out(fromQt(chosen));
+        reports::writeRankingCsv(out.stream(), m_model->rows());
+        out.commit();
     });
 }
 
