@@ -4,7 +4,6 @@
 #include "cli/CommandRegistry.h"
 #include "cli/PathArguments.h"
 #include "people/ClubPages.h"
-#include "settings/OutputBatch.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
@@ -24,11 +23,8 @@ void setup(CLI::App& app, CliContext& context) {
                       "Full birth dates and USS numbers, for pages kept off the web (default: birth year only)");
     command->callback([&context, file, keptPrivate] {
         people::ClubPages pages(context.readDatabase());
-        // The list page and every club page are put in place together, once all are whole.
-        settings::OutputBatch outputs;
         const int clubs = pages.makeFiles(*file, *keptPrivate ? people::ClubPages::Privacy::Private
                                                               : people::ClubPages::Privacy::Public);
-        outputs.commit();
         std::cout << "Wrote " << *file << " and " << clubs << " club pages\n";
     });
 }

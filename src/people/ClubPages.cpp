@@ -2,6 +2,7 @@
 
 #include "db/Dates.h"
 #include "db/dBase.h"
+#include "settings/OutputBatch.h"
 #include "settings/ReplacedFile.h"
 #include "text/Cp1252.h"
 #include "text/HtmlEscape.h"
@@ -110,6 +111,9 @@ int ClubPages::makeFiles(const std::string& listFile, Privacy privacy) {
     settings::makeOutputFolder(folder);
     const std::string date = formatDate(m_today);
     auto clubs = m_db.openRecord(kClubsSql);
+    // The list page and every club page are put in place together once all are whole: a failure
+    // halfway leaves the old site as it was, not a list linking to pages of two runs.
+    settings::OutputBatch outputs;
 
     Page page(list);
     page.line("<HTML><HEADER><TITLE>List of Clubs</title></header>");
@@ -149,6 +153,7 @@ int ClubPages::makeFiles(const std::string& listFile, Privacy privacy) {
         club.close();
         ++written;
     }
+    outputs.commit();
     return written;
 }
 

@@ -31,9 +31,9 @@ public:
 
     // Writes the list page to listFile and one page per club beside it, Windows-1252 with CR LF
     // line ends, replacing files of those names; creates the folder when it is missing. Returns the
-    // number of club pages written. Each page appears whole under its name or not at all. When a
-    // folder or file cannot be written the job ends there with std::runtime_error naming it; the
-    // pages already written stay.
+    // number of club pages written. Every page is written whole first and all are put in place
+    // together at the end. When a folder or file cannot be written (or is a protected file) the job
+    // ends there with std::runtime_error naming it, and every old page stays as it was.
     int makeFiles(const std::string& listFile, Privacy privacy = Privacy::Public);
 
     // The page name of a club: its code + ".htm" when the code is a plain name (letters, digits,
