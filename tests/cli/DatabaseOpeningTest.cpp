@@ -63,5 +63,21 @@ TEST(DatabaseOpening, AnOlderFileIsReadOnlyAfterTheUpgradeItAsksFor) {
     EXPECT_EQ(runCli({"--db", "old.mdb", "meets"}, dir.path()).status, 0);
 }
 
+TEST(DatabaseOpening, CommandsThatOnlyReadLeaveTheFileByteForByte) {
+    wavelog::test::TempDir dir;
+    // A file an older version made without the look-up indexes: reading it must not add them.
+    const std::string path = makeDatabase(dir / "d", "DROP INDEX Swimmers_USSID");
+    const std::string before = readFile(path);
+    for (const auto& command : std::vector<std::vector<std::string>>{
+             {"info"}, {"meets"}, {"rank", "--stroke", "Free", "--distance", "50", "--sex", "F", "--ages", "11-12",
+                                  "--course", "YDS"}}) {
+        std::vector<std::string> args = {"--db", "d.mdb"};
+        args.insert(args.end(), command.begin(), command.end());
+        const auto r = runCli(args, dir.path());
+        EXPECT_EQ(r.status, 0) << command[0] << ": " << r.err;
+        EXPECT_EQ(readFile(path), before) << command[0];
+    }
+}
+
 } // namespace
 } // namespace wavelog::cli::test
