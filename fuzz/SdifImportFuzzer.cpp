@@ -93,9 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
         if (result.outcome == import::ImportRun::Outcome::Committed)
             meetKey = result.summary.meetKey;
-    } catch (const std::runtime_error&) {
-        // A file refused as a whole, or a value a column cannot hold, ends the import with a
-        // message; nothing of it stays.
+    } catch (const std::exception&) {
+        // A file refused as a whole, a value a column cannot hold, a club record without a code:
+        // the import ends with a message and nothing of it stays.
         expect(counts(db) == before);
     }
     sound(db);
