@@ -57,7 +57,7 @@ void setup(CLI::App& app, CliContext& context) {
     command->add_flag("--with-same-meet", *all, "Also list pairs that swam in one meet (two people, flagged)");
     command->footer(plainCommandFooter);
     command->callback([&context, csv, all] {
-        const auto pairs = people::DuplicateFinder(context.database()).find(*all);
+        const auto pairs = people::DuplicateFinder(context.readDatabase()).find(*all);
         if (*csv)
             writeCsv(pairs);
         else

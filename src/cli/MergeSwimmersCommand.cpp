@@ -4,10 +4,12 @@
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
 #include "cli/Confirmation.h"
+#include "cli/NumberOption.h"
 #include "people/SwimmerMerge.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <limits>
 
 namespace wavelog::cli {
 namespace {
@@ -30,17 +32,20 @@ std::string whatMoves(const people::MergePreview& p) {
 void setup(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand(
         "merge-swimmers", "Merge swimmer OTHER into KEEP: its swims, splits and relay legs move, its row goes");
-    auto keep = std::make_shared<long long>(0);
-    auto other = std::make_shared<long long>(0);
+    auto keep = std::make_shared<std::string>();
+    auto other = std::make_shared<std::string>();
     auto yes = std::make_shared<bool>(false);
     command->add_option("KEEP", *keep, "The key of the swimmer to keep (as `duplicates` lists it)")->required();
     command->add_option("OTHER", *other, "The key of the swimmer merged into it and removed")->required();
     command->add_flag("--yes", *yes, "Merge without asking");
     command->footer(changingCommandFooter);
     command->callback([&context, keep, other, yes] {
+        constexpr std::int64_t keyMax = std::numeric_limits<db::Key>::max();
+        const auto keepKey = static_cast<db::Key>(numberOption("KEEP", *keep, 1, keyMax));
+        const auto otherKey = static_cast<db::Key>(numberOption("OTHER", *other, 1, keyMax));
         auto& db = context.database();
         people::SwimmerMerge merger(db);
-        const auto preview = merger.preview(static_cast<db::Key>(*keep), static_cast<db::Key>(*other));
+        const auto preview = merger.preview(keepKey, otherKey);
         if (!preview.refusal.empty())
             throw CliError("not merged: " + preview.refusal);
         const std::string what = whatMoves(preview);

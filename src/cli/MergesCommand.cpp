@@ -14,7 +14,7 @@ void setup(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("merges", "List the merges of two swimmers, with the keys unmerge takes");
     command->footer(plainCommandFooter);
     command->callback([&context] {
-        const auto merges = people::MergeRecord::list(context.database());
+        const auto merges = people::MergeRecord::list(context.readDatabase());
         if (merges.empty()) {
             std::printf("No merges.\n");
             return;

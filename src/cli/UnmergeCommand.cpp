@@ -4,10 +4,12 @@
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
 #include "cli/Confirmation.h"
+#include "cli/NumberOption.h"
 #include "people/MergeRecord.h"
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <limits>
 
 namespace wavelog::cli {
 namespace {
@@ -21,14 +23,15 @@ people::MergeEntry findMerge(db::dBase& db, db::Key key) {
 
 void setup(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("unmerge", "Take a merge of two swimmers back");
-    auto key = std::make_shared<long long>(0);
+    auto key = std::make_shared<std::string>();
     auto yes = std::make_shared<bool>(false);
     command->add_option("ID", *key, "The merge's key, as `merges` lists it")->required();
     command->add_flag("--yes", *yes, "Take it back without asking");
     command->footer(changingCommandFooter);
     command->callback([&context, key, yes] {
+        const auto mergeKey = static_cast<db::Key>(numberOption("ID", *key, 1, std::numeric_limits<db::Key>::max()));
         auto& db = context.database();
-        const auto merge = findMerge(db, static_cast<db::Key>(*key));
+        const auto merge = findMerge(db, mergeKey);
         const std::string what = merge.otherName + " (key " + std::to_string(merge.otherKey) + ") out of " +
                                  merge.keptName + " (key " + std::to_string(merge.keptKey) + "), " +
                                  std::to_string(merge.rowsMoved) + " rows back";

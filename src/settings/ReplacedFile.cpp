@@ -71,6 +71,13 @@ protected:
         return traits_type::not_eof(c);
     }
     int sync() override { return drain() ? 0 : -1; }
+    // tellp(): the number of bytes written so far, buffered ones included. The file is only ever
+    // written forward, so no other position can be sought.
+    pos_type seekoff(off_type offset, std::ios_base::seekdir direction, std::ios_base::openmode which) override {
+        if (offset != 0 || direction != std::ios_base::cur || !(which & std::ios_base::out))
+            return pos_type(off_type(-1));
+        return pos_type(m_written + (pptr() - pbase()));
+    }
 
 private:
     bool drain() {
@@ -86,6 +93,7 @@ private:
                 return false;
             }
             next += n;
+            m_written += n;
         }
         setp(m_bytes.data(), m_bytes.data() + m_bytes.size());
         return true;
@@ -93,6 +101,7 @@ private:
 
     int m_fd;
     int m_error = 0;
+    off_type m_written = 0;
     std::array<char, 65536> m_bytes{};
 };
 

@@ -69,8 +69,9 @@ TEST(DatabaseOpening, CommandsThatOnlyReadLeaveTheFileByteForByte) {
     const std::string path = makeDatabase(dir / "d", "DROP INDEX Swimmers_USSID");
     const std::string before = readFile(path);
     for (const auto& command : std::vector<std::vector<std::string>>{
-             {"info"}, {"meets"}, {"rank", "--stroke", "Free", "--distance", "50", "--sex", "F", "--ages", "11-12",
-                                  "--course", "YDS"}}) {
+             {"info"},
+             {"meets"},
+             {"rank", "--stroke", "Free", "--distance", "50", "--sex", "F", "--ages", "11-12", "--course", "YDS"}}) {
         std::vector<std::string> args = {"--db", "d.mdb"};
         args.insert(args.end(), command.begin(), command.end());
         const auto r = runCli(args, dir.path());

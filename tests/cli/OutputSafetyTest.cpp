@@ -58,6 +58,9 @@ TEST_F(OutputSafetyTest, NumericOptionsTakeOnlyWholeNumbersInRange) {
     };
     const std::vector<Option> options = {
         {{"delete-meet"}, {"--yes"}, "KEY", false},
+        {{"merge-swimmers"}, {"1", "--yes"}, "KEEP", false},
+        {{"merge-swimmers", "1"}, {"--yes"}, "OTHER", false},
+        {{"unmerge"}, {"--yes"}, "ID", false},
         {{"zone", "zone.mt4", "--top"}, {}, "--top", false},
         {{"import-sdif", "meet.cl2", "--meet-type"}, {}, "--meet-type", false},
         {{"--wait"}, {"meets"}, "--wait", true},

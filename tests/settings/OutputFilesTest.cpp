@@ -111,6 +111,17 @@ TEST(ReplacedFile, NamesPlantedBesideTheOutputAreNeverOpened) {
     EXPECT_EQ(readFile(dir / "out.txt"), "page 19");
 }
 
+TEST(ReplacedFile, TheStreamTellsHowMuchIsWritten) {
+    TempDir dir;
+    ReplacedFile out(dir / "a.pdf");
+    EXPECT_EQ(out.stream().tellp(), std::streamoff(0));
+    const std::string bytes(100000, 'p');
+    out.stream().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    EXPECT_EQ(out.stream().tellp(), std::streamoff(bytes.size()));
+    out.commit();
+    EXPECT_EQ(readFile(dir / "a.pdf"), bytes);
+}
+
 TEST(ReplacedFile, AppendingKeepsTheOldBytesAndPutsTheWholeInPlace) {
     TempDir dir;
     writeFile(dir / "topkeys.txt", " 1 \r\n");
