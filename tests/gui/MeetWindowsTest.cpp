@@ -1,5 +1,7 @@
 // The meets list, the add-meet dialog, the add-or-remove-swims dialog and time corrections in the
 // swims window, on a small district.
+#include "db/ImportRecord.h"
+#include "db/Transaction.h"
 #include "gui/GuiFixture.h"
 #include "gui/meets/Addevent.h"
 #include "gui/meets/addMeet.h"
@@ -68,6 +70,39 @@ TEST_F(MeetWindowsTest, DeletingAMeetAsksAndTakesItsSwimsAndRelayLegs) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM Meets"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Events"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Relay"), 0);
+}
+
+TEST_F(MeetWindowsTest, DeletingAMeetKeepsTheSwimmersItsImportAddedThatWereRegisteredSinceAndSaysWhich) {
+    {
+        // What an import of meet 1 did: two swimmers added, each with a swim of the meet.
+        db::Transaction transaction(db());
+        db::ImportRecord record(db());
+        db().execute("INSERT INTO Swimmers (Lastname, Firstname, ClubKey) VALUES ('NEWBY', 'NORA', 1), "
+                     "('OTHER', 'OLLIE', 1)");
+        record.keep(1);
+        transaction.commit();
+    }
+    const db::Key newby = static_cast<db::Key>(db::asInt(db().scalar("SELECT SwimmerKey FROM Swimmers WHERE "
+                                                                     "Lastname = 'NEWBY'")));
+    swim(1, newby, 1, 61.0);
+    swim(1, newby + 1, 1, 62.0);
+    // A registration update lists NEWBY since.
+    db().execute("UPDATE Swimmers SET Address = '1 Pool Rd', RegYear = '2025' WHERE SwimmerKey = ?1", newby);
+
+    vwMeets window(db());
+    auto* grid = child<QTableView>(window, "tdb");
+    grid->setCurrentIndex(grid->model()->index(1, 0)); // Summer, meet 1
+    MessageBox::setNextAnswer(true);
+    child<QPushButton>(window, "Delete")->click();
+    const auto shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0].text.contains(QStringLiteral("1 swimmers the import added go with them")))
+        << shown[0].text.toStdString();
+    EXPECT_TRUE(shown[0].text.contains(QStringLiteral("NORA NEWBY"))) << shown[0].text.toStdString();
+    EXPECT_EQ(shown[1].kind, MessageBox::Kind::Information);
+    EXPECT_TRUE(shown[1].text.contains(QStringLiteral("NORA NEWBY"))) << shown[1].text.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Swimmers WHERE Lastname = 'NEWBY'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Swimmers WHERE Lastname = 'OTHER'"), 0);
 }
 
 TEST_F(MeetWindowsTest, MeetHeadingsAreEditedInPlaceAndABadDateIsRefused) {
