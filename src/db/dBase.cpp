@@ -2,6 +2,7 @@
 
 #include "db/DbBusy.h"
 #include "db/DbError.h"
+#include "db/OlderSchema.h"
 #include "db/Schema.h"
 #include "db/SqlExtensions.h"
 #include "db/version.h"
@@ -322,9 +323,9 @@ bool dBase::open(const std::string& fileName, int flags, SchemaUpgrade upgrade) 
         }
         needsUpgrade = checkSchema(db, fileName);
         if (needsUpgrade && upgrade == SchemaUpgrade::Refused)
-            throw DbError(fileName + ": a database of an older Wavelog (schema version 1.1); it is upgraded to " +
-                          version::current() +
-                          " only by a job that changes the database (nothing was written: this job only reads)");
+            throw OlderSchema(fileName + ": a database of an older Wavelog (schema version 1.1); it is upgraded to " +
+                              version::current() +
+                              " only by a job that changes the database (nothing was written: this job only reads)");
     } catch (const DbBusy&) {
         sqlite3_close_v2(db); // a no-op for a handle that was never made
         throw DbBusy(fileName);

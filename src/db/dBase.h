@@ -52,7 +52,7 @@ public:
     // written, checks that the file is a Wavelog results database: the schema's tables and columns
     // (more are allowed), the version row, a version not newer than this program's. Throws DbError
     // naming the file when it is not one (a Jet file, a text file, another program's SQLite file),
-    // is newer, or needs an upgrade that is refused; the file is then left byte for byte as it
+    // is newer, or needs an upgrade that is refused (OlderSchema); the file is then left byte for byte as it
     // was and a database open before stays open.
     bool openDB(const std::string& fileName, SchemaUpgrade upgrade = SchemaUpgrade::Allowed);
 

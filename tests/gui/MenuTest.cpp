@@ -42,6 +42,33 @@ TEST_F(MenuTest, StartUpListsClubsByCodeAndTheFirstClubsSwimmers) {
     EXPECT_TRUE(entries(swimmers).isEmpty());
 }
 
+TEST_F(MenuTest, AnOlderDatabaseIsUpgradedOnlyWhenTheUserSaysYes) {
+    const std::string path = makeDatabase("Old", {"ABC"});
+    {
+        db::dBase db;
+        ASSERT_TRUE(db.openDB(path));
+        db.Execute("DROP TABLE Version; ALTER TABLE Events DROP COLUMN Age");
+    }
+    const std::string before = wavelog::test::readFile(path);
+    pointSettingsAt("Old");
+    MessageBox::setNextAnswer(false);
+    auto window = openWindow();
+    auto asked = MessageBox::takeShown();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("Upgrade database?"));
+    EXPECT_TRUE(asked[0].text.contains(QStringLiteral("older Wavelog"))) << asked[0].text.toStdString();
+    EXPECT_FALSE(window->session().opened());
+    EXPECT_EQ(wavelog::test::readFile(path), before);
+
+    MessageBox::setNextAnswer(true);
+    window->openAndList(QString::fromStdString(path));
+    asked = MessageBox::takeShown();
+    EXPECT_EQ(asked.size(), 1u);
+    ASSERT_TRUE(window->session().opened());
+    EXPECT_TRUE(window->session().tableExists("Version"));
+    EXPECT_TRUE(window->session().columnExists("Events", "Age"));
+}
+
 TEST_F(MenuTest, StartUpWithoutADatabaseShowsEmptyListsAndTheNameLookedFor) {
     pointSettingsAt("Missing");
     auto window = openWindow();

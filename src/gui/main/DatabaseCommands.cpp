@@ -54,7 +54,7 @@ void DatabaseCommands::open() {
     // Opened in the session first: a file that is not ours is refused there, and the database held
     // before stays open, listed, and named by the settings.
     bool found = false;
-    if (!runGuarded(&m_window, command, [&] { found = m_window.session().openDB(fromQt(database)); }) || !found)
+    if (!m_window.openSession(database, command, found) || !found)
         return;
     const bool stored = storeLocation(m_window.setup(), file);
     m_window.openAndList(database);

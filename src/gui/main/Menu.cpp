@@ -1,5 +1,8 @@
 #include "gui/main/Menu.h"
 
+#include "db/OlderSchema.h"
+#include "db/Schema.h"
+#include "db/version.h"
 #include "gui/common/CoreErrors.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
@@ -288,11 +291,36 @@ void Menu::openAndList(const QString& fullName) {
         return;
     }
     bool found = false;
-    const bool opened = runGuarded(this, tr("Open"), [&] { found = m_db.openDB(fromQt(fullName)); });
+    const bool opened = openSession(fullName, tr("Open"), found);
     if (opened && found && m_db.getPath() == fromQt(fullName))
         fillClubs(ClubChoice::First);
     else
         m_db.CloseDB();
+}
+
+bool Menu::openSession(const QString& fullName, const QString& command, bool& found) {
+    bool older = false;
+    found = false;
+    const bool ran = runGuarded(this, command, [&] {
+        try {
+            found = m_db.openDB(fromQt(fullName), db::SchemaUpgrade::Refused);
+            // A file of this version may still lack look-up indexes an older program did not make.
+            if (found)
+                db::Schema::ensureIndexes(m_db);
+        } catch (const db::OlderSchema&) {
+            older = true;
+        }
+    });
+    if (!ran || !older)
+        return ran;
+    // The upgrade is a change to the district's file: it is asked for, never made silently.
+    const QString question =
+        fullName + QStringLiteral(" was made by an older Wavelog (schema version 1.1). Upgrade it to "
+                                  "version %1 now? The file is changed for this program.")
+                       .arg(QString::fromLatin1(db::version::current()));
+    if (!MessageBox::ask(this, QStringLiteral("Upgrade database?"), question))
+        return false;
+    return runGuarded(this, command, [&] { found = m_db.openDB(fromQt(fullName)); });
 }
 
 bool Menu::ensureOpen(const QString& command) {
@@ -300,7 +328,7 @@ bool Menu::ensureOpen(const QString& command) {
         return true;
     const QString fullName = settingsDatabase();
     bool found = false;
-    if (!runGuarded(this, command, [&] { found = m_db.openDB(fromQt(fullName)); }))
+    if (!openSession(fullName, command, found))
         return false;
     if (!found) {
         MessageBox::warning(this, command,

@@ -51,6 +51,11 @@ public:
     // The same for a database file the caller names, with the start-up caption.
     void openAndList(const QString& fullName);
 
+    // Opens the file in the session. A file of an older schema version is upgraded only when the
+    // user answers Yes to the question; a failure is reported. False when it failed or was declined;
+    // `found` says whether the file exists.
+    bool openSession(const QString& fullName, const QString& command, bool& found);
+
     db::dBase& session() { return m_db; }
     // The program's printer: the system's default until Setup > Setup Printers chooses another.
     qtprint::QtPrinter& printer() { return *m_printer; }
