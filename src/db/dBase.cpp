@@ -438,6 +438,7 @@ void dBase::BeginTrans(TransactionKind kind) {
         // in the middle of its work. Taking the write lock at the start lets it wait instead.
         const bool lockNow = kind == TransactionKind::Write && !readOnly();
         run(lockNow ? "BEGIN IMMEDIATE" : "BEGIN", "cannot begin a transaction");
+        m_changesAtBegin = sqlite3_total_changes64(m_db);
     }
     ++m_depth;
 }
@@ -450,6 +451,27 @@ void dBase::Commit() {
     else
         run("RELEASE wavelog_" + std::to_string(m_depth - 1), "cannot commit");
     --m_depth;
+    if (m_depth == 0 && sqlite3_total_changes64(m_db) - m_changesAtBegin >= bulkChange)
+        refreshPlannerStatistics();
+}
+
+void dBase::refreshPlannerStatistics() {
+    if (!m_db || m_depth > 0 || readOnly())
+        return;
+    // The statistics only steer the planner: a file that cannot take them now (another program
+    // writes) works as well without them, so a failure here is no failure of the change made.
+    // analysis_limit has ANALYZE sample each index instead of reading it whole: some milliseconds
+    // on a district of millions of swims.
+    try {
+        const bool analysed =
+            asInt(scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'sqlite_stat1'")) > 0 &&
+            asInt(scalar("SELECT count(*) FROM sqlite_stat1 WHERE tbl = 'Events'")) > 0;
+        // PRAGMA optimize only refreshes statistics that exist; a file without any is analysed first.
+        const char* sql =
+            analysed ? "PRAGMA analysis_limit = 1000; PRAGMA optimize" : "PRAGMA analysis_limit = 1000; ANALYZE";
+        sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr);
+    } catch (const std::exception&) {
+    }
 }
 
 void dBase::RollBack() {

@@ -101,6 +101,15 @@ public:
     void RollBack();
     int transactionDepth() const { return m_depth; }
 
+    // Brings the query planner's statistics up to date (made when the file has none, refreshed
+    // where the tables have changed much), on a file that can be written and outside a transaction;
+    // does nothing otherwise, and a failure is passed over. The commit of a transaction that
+    // changed at least bulkChange rows (an import, a registration update, a removal) calls it, and
+    // so does a compaction. The program's statements do not depend on the statistics; they only
+    // keep the planner's other choices sound.
+    void refreshPlannerStatistics();
+    static constexpr long long bulkChange = 1000;
+
     // The key the database gave the row inserted last.
     Key lastInsertKey() const;
 
@@ -153,6 +162,7 @@ private:
     sqlite3* m_db = nullptr;
     std::string m_path;
     int m_depth = 0;
+    long long m_changesAtBegin = 0;
     std::uint64_t m_generation = 0;
     std::unordered_map<std::string, std::unique_ptr<Statement>, SqlHash, std::equal_to<>> m_cache;
 };

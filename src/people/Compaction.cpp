@@ -111,6 +111,7 @@ std::string Compaction::compact(db::dBase& db, const StepObserver& observer) {
         // file as it was, and writers of other programs wait for the end instead of writing to a
         // file that is then replaced.
         db.execute("VACUUM");
+        db.refreshPlannerStatistics();
     } catch (const db::DbBusy&) {
         fs::remove(backup, ec);
         throw;

@@ -80,7 +80,12 @@ void TopTimeLists::print_event_list(db::RecordSet& rows, const std::string& sex,
         } else {
             keys.push_back(reports::printNumber(static_cast<long>(rows.integer("Swimmerkey"))));
             char age[16];
-            std::snprintf(age, sizeof age, "%02d", db::twoDigitYearAge(rows.date("Birthday"), rows.date("MeetDate")));
+            // The age at the meet: from the birthday, or for a swimmer without one the age the result
+            // file gave (blank when it gave none).
+            if (rows.isNull("Age"))
+                age[0] = '\0';
+            else
+                std::snprintf(age, sizeof age, "%02lld", static_cast<long long>(rows.integer("Age")));
             m_printer.printText(rows.text("Firstname") + " " + rows.text("Lastname") + " " + age);
         }
         printRow(rows, rows.real(relay ? "SwimTime" : "MinOfSwimTime"));

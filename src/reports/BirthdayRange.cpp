@@ -32,8 +32,8 @@ std::optional<std::pair<db::Date, db::Date>> storedSpan(const db::Value& smalles
 
 } // namespace
 
-std::optional<BirthdayRange> birthdayRange(const AgeBounds& ages, db::Date firstDate, db::Date lastDate,
-                                           db::Date bornFirst, db::Date bornLast) {
+std::optional<AgeWindow> ageWindow(const AgeBounds& ages, db::Date firstDate, db::Date lastDate, db::Date bornFirst,
+                                   db::Date bornLast) {
     // The age depends only on the day count from birthday to date, read as a date: its year's last
     // two digits. Walk the years such day counts can reach and keep the counts of matching years.
     const long fewest = firstDate.serial() - bornLast.serial(), most = lastDate.serial() - bornFirst.serial();
@@ -52,8 +52,20 @@ std::optional<BirthdayRange> birthdayRange(const AgeBounds& ages, db::Date first
     }
     if (!low)
         return std::nullopt;
-    return BirthdayRange{std::max(bornFirst, db::Date::fromSerial(firstDate.serial() - *high)),
-                         std::min(bornLast, db::Date::fromSerial(lastDate.serial() - *low))};
+    AgeWindow window;
+    window.born = {std::max(bornFirst, db::Date::fromSerial(firstDate.serial() - *high)),
+                   std::min(bornLast, db::Date::fromSerial(lastDate.serial() - *low))};
+    window.meetFirst = std::max(firstDate, db::Date::fromSerial(window.born.earliest.serial() + *low));
+    window.meetLast = std::min(lastDate, db::Date::fromSerial(window.born.latest.serial() + *high));
+    return window;
+}
+
+std::optional<BirthdayRange> birthdayRange(const AgeBounds& ages, db::Date firstDate, db::Date lastDate,
+                                           db::Date bornFirst, db::Date bornLast) {
+    const auto window = ageWindow(ages, firstDate, lastDate, bornFirst, bornLast);
+    if (!window)
+        return std::nullopt;
+    return window->born;
 }
 
 std::optional<BirthdayRange> storedBirthdayRange(db::dBase& db, const std::string& sex, const AgeBounds& ages,
@@ -75,10 +87,25 @@ std::optional<BirthdayRange> storedBirthdayRange(db::dBase& db, const std::strin
     return birthdayRange(ages, met->first, met->second, born->first, born->second);
 }
 
+std::optional<AgeWindow> storedAgeWindow(db::dBase& db, const std::string& sex, const AgeBounds& ages) {
+    const auto born = storedSpan(db.scalar("SELECT min(Birthday) FROM Swimmers WHERE Sex = ?1", sex),
+                                 db.scalar("SELECT max(Birthday) FROM Swimmers WHERE Sex = ?1", sex));
+    const auto met =
+        storedSpan(db.scalar("SELECT min(MeetDate) FROM Meets"), db.scalar("SELECT max(MeetDate) FROM Meets"));
+    if (!born || !met)
+        return std::nullopt;
+    return ageWindow(ages, met->first, met->second, born->first, born->second);
+}
+
 int swimmersBornWithin(db::dBase& db, const std::string& sex, const BirthdayRange& range, int limit) {
     return static_cast<int>(db::asInt(db.scalar("SELECT count(*) FROM (SELECT 1 FROM Swimmers WHERE Sex = ?1 AND "
                                                 "Birthday BETWEEN ?2 AND ?3 LIMIT ?4)",
                                                 sex, range.earliest, range.latest, limit)));
+}
+
+int swimmersWithoutBirthday(db::dBase& db, const std::string& sex, int limit) {
+    return static_cast<int>(db::asInt(db.scalar(
+        "SELECT count(*) FROM (SELECT 1 FROM Swimmers WHERE Sex = ?1 AND Birthday IS NULL LIMIT ?2)", sex, limit)));
 }
 
 } // namespace wavelog::reports

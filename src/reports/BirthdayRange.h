@@ -27,6 +27,24 @@ struct BirthdayRange {
 std::optional<BirthdayRange> birthdayRange(const AgeBounds& ages, db::Date firstDate, db::Date lastDate,
                                            db::Date bornFirst, db::Date bornLast);
 
+// The birthdays and the meet dates between which a two-digit-year age within the bounds can come
+// about: every (birthday, meet date) pair of that age has its birthday within born and its date
+// within [meetFirst, meetLast].
+struct AgeWindow {
+    BirthdayRange born;
+    db::Date meetFirst;
+    db::Date meetLast;
+};
+
+// The window for birthdays from bornFirst to bornLast and dates from firstDate to lastDate; no value
+// when no pair of them gives an age within the bounds.
+std::optional<AgeWindow> ageWindow(const AgeBounds& ages, db::Date firstDate, db::Date lastDate, db::Date bornFirst,
+                                   db::Date bornLast);
+
+// The window of the stored swimmers of one sex and the stored meets; no value when none of them
+// can give an age within the bounds.
+std::optional<AgeWindow> storedAgeWindow(db::dBase& db, const std::string& sex, const AgeBounds& ages);
+
 // The same for the swimmers of one sex as stored: their birthdays, at the dates of every meet
 // (no date given) or at the one date given. No value when no stored swimmer can qualify.
 std::optional<BirthdayRange> storedBirthdayRange(db::dBase& db, const std::string& sex, const AgeBounds& ages,
@@ -34,5 +52,14 @@ std::optional<BirthdayRange> storedBirthdayRange(db::dBase& db, const std::strin
 
 // How many swimmers of the sex have a birthday within the range, counting no further than limit.
 int swimmersBornWithin(db::dBase& db, const std::string& sex, const BirthdayRange& range, int limit);
+
+// How many swimmers of the sex have no birthday stored, counting no further than limit.
+int swimmersWithoutBirthday(db::dBase& db, const std::string& sex, int limit);
+
+// True when the bounds hold every two-digit-year age (0 to 99): "Senior" and "Open". Such a
+// ranking takes every swimmer, with a birthday or without.
+inline bool everyAge(const AgeBounds& ages) {
+    return ages.minAge <= 0 && ages.maxAge >= 99;
+}
 
 } // namespace wavelog::reports

@@ -40,14 +40,28 @@ void FastestTimes::fillWorkTables(const RankingQuery& q) {
     transaction.commit();
 }
 
+db::Statement FastestTimes::candidateSearch(const RankingQuery& q) {
+    const AgeBounds ages{q.minAge, q.maxAge};
+    // A window that holds nothing: no birthday is stored, or none can be of age at any meet.
+    AgeWindow window{{db::Date{9999, 12, 31}, db::Date{100, 1, 1}}, db::Date{9999, 12, 31}, db::Date{100, 1, 1}};
+    bool fromSwimmers = false;
+    if (!everyAge(ages)) {
+        if (const auto stored = storedAgeWindow(m_db, q.sex, ages))
+            window = *stored;
+        const int born = swimmersBornWithin(m_db, q.sex, window.born, m_fewSwimmers + 1);
+        const int undated = born > m_fewSwimmers ? 0 : swimmersWithoutBirthday(m_db, q.sex, m_fewSwimmers + 1);
+        fromSwimmers = born + undated <= m_fewSwimmers;
+    }
+    auto search = m_db.prepare(fromSwimmers ? qTmpStroke1FromSwimmers() : qTmpStroke1());
+    search.bindValues(q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey, window.born.earliest,
+                      window.born.latest);
+    if (!fromSwimmers)
+        search.bind(9, db::toValue(window.meetFirst)).bind(10, db::toValue(window.meetLast));
+    return search;
+}
+
 void FastestTimes::storeCandidates(const RankingQuery& q) {
-    const auto born = storedBirthdayRange(m_db, q.sex, {q.minAge, q.maxAge});
-    if (!born)
-        return; // no stored swimmer can be of age at any meet
-    const bool fromSwimmers = swimmersBornWithin(m_db, q.sex, *born, m_fewSwimmers + 1) <= m_fewSwimmers;
-    auto candidates = m_db.prepare(fromSwimmers ? qTmpStroke1FromSwimmers() : qTmpStroke1());
-    candidates.bindValues(q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey, born->earliest,
-                          born->latest);
+    auto candidates = candidateSearch(q);
     auto add = m_db.prepare(qAddCandidate);
     // Candidates come fastest first, so a swimmer's first swim read is that swimmer's best, and
     // the 25th swimmer to appear sets the slowest time that can still place (rows that tie with
@@ -70,11 +84,11 @@ void FastestTimes::storeCandidates(const RankingQuery& q) {
 
 db::RecordSet FastestTimes::rankIndividual(const RankingQuery& query) {
     fillWorkTables(query);
-    return m_db.openRecord(qTop25, topPlaces, m_db.scalar(qPlaceBound, topPlaces));
+    return m_db.openRecord(qTop25(), topPlaces, m_db.scalar(qPlaceBound, topPlaces));
 }
 
 db::RecordSet FastestTimes::rankRelays(const RankingQuery& q) {
-    return m_db.openRecord(qRelays, q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey);
+    return m_db.openRecord(qRelays(), q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey);
 }
 
 db::RecordSet FastestTimes::Find(const RankingQuery& query) {

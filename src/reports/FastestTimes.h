@@ -5,6 +5,7 @@
 #pragma once
 
 #include "db/RecordSet.h"
+#include "db/Statement.h"
 #include "db/Value.h"
 #include "reports/RankingQuery.h"
 
@@ -56,15 +57,19 @@ public:
     // How many places a ranking lists before ties.
     static constexpr int topPlaces = 25;
 
-    // Up to this many swimmers of the sex born within the birthdays that can be of age, the
-    // candidate search starts from them (about 20 swims each to read); with more, it reads the
-    // event's swims fastest first, which stops soon wherever many swimmers qualify.
+    // Up to this many swimmers of the sex born within the birthdays that can be of age (and without
+    // a birthday), the candidate search of an age group starts from them (about 20 swims each to
+    // read); with more, it reads the event's swims fastest first, which stops soon wherever many
+    // swimmers qualify, and checks each swim's swimmer and meet against those who can be of age.
     static constexpr int defaultFewSwimmers = 1000;
     void setFewSwimmers(int fewSwimmers) { m_fewSwimmers = fewSwimmers; }
 
 private:
     void prepareWorkTables();
     void fillWorkTables(const RankingQuery& query);
+    // The candidate search that suits the query: from the event's swims fastest first, or from the
+    // few swimmers who can be of age; bound, ready to step.
+    db::Statement candidateSearch(const RankingQuery& query);
     // Stores the candidate swims in tmpStrokeTime, in time order, up to the last that can place.
     void storeCandidates(const RankingQuery& query);
 

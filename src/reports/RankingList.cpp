@@ -53,8 +53,8 @@ std::vector<RankingRow> individual(db::dBase& db, const RankingQuery& query) {
         row.place = place;
         row.name = rows.text("Firstname") + " " + rows.text("Lastname");
         row.date = rows.date("MeetDate");
-        const db::Date birthday = rows.date("Birthday");
-        row.age = birthday.valid() ? db::twoDigitYearAge(birthday, row.date) : 0;
+        // From the birthday, or for a swimmer without one the age stored with the swim.
+        row.age = rows.isNull("Age") ? 0 : static_cast<int>(rows.integer("Age"));
         row.club = rows.text("ClubCode");
         row.time = shownTime(time);
         row.meet = rows.text("MeetName");
@@ -88,7 +88,7 @@ std::vector<RankingRow> relays(db::dBase& db, const RankingQuery& query) {
         RankingRow row;
         row.place = place;
         row.name = rows.text("Firstname") + " " + rows.text("Lastname");
-        row.age = static_cast<int>(rows.integer("Age"));
+        row.age = rows.isNull("Age") ? 0 : static_cast<int>(rows.integer("Age"));
         row.club = rows.text("ClubCode");
         row.time = shownTime(time);
         row.meet = rows.text("MeetName");

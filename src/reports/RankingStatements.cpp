@@ -5,38 +5,86 @@
 namespace wavelog::reports::statements {
 
 // The four ranking statements. Their parameters are numbered alike: ?1 sex, ?2 distance,
-// ?3 course key, ?4 minimum age, ?5 maximum age, ?6 stroke key. Conditions name Events' own stroke,
-// distance and course columns so that the Events(StrokeKey, Distance, CourseKey, SwimTime, ...)
-// index drives the search.
+// ?3 course key, ?4 minimum age, ?5 maximum age, ?6 stroke key. None of them may lean on the
+// planner's statistics, which a user's file lacks until the program makes them: CROSS JOIN fixes
+// the order of the tables, and a unary + takes a column out of index choice, so that each search
+// walks the one index it is written for.
+
+std::string storedAge(const std::string& ownAge, const std::string& swimmer, const std::string& meet) {
+    // The age a result file gave, kept with the swim. A split, a lead-off or a relay leg carries
+    // none of its own; the swimmer's other swims of that meet give it. 0 is no age: nobody swims at 0.
+    return "nullif(coalesce(nullif(" + ownAge +
+           ", 0), (SELECT max(sameMeet.Age) FROM Events AS sameMeet"
+           " WHERE sameMeet.SwimmerKey = " +
+           swimmer + " AND +sameMeet.MeetKey = " + meet + ")), 0)";
+}
+
+std::string ageAt(const std::string& birthday, const std::string& date, const std::string& stored) {
+    return "CASE WHEN " + birthday + " IS NULL THEN " + stored + " ELSE yy_age(" + birthday + ", " + date + ") END";
+}
+
+std::string ageWithin(const std::string& age, const char* minAge, const char* maxAge) {
+    return std::string("(") + minAge + " <= 0 AND " + maxAge + " >= 99 OR " + age + " BETWEEN " + minAge + " AND " +
+           maxAge + ")";
+}
+
+namespace {
+
+// The age of an individual swim: from the birthday at its meet, else the one stored with it.
+std::string swimAge() {
+    return ageAt("Swimmers.Birthday", "Meets.MeetDate", storedAge("Events.Age", "Events.SwimmerKey", "Events.MeetKey"));
+}
+
+// The age of a relay leg's swimmer at the relay's meet.
+std::string legAge() {
+    return ageAt("Swimmers.Birthday", "Meets.MeetDate", storedAge("NULL", "Relay.KidKey", "Events.MeetKey"));
+}
 
 // Candidate swims, fastest first. Only the lower bound of 0 limits the time: the no-time,
 // disqualified and scratch codes pass and sort behind real times. The age is taken at each swim's
-// own meet. Each row is a different swim (EventKey), so the rows are distinct without asking the
-// database to check. ?7 and ?8 span the birthdays of every swimmer who can be of age at one of the
-// meets: a pre-filter that lets the Swimmers(Sex, Birthday) index drive the search.
-std::string candidates(const char* from) {
-    return std::string("SELECT Events.EventKey, Events.SwimmerKey, Events.SwimTime") + from +
+// own meet, from the birthday, or for a swimmer without one from the age stored with the swim;
+// "Senior" and "Open" take every swimmer. Each row is a different swim (EventKey), so the rows are
+// distinct without asking the database to check. ?7 and ?8 span the birthdays, ?9 and ?10 the meet
+// dates, of every pair of swimmer and meet that can give an age within the bounds.
+std::string candidates(const std::string& from, const std::string& where) {
+    return "SELECT Events.EventKey, Events.SwimmerKey, Events.SwimTime" + from +
            " CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
            " CROSS JOIN Meets ON Meets.MeetKey = Events.MeetKey"
            " CROSS JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
-           " WHERE Events.StrokeKey = ?6 AND Events.Distance = ?2 AND Events.CourseKey = ?3 AND Events.SwimTime > 0"
-           " AND Swimmers.Sex = ?1 AND yy_age(Swimmers.Birthday, Meets.MeetDate) BETWEEN ?4 AND ?5"
-           " AND Swimmers.Birthday BETWEEN ?7 AND ?8"
+           " WHERE " +
+           where + " AND Events.SwimTime > 0 AND Swimmers.Sex = ?1 AND " + ageWithin(swimAge(), "?4", "?5") +
            " ORDER BY Events.SwimTime";
 }
 
-// Events stays outermost (CROSS JOIN) so that its index hands the swims over in time order
-// without a sort, and reading can stop as soon as the places are settled.
+} // namespace
+
+// The event's swims through the Events(StrokeKey, Distance, CourseKey, SwimTime, SwimmerKey,
+// MeetKey) index, which hands them over in time order without a sort, so reading can stop as soon
+// as the places are settled. For an age group the index's own swimmer and meet columns are checked
+// against the swimmers born within the span (and those without a birthday) and the meets within
+// the dates before any row of Swimmers or Meets is read; the + keeps those checks off the
+// SwimmerKey and MeetKey indexes, which would give the swims out of time order.
 const std::string& qTmpStroke1() {
     static const std::string sql =
-        candidates(" FROM Events CROSS JOIN Swimmers ON Swimmers.SwimmerKey = Events.SwimmerKey");
+        candidates(" FROM Events CROSS JOIN Swimmers ON Swimmers.SwimmerKey = Events.SwimmerKey",
+                   "Events.StrokeKey = ?6 AND Events.Distance = ?2 AND Events.CourseKey = ?3"
+                   " AND (?4 <= 0 AND ?5 >= 99"
+                   " OR +Events.SwimmerKey IN (SELECT SwimmerKey FROM Swimmers WHERE Sex = ?1 AND Birthday BETWEEN ?7 "
+                   "AND ?8) AND +Events.MeetKey IN (SELECT MeetKey FROM Meets WHERE MeetDate BETWEEN ?9 AND ?10)"
+                   " OR +Events.SwimmerKey IN (SELECT SwimmerKey FROM Swimmers WHERE Sex = ?1 AND Birthday IS NULL))");
     return sql;
 }
 
-// For few swimmers born within the span: their swims, sorted.
+// For few swimmers born within the span or without a birthday: their swims through the SwimmerKey
+// index (the + keeps the event's columns off the stroke index, which would read the whole event
+// once per swimmer), then sorted. ?9 and ?10 are not needed here; the age test settles each swim.
 const std::string& qTmpStroke1FromSwimmers() {
     static const std::string sql =
-        candidates(" FROM Swimmers CROSS JOIN Events ON Events.SwimmerKey = Swimmers.SwimmerKey");
+        candidates(" FROM (SELECT SwimmerKey FROM Swimmers WHERE Sex = ?1 AND Birthday BETWEEN ?7 AND ?8"
+                   " UNION ALL SELECT SwimmerKey FROM Swimmers WHERE Sex = ?1 AND Birthday IS NULL) AS chosen"
+                   " CROSS JOIN Swimmers ON Swimmers.SwimmerKey = chosen.SwimmerKey"
+                   " CROSS JOIN Events ON Events.SwimmerKey = Swimmers.SwimmerKey",
+                   "+Events.StrokeKey = ?6 AND +Events.Distance = ?2 AND +Events.CourseKey = ?3");
     return sql;
 }
 
@@ -60,24 +108,30 @@ const char* const qMinTime = "INSERT INTO temp.tmpMinTime (swimmerKey, minOfSwim
 // no slower row can place, and that bound spares joining the whole field for "Senior". CROSS JOIN
 // keeps the small work tables outermost whatever the planner guesses of their size. Equal times
 // have no order of their own; names and dates make the lists repeatable.
-const char* const qTop25 =
-    "SELECT Swimmerkey, Firstname, Lastname, Birthday, ClubCode, MinOfSwimTime, Distance, strokeName, "
-    "MeetName, MeetDate FROM ("
-    " SELECT Swimmers.SwimmerKey AS Swimmerkey, Swimmers.Firstname AS Firstname, Swimmers.Lastname AS Lastname,"
-    " Swimmers.Birthday AS Birthday, Clubs.ClubCode AS ClubCode, tmpMinTime.minOfSwimTime AS MinOfSwimTime,"
-    " Events.Distance AS Distance, Strokes.strokeName AS strokeName, Meets.MeetName AS MeetName,"
-    " Meets.MeetDate AS MeetDate, rank() OVER (ORDER BY tmpMinTime.minOfSwimTime) AS place"
-    " FROM temp.tmpMinTime"
-    " CROSS JOIN temp.tmpStrokeTime ON tmpStrokeTime.swimmerKey = tmpMinTime.swimmerKey"
-    "  AND tmpStrokeTime.SwimTime = tmpMinTime.minOfSwimTime"
-    " CROSS JOIN Swimmers ON Swimmers.SwimmerKey = tmpMinTime.swimmerKey"
-    " CROSS JOIN Events ON Events.EventKey = tmpStrokeTime.eventKey AND Events.SwimmerKey = tmpStrokeTime.swimmerKey"
-    " CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
-    " CROSS JOIN Meets ON Meets.MeetKey = Events.MeetKey"
-    " CROSS JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
-    " WHERE ?2 IS NULL OR tmpMinTime.minOfSwimTime <= ?2"
-    ") WHERE place <= ?1 "
-    "ORDER BY MinOfSwimTime, Lastname, Firstname, Swimmerkey, MeetDate";
+const std::string& qTop25() {
+    static const std::string sql =
+        "SELECT Swimmerkey, Firstname, Lastname, Birthday, ClubCode, MinOfSwimTime, Distance, strokeName, "
+        "MeetName, MeetDate, Age FROM ("
+        " SELECT Swimmers.SwimmerKey AS Swimmerkey, Swimmers.Firstname AS Firstname, Swimmers.Lastname AS Lastname,"
+        " Swimmers.Birthday AS Birthday, Clubs.ClubCode AS ClubCode, tmpMinTime.minOfSwimTime AS MinOfSwimTime,"
+        " Events.Distance AS Distance, Strokes.strokeName AS strokeName, Meets.MeetName AS MeetName,"
+        " Meets.MeetDate AS MeetDate, " +
+        swimAge() +
+        " AS Age, rank() OVER (ORDER BY tmpMinTime.minOfSwimTime) AS place"
+        " FROM temp.tmpMinTime"
+        " CROSS JOIN temp.tmpStrokeTime ON tmpStrokeTime.swimmerKey = tmpMinTime.swimmerKey"
+        "  AND tmpStrokeTime.SwimTime = tmpMinTime.minOfSwimTime"
+        " CROSS JOIN Swimmers ON Swimmers.SwimmerKey = tmpMinTime.swimmerKey"
+        " CROSS JOIN Events ON Events.EventKey = tmpStrokeTime.eventKey AND Events.SwimmerKey = "
+        "tmpStrokeTime.swimmerKey"
+        " CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
+        " CROSS JOIN Meets ON Meets.MeetKey = Events.MeetKey"
+        " CROSS JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
+        " WHERE ?2 IS NULL OR tmpMinTime.minOfSwimTime <= ?2"
+        ") WHERE place <= ?1 "
+        "ORDER BY MinOfSwimTime, Lastname, Firstname, Swimmerkey, MeetDate";
+    return sql;
+}
 
 // The best time of the ?1-th fastest swimmer of the work tables; no row when fewer swimmers.
 const char* const qPlaceBound =
@@ -85,29 +139,33 @@ const char* const qPlaceBound =
 
 // Relay legs. The club is the relay team's; legs of other ages or sex drop out. Ordering by the
 // relay swim and leg keeps each relay's legs together even when two relays share a time.
-const char* const qRelays =
-    "SELECT Events.StrokeKey AS StrokeKey, Events.Distance AS Distance, Clubs.ClubCode AS ClubCode,"
-    " Clubs.ClubName AS Clubname, Strokes.strokeName AS strokeName, Events.SwimTime AS SwimTime,"
-    " Relay.KidKey AS KidKey, yy_age(Swimmers.Birthday, Meets.MeetDate) AS Age, Meets.MeetName AS MeetName,"
-    " Meets.MeetDate AS MeetDate, Swimmers.Firstname AS Firstname, Swimmers.Lastname AS Lastname,"
-    " Swimmers.Sex AS Sex, Events.CourseKey AS CourseKey "
-    "FROM Events "
-    "JOIN Clubs ON Clubs.ClubKey = Events.ClubKey "
-    "JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey "
-    "JOIN Relay ON Relay.EventKey = Events.EventKey "
-    "JOIN Swimmers ON Swimmers.SwimmerKey = Relay.KidKey "
-    "JOIN Meets ON Meets.MeetKey = Events.MeetKey "
-    "WHERE Events.StrokeKey = ?6 AND Events.Distance = ?2 AND Events.CourseKey = ?3"
-    " AND Events.SwimTime > 0 AND Events.SwimTime < 10000"
-    " AND yy_age(Swimmers.Birthday, Meets.MeetDate) BETWEEN ?4 AND ?5 AND Swimmers.Sex = ?1 "
-    "ORDER BY Events.SwimTime, Events.EventKey, Relay.LegNumber, Relay.RelayKey";
+const std::string& qRelays() {
+    static const std::string sql =
+        "SELECT Events.StrokeKey AS StrokeKey, Events.Distance AS Distance, Clubs.ClubCode AS ClubCode,"
+        " Clubs.ClubName AS Clubname, Strokes.strokeName AS strokeName, Events.SwimTime AS SwimTime,"
+        " Relay.KidKey AS KidKey, " +
+        legAge() +
+        " AS Age, Meets.MeetName AS MeetName,"
+        " Meets.MeetDate AS MeetDate, Swimmers.Firstname AS Firstname, Swimmers.Lastname AS Lastname,"
+        " Swimmers.Sex AS Sex, Events.CourseKey AS CourseKey "
+        "FROM Events "
+        "CROSS JOIN Relay ON Relay.EventKey = Events.EventKey "
+        "CROSS JOIN Swimmers ON Swimmers.SwimmerKey = Relay.KidKey "
+        "CROSS JOIN Meets ON Meets.MeetKey = Events.MeetKey "
+        "CROSS JOIN Clubs ON Clubs.ClubKey = Events.ClubKey "
+        "CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey "
+        "WHERE Events.StrokeKey = ?6 AND Events.Distance = ?2 AND Events.CourseKey = ?3"
+        " AND Events.SwimTime > 0 AND Events.SwimTime < 10000 AND Swimmers.Sex = ?1 AND " +
+        ageWithin(legAge(), "?4", "?5") + " ORDER BY Events.SwimTime, Events.EventKey, Relay.LegNumber, Relay.RelayKey";
+    return sql;
+}
 
 // The grid shows the places without birthdays.
 const std::string& qGrid() {
     static const std::string sql =
         std::string("SELECT Swimmerkey, Firstname, Lastname, ClubCode, MinOfSwimTime, Distance, strokeName, "
                     "MeetName, MeetDate FROM (") +
-        qTop25 + ") ORDER BY MinOfSwimTime, Lastname, Firstname, Swimmerkey, MeetDate";
+        qTop25() + ") ORDER BY MinOfSwimTime, Lastname, Firstname, Swimmerkey, MeetDate";
     return sql;
 }
 

@@ -8,8 +8,9 @@
 namespace wavelog::reports::statements {
 
 // The candidate swims in time order (EventKey, SwimmerKey, SwimTime), ?7 and ?8 a span of
-// birthdays that holds every qualifying swimmer's; searched from the swims of the event, or from
-// the swimmers born within the span.
+// birthdays and ?9 and ?10 a span of meet dates that hold every qualifying pair of swimmer and
+// meet; searched from the swims of the event, or from the swimmers born within the span and those
+// without a birthday (?9 and ?10 not used).
 const std::string& qTmpStroke1();
 const std::string& qTmpStroke1FromSwimmers();
 // Empty the work tables.
@@ -20,12 +21,23 @@ extern const char* const qAddCandidate;
 // Fills tmpMinTime with each candidate swimmer's best time.
 extern const char* const qMinTime;
 // The places from the two work tables, birthdays included (?1 places, ?2 qPlaceBound's time).
-extern const char* const qTop25;
+const std::string& qTop25();
 // The time no placed row can be slower than.
 extern const char* const qPlaceBound;
 // The places without birthdays, as the ranking grid shows them.
 const std::string& qGrid();
 // The relay legs.
-extern const char* const qRelays;
+const std::string& qRelays();
+
+// SQL text of the age rule every ranking and the zone entry share. storedAge: the age a result file
+// gave for a swimmer (ownAge, the swim's own Age column, or NULL for a relay leg; else the
+// swimmer's other swims of the meet), null when none was given. ageAt: the two-digit-year age from
+// the birthday at the date, or for a swimmer without a birthday the stored age (a stored birthday
+// that is no real date gives no age). ageWithin: the age
+// within the bounds, or bounds that hold every age ("Senior", "Open"), which take every swimmer
+// whatever their birthday.
+std::string storedAge(const std::string& ownAge, const std::string& swimmer, const std::string& meet);
+std::string ageAt(const std::string& birthday, const std::string& date, const std::string& stored);
+std::string ageWithin(const std::string& age, const char* minAge, const char* maxAge);
 
 } // namespace wavelog::reports::statements

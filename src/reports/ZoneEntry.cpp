@@ -3,6 +3,7 @@
 #include "db/dBase.h"
 #include "import/Meet.h"
 #include "reports/BirthdayRange.h"
+#include "reports/RankingStatements.h"
 #include "reports/ReportFile.h"
 #include "reports/ZoneEntryReport.h"
 
@@ -13,55 +14,89 @@
 namespace wavelog::reports {
 namespace {
 
+// The age at the zone meet (?7) from the birthday, or for a swimmer without a birthday the age
+// stored with each swim: such a swimmer's swims count where their own age is within the event's.
+std::string zoneAge() {
+    using namespace statements;
+    return ageAt("Swimmers.Birthday", "?7", storedAge("Events.Age", "Events.SwimmerKey", "Events.MeetKey"));
+}
+
+// The swims that count: the event's, by a swimmer of the sex of age, no slower than ?9. The
+// swimmers born within ?10 to ?11 and those without a birthday are checked on the swims index's own
+// swimmer column before any Swimmers row is read; the + keeps that check off the SwimmerKey index.
+std::string countingSwims(bool fromSwimmers) {
+    const std::string event = fromSwimmers
+                                  ? "+Events.StrokeKey = ?1 AND +Events.CourseKey = ?2 AND +Events.Distance = ?3"
+                                  : "Events.StrokeKey = ?1 AND Events.CourseKey = ?2 AND Events.Distance = ?3";
+    const std::string few = fromSwimmers ? ""
+                                         : " AND (+Events.SwimmerKey IN (SELECT SwimmerKey FROM Swimmers WHERE Sex = ?4"
+                                           " AND Birthday BETWEEN ?10 AND ?11) OR +Events.SwimmerKey IN"
+                                           " (SELECT SwimmerKey FROM Swimmers WHERE Sex = ?4 AND Birthday IS NULL))";
+    return " WHERE " + event + " AND Events.SwimTime <= ?9" + few + " AND Swimmers.Sex = ?4 AND " +
+           statements::ageWithin(zoneAge(), "?5", "?6");
+}
+
+// Where the swims are read from: the swims index, which hands over the event's swims in time
+// order; or the few swimmers born within the span and those without a birthday, through the
+// Swimmers(Sex, Birthday) index and then the SwimmerKey index of their swims.
+std::string swimsFrom(bool fromSwimmers) {
+    return fromSwimmers ? " FROM (SELECT SwimmerKey FROM Swimmers WHERE Sex = ?4 AND Birthday BETWEEN ?10 AND ?11"
+                          " UNION ALL SELECT SwimmerKey FROM Swimmers WHERE Sex = ?4 AND Birthday IS NULL) AS chosen"
+                          " CROSS JOIN Swimmers ON Swimmers.SwimmerKey = chosen.SwimmerKey"
+                          " CROSS JOIN Events ON Events.SwimmerKey = Swimmers.SwimmerKey"
+                        : " FROM Events CROSS JOIN Swimmers ON Events.SwimmerKey = Swimmers.SwimmerKey";
+}
+
 // Best time per eligible swimmer over every swim in the database. ?1 stroke key, ?2 course key,
 // ?3 distance, ?4 sex, ?5 minimum and ?6 maximum age, ?7 the zone meet's date, ?8 the depth. The
 // time bounds apply to the best time, so a stored 0 or only no-time codes take a swimmer out.
 // rank() keeps every swimmer tied with the last place. Two pre-filters only spare reading rows
 // that cannot be chosen: ?9 the slowest swim worth reading (placeBound), ?10 and ?11 a span of
-// birthdays that holds every eligible swimmer's.
-std::string chooseStatement(const char* from) {
-    return std::string(
-               "SELECT SwimmerKey, Firstname, Lastname, Distance, Expr1, MinOfSwimTime, Birthday, Initials, ClubCode "
-               "FROM (SELECT Swimmers.SwimmerKey AS SwimmerKey, Swimmers.Firstname AS Firstname,"
-               " Swimmers.Lastname AS Lastname, Events.Distance AS Distance, yy_age(Swimmers.Birthday, ?7) AS Expr1,"
-               " min(Events.SwimTime) AS MinOfSwimTime, Swimmers.Birthday AS Birthday, Swimmers.Initials AS Initials,"
-               " Clubs.ClubCode AS ClubCode, rank() OVER (ORDER BY min(Events.SwimTime)) AS place") +
-           from +
+// birthdays that holds every eligible swimmer's. Expr1 is the age at the zone meet, or for a
+// swimmer without a birthday the age stored with the best swim (the oldest, should two swims at
+// different ages share the best time).
+std::string chooseStatement(bool fromSwimmers) {
+    using statements::ageWithin;
+    using statements::storedAge;
+    const std::string bestSwimAge =
+        "(SELECT max(" + storedAge("best.Age", "best.SwimmerKey", "best.MeetKey") +
+        ") FROM Events AS best WHERE best.SwimmerKey = chosen.SwimmerKey AND best.StrokeKey = ?1"
+        " AND best.CourseKey = ?2 AND best.Distance = ?3 AND best.SwimTime = chosen.MinOfSwimTime AND " +
+        ageWithin(storedAge("best.Age", "best.SwimmerKey", "best.MeetKey"), "?5", "?6") + ")";
+    return "SELECT SwimmerKey, Firstname, Lastname, Distance, CASE WHEN Birthday IS NULL THEN " + bestSwimAge +
+           " ELSE Expr1 END AS Expr1, MinOfSwimTime, Birthday, Initials, ClubCode "
+           "FROM (SELECT Swimmers.SwimmerKey AS SwimmerKey, Swimmers.Firstname AS Firstname,"
+           " Swimmers.Lastname AS Lastname, Events.Distance AS Distance, yy_age(Swimmers.Birthday, ?7) AS Expr1,"
+           " min(Events.SwimTime) AS MinOfSwimTime, Swimmers.Birthday AS Birthday, Swimmers.Initials AS Initials,"
+           " Clubs.ClubCode AS ClubCode, rank() OVER (ORDER BY min(Events.SwimTime)) AS place" +
+           swimsFrom(fromSwimmers) +
            " CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
-           " CROSS JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
-           " WHERE Events.StrokeKey = ?1 AND Events.CourseKey = ?2 AND Events.Distance = ?3 AND Swimmers.Sex = ?4"
-           " AND yy_age(Swimmers.Birthday, ?7) BETWEEN ?5 AND ?6"
-           " AND Events.SwimTime <= ?9 AND Swimmers.Birthday BETWEEN ?10 AND ?11"
+           " CROSS JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey" +
+           countingSwims(fromSwimmers) +
            " GROUP BY Swimmers.SwimmerKey, Swimmers.Firstname, Swimmers.Lastname, Events.StrokeKey, Events.Distance,"
-           " Swimmers.Sex, Events.CourseKey, Expr1, Swimmers.Birthday, Swimmers.Initials, Clubs.ClubCode"
+           " Swimmers.Sex, Events.CourseKey, Swimmers.Birthday, Swimmers.Initials, Clubs.ClubCode"
            " HAVING min(Events.SwimTime) > 0 AND min(Events.SwimTime) < 10000"
-           ") WHERE place <= ?8 ORDER BY MinOfSwimTime, Lastname, Firstname, SwimmerKey";
+           ") AS chosen WHERE place <= ?8 ORDER BY MinOfSwimTime, Lastname, Firstname, SwimmerKey";
 }
 
-// The swims index hands over only the swims up to the time bound.
 const std::string& chooseFromSwims() {
-    static const std::string sql =
-        chooseStatement(" FROM Events CROSS JOIN Swimmers ON Events.SwimmerKey = Swimmers.SwimmerKey");
+    static const std::string sql = chooseStatement(false);
     return sql;
 }
 
-// The Swimmers(Sex, Birthday) index hands over the few swimmers born within the span.
 const std::string& chooseFromSwimmers() {
-    static const std::string sql =
-        chooseStatement(" FROM Swimmers CROSS JOIN Events ON Events.SwimmerKey = Swimmers.SwimmerKey");
+    static const std::string sql = chooseStatement(true);
     return sql;
 }
 
-// The eligible swimmers' swims of the event, fastest first (parameters ?1 to ?7 as above, the
-// birthday span as ?8 and ?9).
-constexpr const char* swimsInTimeOrder =
-    "SELECT Events.SwimmerKey, Events.SwimTime FROM Events"
-    " CROSS JOIN Swimmers ON Events.SwimmerKey = Swimmers.SwimmerKey"
-    " CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
-    " CROSS JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
-    " WHERE Events.StrokeKey = ?1 AND Events.CourseKey = ?2 AND Events.Distance = ?3 AND Swimmers.Sex = ?4"
-    " AND yy_age(Swimmers.Birthday, ?7) BETWEEN ?5 AND ?6 AND Swimmers.Birthday BETWEEN ?8 AND ?9"
-    " ORDER BY Events.SwimTime";
+// The eligible swimmers' swims of the event, fastest first (parameters as above; ?8 unused).
+const std::string& swimsInTimeOrder() {
+    static const std::string sql = "SELECT Events.SwimmerKey, Events.SwimTime" + swimsFrom(false) +
+                                   " CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
+                                   " CROSS JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey" +
+                                   countingSwims(false) + " ORDER BY Events.SwimTime";
+    return sql;
+}
 
 constexpr const char* meetsSinceStatement = "SELECT count(*) FROM (SELECT Events.SwimmerKey, Meets.MeetDate FROM Events"
                                             " JOIN Meets ON Meets.MeetKey = Events.MeetKey"
@@ -75,19 +110,25 @@ db::RecordSet ZoneEntry::chooseSwimmers(const import::clsEvents& event, int dept
     // The zone meet's own maximum age counts as it stands: a 25 stays 25 here.
     const AgeBounds ages{event.Minage(), event.Maxage()};
     const auto born = storedBirthdayRange(m_db, event.sex(), ages, m_meet.MeetDate());
-    // Nobody can be eligible: an empty span (and no time) chooses nobody.
+    // No birthday can be of age: an empty span leaves the swimmers without a birthday only.
     const BirthdayRange span = born.value_or(BirthdayRange{db::Date{9999, 12, 31}, db::Date{100, 1, 1}});
-    const bool fromSwimmers = born && swimmersBornWithin(m_db, event.sex(), span, m_fewSwimmers + 1) <= m_fewSwimmers;
-    const double bound = !born ? 0 : fromSwimmers ? std::numeric_limits<double>::max() : placeBound(event, depth, span);
+    const int bornWithin = swimmersBornWithin(m_db, event.sex(), span, m_fewSwimmers + 1);
+    const bool fromSwimmers =
+        bornWithin <= m_fewSwimmers &&
+        bornWithin + swimmersWithoutBirthday(m_db, event.sex(), m_fewSwimmers + 1) <= m_fewSwimmers;
+    const double bound = fromSwimmers ? std::numeric_limits<double>::max() : placeBound(event, depth, span);
     return m_db.openRecord(fromSwimmers ? chooseFromSwimmers() : chooseFromSwims(), event.getStrokeKey(),
                            m_meet.getCourseKey(), event.Distance(), event.sex(), ages.minAge, ages.maxAge,
                            m_meet.MeetDate(), depth, bound, span.earliest, span.latest);
 }
 
 double ZoneEntry::placeBound(const import::clsEvents& event, int depth, const BirthdayRange& born) {
-    auto swims = m_db.prepare(swimsInTimeOrder);
+    auto swims = m_db.prepare(swimsInTimeOrder());
     swims.bindValues(event.getStrokeKey(), m_meet.getCourseKey(), event.Distance(), event.sex(), event.Minage(),
-                     event.Maxage(), m_meet.MeetDate(), born.earliest, born.latest);
+                     event.Maxage(), m_meet.MeetDate());
+    swims.bind(9, db::toValue(std::numeric_limits<double>::max()))
+        .bind(10, db::toValue(born.earliest))
+        .bind(11, db::toValue(born.latest));
     // Fastest first: swims of 0 or less come first and take their swimmers out; after them a
     // swimmer's first swim is that swimmer's best. The depth-th swimmer so found sets the bound;
     // every slower swimmer is behind the last place, and no slower swim changes a best already

@@ -277,21 +277,35 @@ std::string planOf(db::dBase& db, const std::string& sql, bool withBirthdays) {
     return details;
 }
 
-// The candidate search must start from the Events index on stroke, distance, course and time, not
-// from a scan of every swim; or, for few swimmers, from the Swimmers index on sex and birthday.
-TEST_F(RankingTest, CandidateAndRelaySearchesUseTheirIndexes) {
+// Each search must walk the index it is written for, on a file without planner statistics (every
+// user's file until the program makes them) and with them: the candidate search from the Events
+// index on stroke, distance, course and time (in time order, no sort, so that it can stop early),
+// or for few swimmers from the Swimmers index on sex and birthday and then each swimmer's swims by
+// the SwimmerKey index, never the whole event once per swimmer.
+TEST_F(RankingTest, CandidateAndRelaySearchesUseTheirIndexesWithAndWithoutStatistics) {
     FastestTimes ranking(m_db);
+    // Statistics that tempt the planner elsewhere: one event swum by everybody, few swimmers.
+    for (int s = 0; s < 40; ++s) {
+        const db::Key kid = swimmer("K", "Kid" + std::to_string(s), s % 2 ? "F" : "M", day(2001, 3, 1), clubA);
+        for (int i = 0; i < 30; ++i)
+            swim(kid, i % 2 ? spring : summer, Free, 50, 30.0 + i);
+    }
     const std::string swimsIndex = "INDEX Events_StrokeKey_Distance_CourseKey_SwimTime_SwimmerKey_MeetKey (";
-    auto details = planOf(m_db, statements::qTmpStroke1(), true);
-    EXPECT_NE(details.find(swimsIndex), std::string::npos) << details;
-    // Candidates must come in time order straight from the index: a sort would read them all
-    // before the first one, and the search could no longer stop early.
-    EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << details;
-    details = planOf(m_db, statements::qRelays, false);
-    EXPECT_NE(details.find(swimsIndex), std::string::npos) << details;
-    details = planOf(m_db, statements::qTmpStroke1FromSwimmers(), true);
-    EXPECT_NE(details.find("INDEX Swimmers_Sex_Birthday (Sex=? AND Birthday>? AND Birthday<?)"), std::string::npos)
-        << details;
+    for (const bool analysed : {false, true}) {
+        if (analysed)
+            m_db.Execute("ANALYZE");
+        auto details = planOf(m_db, statements::qTmpStroke1(), true);
+        EXPECT_NE(details.find(swimsIndex), std::string::npos) << analysed << details;
+        EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << analysed << details;
+        EXPECT_EQ(details.rfind("SEARCH Events USING INDEX Events_StrokeKey", 0), 0u) << analysed << details;
+        details = planOf(m_db, statements::qRelays(), false);
+        EXPECT_NE(details.find(swimsIndex), std::string::npos) << analysed << details;
+        details = planOf(m_db, statements::qTmpStroke1FromSwimmers(), true);
+        EXPECT_NE(details.find("INDEX Swimmers_Sex_Birthday (Sex=? AND Birthday>? AND Birthday<?)"), std::string::npos)
+            << analysed << details;
+        EXPECT_NE(details.find("INDEX Events_SwimmerKey (SwimmerKey=?)"), std::string::npos) << analysed << details;
+        EXPECT_EQ(details.find(swimsIndex), std::string::npos) << analysed << details;
+    }
 }
 
 } // namespace

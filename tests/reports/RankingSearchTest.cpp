@@ -27,7 +27,9 @@ std::vector<Row> rowsOf(db::RecordSet rows) {
 }
 
 // Every candidate swim, each swimmer's best, and the first 25 rows with every row tied with the
-// 25th: the ranking written out in full, with nothing cut short.
+// 25th: the ranking written out in full, with nothing cut short. The age is the birthday's, or for a
+// swimmer without one the age stored with the swim (a split's from the swimmer's swims of that
+// meet); "Senior" and "Open" take everybody.
 constexpr const char* fullRanking =
     "WITH candidates AS ("
     " SELECT Events.EventKey AS eventKey, Events.SwimmerKey AS swimmerKey, Events.SwimTime AS SwimTime"
@@ -35,7 +37,11 @@ constexpr const char* fullRanking =
     " JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey JOIN Meets ON Meets.MeetKey = Events.MeetKey"
     " JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
     " WHERE Events.SwimTime > 0 AND Swimmers.Sex = ?1 AND Strokes.strokeKey = ?6"
-    " AND yy_age(Swimmers.Birthday, Meets.MeetDate) BETWEEN ?4 AND ?5 AND Events.Distance = ?2"
+    " AND (?4 <= 0 AND ?5 >= 99 OR (CASE WHEN Swimmers.Birthday IS NOT NULL"
+    "  THEN yy_age(Swimmers.Birthday, Meets.MeetDate)"
+    "  WHEN Events.Age > 0 THEN Events.Age"
+    "  ELSE (SELECT max(other.Age) FROM Events other WHERE other.SwimmerKey = Events.SwimmerKey"
+    "   AND other.MeetKey = Events.MeetKey AND other.Age > 0) END) BETWEEN ?4 AND ?5) AND Events.Distance = ?2"
     " AND Events.CourseKey = ?3),"
     " best AS (SELECT candidates.swimmerKey AS swimmerKey, min(Events.SwimTime) AS minOfSwimTime"
     "  FROM candidates JOIN Events ON Events.EventKey = candidates.eventKey GROUP BY Events.SwimmerKey)"
@@ -93,7 +99,26 @@ TEST_F(RankingSearchTest, EveryAgeGroupListsTheRowsOfTheFullRanking) {
                  1 + pick(2));
         }
     }
-    const AgeBounds groups[] = {{0, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18}, {0, 100}, {0, 0}, {19, 30}, {8, 9}};
+    // Swimmers without a birthday: their swims carry the age the result file gave (or none), and
+    // some of their times come as splits that carry no age of their own.
+    for (int s = 0; s < 120; ++s) {
+        const db::Key kid = swimmer("U" + std::to_string(s), "Undated" + std::to_string(s % 40), s % 3 ? "F" : "M",
+                                    std::nullopt, s % 2 ? clubA : clubB);
+        const int age = 7 + pick(14);
+        for (int i = 0, n = 1 + pick(5); i < n; ++i) {
+            const db::Key at = meets[static_cast<std::size_t>(pick(30))];
+            const double time = pick(12) == 0 ? codes[pick(4)] : 30.0 + pick(40) * 0.25;
+            const db::Key course = 1 + pick(2);
+            const db::Key whole = swim(kid, at, Free, pick(3) ? 50 : 100, time, course);
+            m_db.execute("UPDATE Events SET Age = ?1 WHERE EventKey = ?2", pick(8) == 0 ? 0 : age + at % 2, whole);
+            if (pick(3) == 0) {
+                const db::Key split = swim(kid, at, Free, 50, time / 2, course);
+                m_db.execute("UPDATE Events SET SplitEventKey = ?1 WHERE EventKey = ?2", whole, split);
+            }
+        }
+    }
+    const AgeBounds groups[] = {{0, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18}, {0, 100},
+                                {0, 0},  {19, 30}, {8, 9},   {0, 99},  {12, 12}};
     for (const char* sex : {"F", "M"})
         for (const auto& g : groups)
             for (db::Key course : {1, 2}) {
@@ -165,20 +190,67 @@ TEST_F(RankingSearchTest, TiesAtTheLastPlaceAreReadPastTheTwentyFifthSwimmer) {
 }
 
 // Stored birthdays that are no real dates (the column only checks their shape) are the smallest
-// and largest texts here; they rank nobody, and the swimmers with real birthdays still rank.
-TEST_F(RankingSearchTest, BirthdaysThatAreNoDatesNeitherRankNorNarrowTheSearchWrongly) {
+// and largest texts here. They give no age, so they rank in no age group, even with an age stored
+// with the swim (which only a swimmer without a birthday is ranked by); "Senior" takes every
+// swimmer, and the swimmers with real birthdays still rank.
+TEST_F(RankingSearchTest, BirthdaysThatAreNoDatesRankOnlyInSeniorAndNarrowNoSearchWrongly) {
     const db::Key real = swimmer("Real", "Real", "F", day(2001, 3, 1), clubA);
     swim(real, summer, Free, 50, 31.0);
     for (const char* text : {"0000-00-00", "2001-19-39", "9999-02-30"}) {
         const db::Key odd = swimmer("Odd", text, "F", std::nullopt, clubA);
         m_db.execute("UPDATE Swimmers SET Birthday = ?1 WHERE SwimmerKey = ?2", text, odd);
-        swim(odd, summer, Free, 50, 30.0);
+        m_db.execute("UPDATE Events SET Age = 12 WHERE EventKey = ?1", swim(odd, summer, Free, 50, 30.0));
     }
-    for (const RankingQuery& q : {RankingQuery{Free, 50, "F", 11, 12, 1}, RankingQuery{Free, 50, "F", 0, 100, 1}}) {
+    const RankingQuery group{Free, 50, "F", 11, 12, 1}, senior{Free, 50, "F", 0, 100, 1};
+    const auto rows = ranked(group);
+    EXPECT_EQ(rows, expected(group));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::get<0>(rows.front()), real);
+    const auto all = ranked(senior);
+    EXPECT_EQ(all, expected(senior));
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(std::get<0>(all.back()), real);
+}
+
+// Swimmers stored without a birthday (many result files give none): "Senior" and "Open" list them
+// whatever their age; an age group takes a swim by the age stored with it, so one swimmer's swims
+// at 12 and at 13 fall into 11-12 and 13-14; a swim with no stored age ranks in no age group; a
+// split takes the age of the swimmer's swim at that meet.
+TEST_F(RankingSearchTest, SwimmersWithoutABirthdayRankByTheAgeStoredWithTheSwim) {
+    const auto undated = [&](const std::string& name) { return swimmer("U", name, "F", std::nullopt, clubA); };
+    const auto withAge = [&](db::Key kid, db::Key at, double time, std::optional<int> age, int distance = 50) {
+        const db::Key key = swim(kid, at, Free, distance, time);
+        m_db.execute("UPDATE Events SET Age = ?1 WHERE EventKey = ?2", age, key);
+        return key;
+    };
+    const db::Key growing = undated("Growing"), ageless = undated("Ageless"), split = undated("Split");
+    const db::Key dated = swimmer("D", "Dated", "F", day(2001, 3, 1), clubB); // 12 at the summer meet
+    withAge(growing, spring, 29.0, 12);
+    withAge(growing, summer, 28.0, 13);
+    withAge(ageless, summer, 27.0, std::nullopt);
+    withAge(ageless, spring, 26.0, 0);
+    const db::Key whole = withAge(split, summer, 70.0, 12, 100);
+    m_db.execute("UPDATE Events SET SplitEventKey = ?1 WHERE EventKey = ?2", whole, withAge(split, summer, 32.0, {}));
+    swim(dated, summer, Free, 50, 33.0);
+
+    const struct {
+        AgeBounds ages;
+        std::vector<std::pair<db::Key, double>> rows;
+    } cases[] = {
+        {{11, 12}, {{growing, 29.0}, {split, 32.0}, {dated, 33.0}}},
+        {{13, 14}, {{growing, 28.0}}},
+        {{0, 100}, {{ageless, 26.0}, {growing, 28.0}, {split, 32.0}, {dated, 33.0}}},
+        {{0, 99}, {{ageless, 26.0}, {growing, 28.0}, {split, 32.0}, {dated, 33.0}}},
+        {{0, 10}, {}},
+    };
+    for (const auto& c : cases) {
+        const RankingQuery q{Free, 50, "F", c.ages.minAge, c.ages.maxAge, 1};
         const auto rows = ranked(q);
-        EXPECT_EQ(rows, expected(q));
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(std::get<0>(rows.front()), real);
+        EXPECT_EQ(rows, expected(q)) << c.ages.minAge << "-" << c.ages.maxAge;
+        std::vector<std::pair<db::Key, double>> got;
+        for (const auto& row : rows)
+            got.emplace_back(static_cast<db::Key>(std::get<0>(row)), std::get<1>(row));
+        EXPECT_EQ(got, c.rows) << c.ages.minAge << "-" << c.ages.maxAge;
     }
 }
 

@@ -29,19 +29,31 @@ std::vector<Row> rowsOf(db::RecordSet rows) {
     return out;
 }
 
-// The choice over every swim of the event, nothing cut short.
+// The choice over every swim of the event, nothing cut short. A swimmer without a birthday is
+// eligible by the age stored with each swim (a swim without one by the swimmer's other swims of
+// that meet), and shows the age of the best swim.
 constexpr const char* fullChoice =
-    "SELECT SwimmerKey, Expr1, MinOfSwimTime, ClubCode FROM ("
-    " SELECT Swimmers.SwimmerKey AS SwimmerKey, Swimmers.Lastname AS Lastname, Swimmers.Firstname AS Firstname,"
-    " yy_age(Swimmers.Birthday, ?7) AS Expr1, min(Events.SwimTime) AS MinOfSwimTime, Clubs.ClubCode AS ClubCode,"
-    " rank() OVER (ORDER BY min(Events.SwimTime)) AS place"
-    " FROM Swimmers JOIN Events ON Events.SwimmerKey = Swimmers.SwimmerKey"
-    " JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
-    " GROUP BY Swimmers.SwimmerKey, Swimmers.Firstname, Swimmers.Lastname, Events.StrokeKey, Events.Distance,"
-    " Swimmers.Sex, Events.CourseKey, Expr1, Swimmers.Birthday, Swimmers.Initials, Clubs.ClubCode"
-    " HAVING Events.StrokeKey = ?1 AND Events.CourseKey = ?2 AND Events.Distance = ?3 AND Swimmers.Sex = ?4"
-    " AND Expr1 >= ?5 AND Expr1 <= ?6 AND min(Events.SwimTime) > 0 AND min(Events.SwimTime) < 10000"
-    ") WHERE place <= ?8 ORDER BY MinOfSwimTime, Lastname, Firstname, SwimmerKey";
+    "WITH aged AS (SELECT e.SwimmerKey AS SwimmerKey, e.SwimTime AS SwimTime, e.StrokeKey AS StrokeKey,"
+    "  e.CourseKey AS CourseKey, e.Distance AS Distance, CASE WHEN e.Age > 0 THEN e.Age ELSE (SELECT"
+    "  max(other.Age) FROM Events other WHERE other.SwimmerKey = e.SwimmerKey AND other.MeetKey = e.MeetKey"
+    "  AND other.Age > 0) END AS swimAge FROM Events e),"
+    " counted AS (SELECT aged.SwimmerKey AS SwimmerKey, aged.SwimTime AS SwimTime, aged.swimAge AS swimAge"
+    "  FROM aged JOIN Swimmers ON Swimmers.SwimmerKey = aged.SwimmerKey"
+    "  JOIN Strokes ON Strokes.strokeKey = aged.StrokeKey JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey"
+    "  WHERE aged.StrokeKey = ?1 AND aged.CourseKey = ?2 AND aged.Distance = ?3 AND Swimmers.Sex = ?4"
+    "  AND (?5 <= 0 AND ?6 >= 99 OR (CASE WHEN Swimmers.Birthday IS NULL THEN aged.swimAge"
+    "  ELSE yy_age(Swimmers.Birthday, ?7) END) BETWEEN ?5 AND ?6)),"
+    " best AS (SELECT SwimmerKey, min(SwimTime) AS MinOfSwimTime FROM counted GROUP BY SwimmerKey"
+    "  HAVING min(SwimTime) > 0 AND min(SwimTime) < 10000)"
+    " SELECT SwimmerKey, Expr1, MinOfSwimTime, ClubCode FROM ("
+    "  SELECT best.SwimmerKey AS SwimmerKey, Swimmers.Lastname AS Lastname, Swimmers.Firstname AS Firstname,"
+    "  CASE WHEN Swimmers.Birthday IS NULL THEN (SELECT max(swimAge) FROM counted WHERE counted.SwimmerKey ="
+    "  best.SwimmerKey AND counted.SwimTime = best.MinOfSwimTime) ELSE yy_age(Swimmers.Birthday, ?7) END AS Expr1,"
+    "  best.MinOfSwimTime AS MinOfSwimTime, Clubs.ClubCode AS ClubCode,"
+    "  rank() OVER (ORDER BY best.MinOfSwimTime) AS place"
+    "  FROM best JOIN Swimmers ON Swimmers.SwimmerKey = best.SwimmerKey"
+    "  JOIN Clubs ON Clubs.ClubKey = Swimmers.ClubKey)"
+    " WHERE place <= ?8 ORDER BY MinOfSwimTime, Lastname, Firstname, SwimmerKey";
 
 class ZoneChoiceTest : public ReportsTest {
 protected:
@@ -85,8 +97,9 @@ protected:
     db::Key summer = meet("Summer Champs", day(2013, 6, 1));
 };
 
-// Times repeat often, zeros and codes are mixed in, some swimmers have no club and some swims are
-// long course: every event at every depth chooses exactly the swimmers of the full choice.
+// Times repeat often, zeros and codes are mixed in, some swimmers have no club or no birthday and
+// some swims are long course: every event at every depth chooses exactly the swimmers of the full
+// choice.
 TEST_F(ZoneChoiceTest, EveryEventAndDepthChoosesTheSwimmersOfTheFullChoice) {
     std::mt19937 random(1997);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
@@ -99,10 +112,22 @@ TEST_F(ZoneChoiceTest, EveryEventAndDepthChoosesTheSwimmersOfTheFullChoice) {
             swim(kid, pick(2) ? spring : summer, pick(5) ? Free : db::StrokeKey::Back, 50, time, 1 + pick(4) / 3);
         }
     }
+    // Swimmers without a birthday, their swims with the age the result file gave, or none.
+    for (int s = 0; s < 100; ++s) {
+        const db::Key kid = swimmer("U" + std::to_string(s), "Undated" + std::to_string(s % 30), s % 3 ? "F" : "M",
+                                    std::nullopt, clubA);
+        const int age = 8 + pick(10);
+        for (int i = 0, n = 1 + pick(4); i < n; ++i) {
+            const double time = pick(15) == 0 ? codes[pick(4)] : 28.0 + pick(30) * 0.25;
+            const db::Key key = swim(kid, pick(2) ? spring : summer, Free, 50, time, 1 + pick(4) / 3);
+            m_db.execute("UPDATE Events SET Age = ?1 WHERE EventKey = ?2", pick(6) == 0 ? 0 : age + pick(2), key);
+        }
+    }
     for (int position = 1; position <= m_meet.numEvents(); ++position)
         for (int depth : {1, 3, 5, 25}) {
             const auto want = expected(position, depth);
-            EXPECT_EQ(chosen(position, depth), want) << "event " << position << " depth " << depth;
+            const auto got = chosen(position, depth);
+            EXPECT_EQ(got, want) << "event " << position << " depth " << depth;
         }
 }
 
