@@ -1,11 +1,13 @@
 #include "BenchDistrict.h"
 
+#include "BenchScale.h"
 #include "db/Codes.h"
 #include "db/Schema.h"
 #include "db/Transaction.h"
 #include "db/times.h"
 
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sqlite3.h>
@@ -17,10 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kSwimmers = 100000;
+const int kSwimmers = scaled(100000);
 constexpr int kSwimsPerSwimmer = 20;
-constexpr int kClubs = 200;
-constexpr int kMeets = 1200;
+const int kClubs = scaled(200);
+const int kMeets = scaled(1200, 20);
 
 struct SwumEvent {
     db::Key stroke;
@@ -50,16 +52,57 @@ constexpr std::array<SwumEvent, 17> kEvents = {{
     {5, 400, 320, 2},
 }};
 
-fs::path databaseFile() {
-    return benchFolder() / "district.mdb";
+// Swimmers born in 1985, 15 years before the first meet: the only ones who reach 24 to 28, a few
+// hundred of each sex, so that such an age group starts its search from them.
+const int kOlderCohort = scaled(600, 10);
+// Relays per meet: free and medley relays of the clubs, four legs each from the club's swimmers.
+constexpr int kRelaysPerMeet = 10;
+
+fs::path databaseFile(Statistics statistics) {
+    return benchFolder() / (statistics == Statistics::None ? "district.mdb" : "district-analysed.mdb");
 }
 fs::path doneMarker() {
-    return benchFolder() / "district.complete";
+    return benchFolder() / "district-v2.complete";
 }
 
 double packed(double seconds) {
     const int minutes = static_cast<int>(seconds / 60);
     return db::packTime(minutes, seconds - minutes * 60);
+}
+
+// Relay swims under each club's relay team swimmer, with four legs from the club's swimmers who
+// swam by then (of either sex, so that a ranking drops some legs, as mixed relays do).
+void addRelays(db::dBase& db, const std::vector<db::Date>& meetDates, std::mt19937& random) {
+    std::vector<db::Key> teams;
+    for (int c = 1; c <= kClubs; ++c) {
+        db.execute("INSERT INTO Swimmers (Firstname, Lastname, Name, Sex, ClubKey, Initials) VALUES ('', ?1, ?1, 'M', "
+                   "?2, 'REL')",
+                   "Club number " + std::to_string(c - 1), c);
+        teams.push_back(db.lastInsertKey());
+    }
+    auto insertRelay = db.prepare("INSERT INTO Events (StrokeKey, Distance, CourseKey, SwimmerKey, MeetKey, ClubKey, "
+                                  "SwimTime, SplitEventKey) VALUES (?1, 200, ?2, ?3, ?4, ?5, ?6, 0)");
+    auto insertLeg = db.prepare("INSERT INTO Relay (EventKey, KidKey, LegNumber) VALUES (?1, ?2, ?3)");
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (std::size_t m = 0; m < meetDates.size(); ++m) {
+        const auto course = static_cast<db::Key>(
+            db::asInt(db.scalar("SELECT CourseKey FROM Meets WHERE MeetKey = ?1", static_cast<db::Key>(m + 1))));
+        for (int r = 0; r < kRelaysPerMeet; ++r) {
+            const int club = static_cast<int>(unit(random) * kClubs); // swimmers s with s % kClubs == club - 1
+            const db::Key stroke = r % 2 ? db::StrokeKey::MedleyRelay : db::StrokeKey::FreeRelay;
+            insertRelay.bindValues(stroke, course, teams[static_cast<std::size_t>(club)], static_cast<db::Key>(m + 1),
+                                   1 + club, packed(110 * (1.0 + unit(random) * 0.5)));
+            insertRelay.run();
+            insertRelay.reset();
+            const db::Key relay = db.lastInsertKey();
+            for (int leg = 1; leg <= 4; ++leg) {
+                const int n = static_cast<int>(unit(random) * (kSwimmers / kClubs));
+                insertLeg.bindValues(relay, static_cast<db::Key>(n * kClubs + (club + kClubs - 1) % kClubs + 1), leg);
+                insertLeg.run();
+                insertLeg.reset();
+            }
+        }
+    }
 }
 
 void generate() {
@@ -98,10 +141,12 @@ void generate() {
                                     "Initials) VALUES (?1, ?2, ?3, ?4, ?5, ?6, 'ABC')");
     auto insertSwim = db.prepare("INSERT INTO Events (StrokeKey, Distance, CourseKey, SwimmerKey, MeetKey, ClubKey, "
                                  "SwimTime, SplitEventKey) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 0)");
-    for (int s = 1; s <= kSwimmers; ++s) {
-        // Born 1990 to 2005, so the meets see every age from 8 to 23.
+    for (int s = 1; s <= kSwimmers + kOlderCohort; ++s) {
+        // Born 1990 to 2005, so the meets see every age from 8 to 23; the older cohort in 1985.
         const db::Date born =
-            db::Date::fromSerial(db::Date{1990, 1, 1}.serial() + static_cast<long>(unit(random) * 5800));
+            s > kSwimmers
+                ? db::Date::fromSerial(db::Date{1985, 1, 1}.serial() + static_cast<long>(unit(random) * 365))
+                : db::Date::fromSerial(db::Date{1990, 1, 1}.serial() + static_cast<long>(unit(random) * 5800));
         const db::Key club = 1 + s % kClubs;
         const std::string first = "First" + std::to_string(s % 997), last = "Last" + std::to_string(s);
         insertSwimmer.bindValues(first, last, last + ", " + first, s % 2 ? "F" : "M", born, club);
@@ -129,15 +174,26 @@ void generate() {
             insertSwim.reset();
         }
     }
+    addRelays(db, meetDates, random);
     transaction.commit();
-    db.Execute("ANALYZE");
+    db.CloseDB();
+    fs::copy_file(databaseFile(Statistics::None), databaseFile(Statistics::Analysed),
+                  fs::copy_options::overwrite_existing);
+    db::dBase analysed;
+    analysed.openDB(databaseFile(Statistics::Analysed).string());
+    analysed.Execute("ANALYZE");
+    analysed.CloseDB();
     std::ofstream(doneMarker()) << "complete\n";
 }
 
 } // namespace
 
 fs::path benchFolder() {
-    return fs::temp_directory_path() / "wavelog-reports-bench";
+    // A smoke run's small district never takes the place of the full one.
+    const std::string name = smokeRun() ? "wavelog-reports-bench-smoke" : "wavelog-reports-bench";
+    if (const char* folder = std::getenv("WAVELOG_BENCH_DIR"); folder && *folder)
+        return fs::path(folder) / name;
+    return fs::temp_directory_path() / name;
 }
 // A yards meet of 100 events: both sexes, seven age groups, the common strokes, a few relays.
 fs::path meetFile() {
@@ -170,12 +226,14 @@ fs::path meetFile() {
     return file;
 }
 
-db::dBase& district() {
-    static db::dBase db;
+db::dBase& district(Statistics statistics) {
+    static db::dBase plain, analysed;
+    db::dBase& db = statistics == Statistics::None ? plain : analysed;
     if (!db.opened()) {
-        if (!fs::exists(doneMarker()) || !fs::exists(databaseFile()))
+        if (!fs::exists(doneMarker()) || !fs::exists(databaseFile(Statistics::None)) ||
+            !fs::exists(databaseFile(Statistics::Analysed)))
             generate();
-        db.openDB(databaseFile().string());
+        db.openDB(databaseFile(statistics).string());
     }
     return db;
 }

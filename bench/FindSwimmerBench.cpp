@@ -1,6 +1,7 @@
 // Speed of findSwimmer, the look-up every imported swimmer goes through, on districts of 10,000 and
 // 100,000 swimmers in 500 clubs: a mix of swimmers found by USS ID, found by name and club, and not
 // found at all.
+#include "BenchScale.h"
 #include "db/Schema.h"
 #include "db/Transaction.h"
 #include "db/dBase.h"
@@ -17,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+using wavelog::bench::scaled;
 
 using namespace wavelog;
 
@@ -114,7 +117,7 @@ District& district(int swimmers) {
 }
 
 void findSwimmers(benchmark::State& state, bool inTransaction) {
-    District& d = district(static_cast<int>(state.range(0)));
+    District& d = district(scaled(static_cast<int>(state.range(0))));
     std::optional<db::Transaction> import;
     if (inTransaction)
         import.emplace(*d.db);

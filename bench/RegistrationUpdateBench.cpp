@@ -1,5 +1,6 @@
 // Speed of the registration update: 50,000 athletes in 500 clubs, read from dBase-III files, into an
 // empty district (every swimmer added) and into a district that has them all (every one overwritten).
+#include "BenchScale.h"
 #include "db/Schema.h"
 #include "db/dBase.h"
 #include "people/RegistrationUpdate.h"
@@ -15,9 +16,11 @@
 
 namespace {
 
+using wavelog::bench::scaled;
+
 using namespace wavelog;
 
-constexpr int kAthletes = 50000;
+const int kAthletes = scaled(50000);
 constexpr int kClubs = 500;
 
 struct Field {

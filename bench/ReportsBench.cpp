@@ -1,11 +1,18 @@
-// Speed of the reports on a district of 100,000 swimmers and 2,000,000 swims: one ranking (an age
-// group and the whole senior field), the top-times web pages of a 100-event meet, and the zone
-// entry of that meet. The database is generated once into the temporary folder and reused.
+// Speed of the reports on a district of 100,000 swimmers and 2,000,000 swims (BenchDistrict.h):
+// rankings of every kind with and without planner statistics, the top-times web pages of a
+// 100-event meet, and the zone entry of that meet.
 #include "BenchDistrict.h"
+#include "SdifBenchData.h"
 #include "db/Codes.h"
+#include "db/Transaction.h"
 #include "db/dBase.h"
+#include "import/ImportInteraction.h"
 #include "import/Meet.h"
+#include "import/SDIFile.h"
+#include "printing/TextPrinter.h"
+#include "printing/TopTimeLists.h"
 #include "reports/FastestTimes.h"
+#include "reports/RankingQuery.h"
 #include "reports/TopTimesPages.h"
 #include "reports/ZoneEntry.h"
 
@@ -16,47 +23,52 @@
 namespace {
 
 using namespace wavelog;
+using reports::RankingQuery;
 namespace fs = std::filesystem;
 
 using bench::benchFolder;
 using bench::district;
 using bench::meetFile;
 
-void BM_RankingAgeGroup(benchmark::State& state) {
-    auto& db = district();
-    reports::FastestTimes ranking(db);
-    for (auto _ : state) {
-        auto rows = ranking.rankIndividual({db::StrokeKey::Free, 100, "F", 11, 12, db::CourseKey::YDS});
-        benchmark::DoNotOptimize(rows.count());
-    }
-}
-BENCHMARK(BM_RankingAgeGroup)->Unit(benchmark::kMillisecond);
+struct RankingCase {
+    const char* name;
+    RankingQuery query;
+};
 
-// The largest field: every age of the most swum event.
-void BM_RankingSeniorFiftyFree(benchmark::State& state) {
-    auto& db = district();
-    reports::FastestTimes ranking(db);
-    for (auto _ : state) {
-        auto rows = ranking.rankIndividual({db::StrokeKey::Free, 50, "F", 0, 100, db::CourseKey::YDS});
-        benchmark::DoNotOptimize(rows.count());
-    }
-}
-BENCHMARK(BM_RankingSeniorFiftyFree)->Unit(benchmark::kMillisecond);
+// Each ranking on the file as users have it (no planner statistics) and after ANALYZE: the first
+// argument says which, the second picks the case.
+const RankingCase rankingCases[] = {
+    // A common age group: its places are settled after a few hundred swims.
+    {"girls 11-12 100 free", {db::StrokeKey::Free, 100, "F", 11, 12, db::CourseKey::YDS}},
+    // The largest field: every age of the most swum event.
+    {"senior 50 free", {db::StrokeKey::Free, 50, "F", 0, 100, db::CourseKey::YDS}},
+    // Few swimmers qualify (the oldest of the main cohort at the last meets): the event's swims
+    // are read to the end without filling the places.
+    {"girls 22-23 100 free", {db::StrokeKey::Free, 100, "F", 22, 23, db::CourseKey::YDS}},
+    {"girls 23 100 free", {db::StrokeKey::Free, 100, "F", 23, 23, db::CourseKey::YDS}},
+    // An age group nobody reaches.
+    {"girls 0 100 free", {db::StrokeKey::Free, 100, "F", 0, 0, db::CourseKey::YDS}},
+    // A few hundred swimmers born within the birthdays that can be of age (the older cohort).
+    {"girls 25-27 100 free", {db::StrokeKey::Free, 100, "F", 25, 27, db::CourseKey::YDS}},
+    {"girls 0-8 50 back", {db::StrokeKey::Back, 50, "F", 0, 8, db::CourseKey::LCM}},
+    // Relays, every leg row of the event.
+    {"relay girls 11-12 200 free", {db::StrokeKey::FreeRelay, 200, "F", 11, 12, db::CourseKey::YDS}},
+    {"relay senior 200 medley", {db::StrokeKey::MedleyRelay, 200, "M", 0, 100, db::CourseKey::YDS}},
+};
 
-// Few swimmers qualify (the oldest of the district, or nobody at all for a lone age like "12"),
-// so the search cannot stop after the first places.
-void BM_RankingSparseAgeGroup(benchmark::State& state) {
-    auto& db = district();
+void BM_Ranking(benchmark::State& state) {
+    auto& db = district(state.range(0) ? bench::Statistics::Analysed : bench::Statistics::None);
+    const auto& c = rankingCases[state.range(1)];
     reports::FastestTimes ranking(db);
-    const int minAge = static_cast<int>(state.range(0)), maxAge = static_cast<int>(state.range(1));
     std::size_t listed = 0;
-    for (auto _ : state) {
-        auto rows = ranking.rankIndividual({db::StrokeKey::Free, 100, "F", minAge, maxAge, db::CourseKey::YDS});
-        listed = rows.count();
-    }
+    for (auto _ : state)
+        listed = ranking.Find(c.query).count();
+    state.SetLabel(std::string(c.name) + (state.range(0) ? ", analysed" : ", no statistics"));
     state.counters["listed"] = static_cast<double>(listed);
 }
-BENCHMARK(BM_RankingSparseAgeGroup)->Args({22, 23})->Args({0, 0})->Args({0, 8})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ranking)
+    ->ArgsProduct({{0, 1}, benchmark::CreateDenseRange(0, std::size(rankingCases) - 1, 1)})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WebPagesHundredEvents(benchmark::State& state) {
     auto& db = district();
@@ -86,5 +98,88 @@ void BM_ZoneEntryHundredEvents(benchmark::State& state) {
     state.counters["events"] = meet.numEvents();
 }
 BENCHMARK(BM_ZoneEntryHundredEvents)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The district with a real-shaped meet imported into it, as a results keeper's file is after a
+// season: the championship file of SdifBenchData.h (20,000 swims with splits, relays with their legs
+// and lead-offs, 50 clubs), its clubs and swimmers added as the file gives them (without
+// birthdays). The file is kept without planner statistics, as the program's first run finds it.
+db::dBase& importedDistrict() {
+    static db::dBase db;
+    if (db.opened())
+        return db;
+    const fs::path file = benchFolder() / "district-imported.mdb";
+    if (!fs::exists(file)) {
+        district(); // generated when missing
+        const fs::path building = benchFolder() / "district-imported.tmp";
+        fs::copy_file(benchFolder() / "district.mdb", building, fs::copy_options::overwrite_existing);
+        db.openDB(building.string());
+        const auto sdif = bench::writeFile(bench::scaled(20000) / bench::kD0PerSwimmer * bench::kD0PerSwimmer);
+        import::ImportOptions options;
+        options.meetName = "Bench Championship";
+        options.location = "Lexington, KY";
+        options.lsc = "KV";
+        options.addClubs = true;
+        options.addUnmatched = true;
+        struct Committing : import::ImportInteraction {
+            bool confirmCommit() override { return true; }
+        } interaction;
+        db::Transaction transaction(db);
+        import::SDIFile().Import(db, sdif.string(), options, interaction);
+        transaction.commit();
+        fs::remove(sdif);
+        db.Execute("DROP TABLE IF EXISTS sqlite_stat1");
+        db.CloseDB();
+        fs::rename(building, file);
+    }
+    db.openDB(file.string());
+    return db;
+}
+
+void BM_ZoneEntryWithAnImportedMeet(benchmark::State& state) {
+    auto& db = importedDistrict();
+    import::Meet meet;
+    meet.setDB(db);
+    meet.readMeet(meetFile().string());
+    for (auto _ : state) {
+        reports::ZoneEntry zone(db, meet);
+        benchmark::DoNotOptimize(zone.make_zone_file(5, benchFolder() / "zoneswim.txt", nullptr));
+    }
+    state.counters["events"] = meet.numEvents();
+}
+BENCHMARK(BM_ZoneEntryWithAnImportedMeet)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WebPagesWithAnImportedMeet(benchmark::State& state) {
+    auto& db = importedDistrict();
+    import::Meet meet;
+    meet.setDB(db);
+    meet.readMeet(meetFile().string());
+    const fs::path out = benchFolder() / "pages";
+    fs::create_directories(out);
+    for (auto _ : state) {
+        reports::FastestTimes ranking(db);
+        reports::TopTimesPages pages(ranking, meet);
+        pages.makePages(out, out, db::Date{2024, 3, 5});
+    }
+    state.counters["events"] = meet.numEvents();
+}
+BENCHMARK(BM_WebPagesWithAnImportedMeet)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// "Print events" of the 100-event meet on the text printer: the rankings and the printed lists'
+// own look-ups, without Qt's painting.
+void BM_PrintedListsWithAnImportedMeet(benchmark::State& state) {
+    auto& db = importedDistrict();
+    import::Meet meet;
+    meet.setDB(db);
+    meet.readMeet(meetFile().string());
+    for (auto _ : state) {
+        reports::FastestTimes ranking(db);
+        ranking.setCourseKey(meet.getCourseKey());
+        printing::TextPrinter printer;
+        printing::TopTimeLists(printer).printEvents(ranking, meet, benchFolder() / "topkeys.txt");
+    }
+    fs::remove(benchFolder() / "topkeys.txt");
+    state.counters["events"] = meet.numEvents();
+}
+BENCHMARK(BM_PrintedListsWithAnImportedMeet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -4,6 +4,7 @@
 // every swimmer of the file.
 #pragma once
 
+#include "BenchScale.h"
 #include "db/Events.h"
 #include "db/Schema.h"
 #include "db/Transaction.h"
@@ -23,9 +24,9 @@ namespace wavelog::bench {
 
 namespace sdif = import::sdif;
 
-inline constexpr int kSwimmers = 100000;
-inline constexpr int kSwims = 1000000;
-inline constexpr int kClubs = 200;
+inline const int kSwimmers = scaled(100000);
+inline const int kSwims = scaled(1000000);
+inline const int kClubs = scaled(200);
 inline constexpr int kD0PerSwimmer = 4;
 
 // Four characters: the C1 team code holds the LSC and four characters (a fifth goes to column 150).
@@ -137,8 +138,10 @@ inline std::filesystem::path writeFile(int d0Count) {
     return path;
 }
 
-// The district: clubs, swimmers (half of them with USS IDs) and their history of swims.
-inline db::dBase& district() {
+// The district the file is imported into: clubs, swimmers (half of them with USS IDs) and their
+// history of swims. (Not named district(): the report benchmarks' district of that name is linked
+// into the same programs.)
+inline db::dBase& sdifDistrict() {
     static db::dBase db;
     static bool built = false;
     if (built)
@@ -154,13 +157,18 @@ inline db::dBase& district() {
     db::Schema::createAll(db);
     db::Transaction t(db);
     db.execute("INSERT INTO Meets (MeetName, MeetDate, CourseKey, MeetTypeKey) VALUES ('History', '2020-01-01', 1, 1)");
-    for (int c = 0; c < kClubs; ++c)
+    // A new database holds the unattached club UN already: the clubs' keys are the ones given.
+    std::vector<db::Key> clubKeys;
+    for (int c = 0; c < kClubs; ++c) {
         db.execute("INSERT INTO Clubs (ClubCode, ClubName) VALUES (?1, ?2)", clubCode(c), "Club " + std::to_string(c));
+        clubKeys.push_back(db.lastInsertKey());
+    }
+    const auto clubOf = [&](int s) { return clubKeys[static_cast<std::size_t>(s % kClubs)]; };
     db::Statement swimmer =
         db.prepare("INSERT INTO Swimmers (SwimmerKey, Lastname, Firstname, Name, ClubKey, USSID, Birthday) "
                    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, '2010-05-05')");
     for (int s = 0; s < kSwimmers; ++s) {
-        swimmer.bindValues(s + 1, lastName(s), firstName(s), lastName(s) + ", " + firstName(s), s % kClubs + 1,
+        swimmer.bindValues(s + 1, lastName(s), firstName(s), lastName(s) + ", " + firstName(s), clubOf(s),
                            s % 2 == 0 ? std::optional<std::string>(ussId(s)) : std::nullopt);
         swimmer.run();
         swimmer.reset();
@@ -170,7 +178,7 @@ inline db::dBase& district() {
                                     "VALUES (?1, ?2, 1, ?3, 1, ?4, ?5, 1, 12, 1, 0, 1)");
     for (int e = 0; e < kSwims; ++e) {
         const int s = e % kSwimmers;
-        swim.bindValues(e % 5 + 1, 100, s + 1, s % kClubs + 1, 60.0 + e % 100);
+        swim.bindValues(e % 5 + 1, 100, s + 1, clubOf(s), 60.0 + e % 100);
         swim.run();
         swim.reset();
     }

@@ -4,6 +4,7 @@
 // so every run starts alike. The file is read as a stream: peak memory (max_rss_kb) should not grow
 // with the file's size; compare the two sizes in separate processes (--benchmark_filter=/5000 and
 // /20000), since the peak of one process covers every run before it.
+#include "BenchScale.h"
 #include "SdifBenchData.h"
 #include "db/Events.h"
 #include "db/Schema.h"
@@ -32,8 +33,9 @@ public:
 };
 
 void BM_SdifImport(benchmark::State& state) {
-    const int d0Count = static_cast<int>(state.range(0));
-    db::dBase& db = district();
+    // A whole number of swimmers of four swims each.
+    const int d0Count = scaled(static_cast<int>(state.range(0))) / kD0PerSwimmer * kD0PerSwimmer;
+    db::dBase& db = sdifDistrict();
     const auto file = writeFile(d0Count);
     import::ImportOptions options;
     options.meetName = "Bench Championship";
@@ -70,8 +72,8 @@ namespace {
 // The part of the import that is the database's: appending as many Events rows as the 20,000-D0
 // file stores (swims, splits, relays, lead-offs), through the same store, with nothing read.
 void BM_SdifImportRowsOnly(benchmark::State& state) {
-    db::dBase& db = district();
-    const int rows = static_cast<int>(state.range(0));
+    db::dBase& db = sdifDistrict();
+    const int rows = scaled(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         db::Transaction t(db);
         db::Events events(db);

@@ -2,6 +2,7 @@
 // meets: a swimmer's swims window, the meets list, a search by last name, and the deletion of a
 // meet of 5,000 swims with its relay legs and the 1,000 swimmers its import added. The district is generated once, on
 // the first benchmark that needs it.
+#include "../BenchScale.h"
 #include "db/MeetList.h"
 #include "db/Schema.h"
 #include "db/Transaction.h"
@@ -22,13 +23,15 @@
 
 namespace {
 
+using wavelog::bench::scaled;
+
 using namespace wavelog;
 
-constexpr int kSwimmers = 100000;
+const int kSwimmers = scaled(100000);
 constexpr int kSwimsPerSwimmer = 20;
-constexpr int kMeets = 1200;
-constexpr int kBigMeetSwims = 5000;
-constexpr int kSwimmersTheImportAdded = 1000;
+const int kMeets = scaled(1200, 20);
+const int kBigMeetSwims = scaled(5000, 10);
+const int kSwimmersTheImportAdded = scaled(1000, 5);
 
 std::string lastName(int swimmer) {
     return "LAST" + std::to_string(swimmer);

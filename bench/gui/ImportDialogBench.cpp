@@ -4,6 +4,7 @@
 // Import, progress in the status label and bar, the summary and the confirmation). Every swimmer of
 // the file is stored already, so no question is left but the confirmation, which is answered No:
 // each run rolls back and starts alike.
+#include "../BenchScale.h"
 #include "../SdifBenchData.h"
 #include "gui/common/MessageBox.h"
 #include "gui/import/ImportFileChooser.h"
@@ -23,9 +24,11 @@
 
 namespace {
 
+using wavelog::bench::scaled;
+
 using namespace wavelog;
 
-constexpr int kD0Count = 20000;
+const int kD0Count = wavelog::bench::scaled(20000) / wavelog::bench::kD0PerSwimmer * wavelog::bench::kD0PerSwimmer;
 
 class Declining : public import::ImportInteraction {
 public:
@@ -42,7 +45,7 @@ const std::filesystem::path& benchFile() {
 }
 
 void BM_ImportCore(benchmark::State& state) {
-    db::dBase& db = bench::district();
+    db::dBase& db = bench::sdifDistrict();
     const std::string file = benchFile().string();
     Declining interaction;
     for (auto _ : state) {
@@ -61,7 +64,7 @@ void BM_ImportCore(benchmark::State& state) {
 }
 
 void BM_ImportDialog(benchmark::State& state) {
-    db::dBase& db = bench::district();
+    db::dBase& db = bench::sdifDistrict();
     const auto file = benchFile();
     const auto ini =
         std::filesystem::temp_directory_path() / ("wavelog-import-bench-" + std::to_string(::getpid()) + ".ini");
@@ -88,7 +91,7 @@ void BM_ImportDialog(benchmark::State& state) {
         dialog.findChild<QPushButton*>(QStringLiteral("Import"))->click();
         state.PauseTiming();
         const auto shown = gui::MessageBox::takeShown();
-        if (shown.size() != 1 || !shown.front().details.contains(QStringLiteral("Individual swims: 20000")))
+        if (shown.size() != 1 || !shown.front().details.contains(QStringLiteral("Individual swims: %1").arg(kD0Count)))
             state.SkipWithError("the import did not run to its confirmation");
         state.ResumeTiming();
     }

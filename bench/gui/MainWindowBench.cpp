@@ -1,6 +1,7 @@
 // Speed of the desktop program's main window on a district of 100,000 swimmers in 500 clubs: from
 // start-up to a shown window with the first club's swimmers listed, and a click on a club of 2,000
 // swimmers. Runs on the offscreen platform; the figures leave out what a real screen adds.
+#include "../BenchScale.h"
 #include "db/Schema.h"
 #include "db/Transaction.h"
 #include "db/dBase.h"
@@ -16,11 +17,13 @@
 
 namespace {
 
+using wavelog::bench::scaled;
+
 using namespace wavelog;
 
 constexpr int kClubs = 500;
-constexpr int kSwimmers = 100000;
-constexpr int kBigClubSwimmers = 2000;
+const int kSwimmers = scaled(100000);
+const int kBigClubSwimmers = scaled(2000, 20);
 
 std::string clubCode(int i) {
     return "C" + std::to_string(1000 + i);

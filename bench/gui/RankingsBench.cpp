@@ -2,6 +2,7 @@
 // with the grid shown (and the same ranking by the core alone), and the web pages of a 100-event
 // meet written through the window. The district is generated once, on the first benchmark that
 // needs it; every swimmer swims all five strokes at 50, 100 and 200, so every ranking is crowded.
+#include "../BenchScale.h"
 #include "db/Schema.h"
 #include "db/Transaction.h"
 #include "db/dBase.h"
@@ -26,11 +27,13 @@
 
 namespace {
 
+using wavelog::bench::scaled;
+
 using namespace wavelog;
 
-constexpr int kSwimmers = 100000;
+const int kSwimmers = scaled(100000);
 constexpr int kSwimsPerSwimmer = 20;
-constexpr int kMeets = 1200;
+const int kMeets = scaled(1200, 20);
 constexpr int kMeetEvents = 100;
 
 class RankedDistrict {

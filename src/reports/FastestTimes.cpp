@@ -44,19 +44,22 @@ db::Statement FastestTimes::candidateSearch(const RankingQuery& q) {
     const AgeBounds ages{q.minAge, q.maxAge};
     // A window that holds nothing: no birthday is stored, or none can be of age at any meet.
     AgeWindow window{{db::Date{9999, 12, 31}, db::Date{100, 1, 1}}, db::Date{9999, 12, 31}, db::Date{100, 1, 1}};
-    bool fromSwimmers = false;
+    bool fromSwimmers = false, swimmerList = false;
     if (!everyAge(ages)) {
         if (const auto stored = storedAgeWindow(m_db, q.sex, ages))
             window = *stored;
-        const int born = swimmersBornWithin(m_db, q.sex, window.born, m_fewSwimmers + 1);
-        const int undated = born > m_fewSwimmers ? 0 : swimmersWithoutBirthday(m_db, q.sex, m_fewSwimmers + 1);
-        fromSwimmers = born + undated <= m_fewSwimmers;
+        const int born = swimmersBornWithin(m_db, q.sex, window.born, listedSwimmers + 1);
+        fromSwimmers =
+            born <= m_fewSwimmers && born + swimmersWithoutBirthday(m_db, q.sex, m_fewSwimmers + 1) <= m_fewSwimmers;
+        swimmerList = born <= listedSwimmers;
     }
     auto search = m_db.prepare(fromSwimmers ? qTmpStroke1FromSwimmers() : qTmpStroke1());
     search.bindValues(q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey, window.born.earliest,
                       window.born.latest);
     if (!fromSwimmers)
-        search.bind(9, db::toValue(window.meetFirst)).bind(10, db::toValue(window.meetLast));
+        search.bind(9, db::toValue(window.meetFirst))
+            .bind(10, db::toValue(window.meetLast))
+            .bind(11, db::toValue(swimmerList ? 1 : 0));
     return search;
 }
 

@@ -60,9 +60,12 @@ public:
     // Up to this many swimmers of the sex born within the birthdays that can be of age (and without
     // a birthday), the candidate search of an age group starts from them (about 20 swims each to
     // read); with more, it reads the event's swims fastest first, which stops soon wherever many
-    // swimmers qualify, and checks each swim's swimmer and meet against those who can be of age.
+    // swimmers qualify, and checks each swim's meet against the dates at which the age can be reached.
     static constexpr int defaultFewSwimmers = 1000;
     void setFewSwimmers(int fewSwimmers) { m_fewSwimmers = fewSwimmers; }
+    // Up to this many swimmers born within those birthdays, a search through the event's swims also
+    // checks each swim's swimmer against a list of them before reading the swimmer's row.
+    static constexpr int listedSwimmers = 5000;
 
 private:
     void prepareWorkTables();

@@ -60,17 +60,19 @@ std::string candidates(const std::string& from, const std::string& where) {
 
 // The event's swims through the Events(StrokeKey, Distance, CourseKey, SwimTime, SwimmerKey,
 // MeetKey) index, which hands them over in time order without a sort, so reading can stop as soon
-// as the places are settled. For an age group the index's own swimmer and meet columns are checked
-// against the swimmers born within the span (and those without a birthday) and the meets within
-// the dates before any row of Swimmers or Meets is read; the + keeps those checks off the
-// SwimmerKey and MeetKey indexes, which would give the swims out of time order.
+// as the places are settled. For an age group the index's own meet column is checked against the
+// meets dated within the span, and when ?11 is 1 its swimmer column against the swimmers born
+// within the span (a list worth making only when it leaves most swimmers out), before any row of
+// Swimmers or Meets is read; a swimmer without a birthday passes by the stored age alone. The + keeps the checks off
+// the SwimmerKey and MeetKey indexes, which would give the swims out of time order.
 const std::string& qTmpStroke1() {
     static const std::string sql =
         candidates(" FROM Events CROSS JOIN Swimmers ON Swimmers.SwimmerKey = Events.SwimmerKey",
                    "Events.StrokeKey = ?6 AND Events.Distance = ?2 AND Events.CourseKey = ?3"
                    " AND (?4 <= 0 AND ?5 >= 99"
-                   " OR +Events.SwimmerKey IN (SELECT SwimmerKey FROM Swimmers WHERE Sex = ?1 AND Birthday BETWEEN ?7 "
-                   "AND ?8) AND +Events.MeetKey IN (SELECT MeetKey FROM Meets WHERE MeetDate BETWEEN ?9 AND ?10)"
+                   " OR +Events.MeetKey IN (SELECT MeetKey FROM Meets WHERE MeetDate BETWEEN ?9 AND ?10)"
+                   " AND (?11 = 0 OR +Events.SwimmerKey IN (SELECT SwimmerKey FROM Swimmers WHERE Sex = ?1"
+                   " AND Birthday BETWEEN ?7 AND ?8))"
                    " OR +Events.SwimmerKey IN (SELECT SwimmerKey FROM Swimmers WHERE Sex = ?1 AND Birthday IS NULL))");
     return sql;
 }

@@ -21,18 +21,17 @@ std::string zoneAge() {
     return ageAt("Swimmers.Birthday", "?7", storedAge("Events.Age", "Events.SwimmerKey", "Events.MeetKey"));
 }
 
-// The swims that count: the event's, by a swimmer of the sex of age, no slower than ?9. The
-// swimmers born within ?10 to ?11 and those without a birthday are checked on the swims index's own
-// swimmer column before any Swimmers row is read; the + keeps that check off the SwimmerKey index.
+// The swims that count: the event's, by a swimmer of the sex of age, no slower than ?9. The span
+// of birthdays ?10 to ?11 only spares computing ages that cannot be within the bounds. From the
+// swimmers, the + keeps the event's columns off the swims index, which would read the whole event
+// once per swimmer.
 std::string countingSwims(bool fromSwimmers) {
     const std::string event = fromSwimmers
                                   ? "+Events.StrokeKey = ?1 AND +Events.CourseKey = ?2 AND +Events.Distance = ?3"
                                   : "Events.StrokeKey = ?1 AND Events.CourseKey = ?2 AND Events.Distance = ?3";
-    const std::string few = fromSwimmers ? ""
-                                         : " AND (+Events.SwimmerKey IN (SELECT SwimmerKey FROM Swimmers WHERE Sex = ?4"
-                                           " AND Birthday BETWEEN ?10 AND ?11) OR +Events.SwimmerKey IN"
-                                           " (SELECT SwimmerKey FROM Swimmers WHERE Sex = ?4 AND Birthday IS NULL))";
-    return " WHERE " + event + " AND Events.SwimTime <= ?9" + few + " AND Swimmers.Sex = ?4 AND " +
+    return " WHERE " + event +
+           " AND Events.SwimTime <= ?9 AND Swimmers.Sex = ?4"
+           " AND (Swimmers.Birthday BETWEEN ?10 AND ?11 OR Swimmers.Birthday IS NULL) AND " +
            statements::ageWithin(zoneAge(), "?5", "?6");
 }
 
