@@ -2,6 +2,7 @@
 
 #include "db/Codes.h"
 #include "db/Transaction.h"
+#include "reports/RankingList.h"
 #include "reports/RankingStatements.h"
 #include "reports/ReportsFixture.h"
 
@@ -306,6 +307,29 @@ TEST_F(RankingTest, CandidateAndRelaySearchesUseTheirIndexesWithAndWithoutStatis
         EXPECT_NE(details.find("INDEX Events_SwimmerKey (SwimmerKey=?)"), std::string::npos) << analysed << details;
         EXPECT_EQ(details.find(swimsIndex), std::string::npos) << analysed << details;
     }
+}
+
+// A swimmer without a birthday shows the age the result file gave: in the individual list the age
+// stored with the swim, in a relay the age stored with the leg swimmer's own swims of that meet. A
+// leg swimmer without any stored age is in the senior relay ranking only.
+TEST_F(RankingTest, SwimmersWithoutABirthdayShowTheStoredAgeInListsAndRelays) {
+    const db::Key undated = swimmer("Una", "Dated", "F", std::nullopt, clubA);
+    const db::Key ageless = swimmer("Ann", "Ageless", "F", std::nullopt, clubA);
+    const db::Key dated = swimmer("Dee", "Born", "F", day(2001, 3, 1), clubA);
+    m_db.execute("UPDATE Events SET Age = 13 WHERE EventKey = ?1", swim(undated, summer, Free, 50, 29.0));
+    const auto list = RankingList::rank(m_db, freestyle(50, "F", "13-14"));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().age, 13);
+    EXPECT_EQ(list.front().name, "Una Dated");
+
+    const db::Key team = swimmer("", "AAA relay", "F", std::nullopt, clubA);
+    relay(team, clubA, summer, db::StrokeKey::FreeRelay, 200, 120.0, {undated, dated, ageless, dated});
+    const RankingQuery teens{db::StrokeKey::FreeRelay, 200, "F", 12, 13, 1};
+    const auto legs = RankingList::rank(m_db, teens);
+    ASSERT_EQ(legs.size(), 3u); // the ageless leg drops out
+    EXPECT_EQ(legs[0].age, 13);
+    EXPECT_EQ(legs[1].age, 12);
+    EXPECT_EQ(RankingList::rank(m_db, {db::StrokeKey::FreeRelay, 200, "F", 0, 100, 1}).size(), 4u);
 }
 
 } // namespace

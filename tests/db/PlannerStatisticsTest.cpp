@@ -1,0 +1,61 @@
+// The planner's statistics are made by the program itself after bulk changes: a user's file has
+// none until then, and the statements must not wait for them.
+#include "db/DbTestFixture.h"
+#include "db/Transaction.h"
+
+#include <gtest/gtest.h>
+
+namespace wavelog::test {
+namespace {
+
+class PlannerStatisticsTest : public DbTest {
+protected:
+    bool analysed() {
+        return db::asInt(db.scalar("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'")) > 0 &&
+               db::asInt(db.scalar("SELECT count(*) FROM sqlite_stat1 WHERE tbl = 'Events'")) > 0;
+    }
+
+    void addSwims(int count) {
+        db.execute("INSERT INTO Meets (MeetName, MeetDate, CourseKey) VALUES ('M', '2020-01-01', 1)");
+        db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
+                   "INSERT INTO Events (StrokeKey, Distance, CourseKey, MeetKey, SwimTime) "
+                   "SELECT 1 + i % 5, 100, 1, 1, 60.0 + i FROM n",
+                   count);
+    }
+};
+
+TEST_F(PlannerStatisticsTest, ABulkChangeLeavesStatisticsAndASmallOneDoesNot) {
+    {
+        db::Transaction small(db);
+        addSwims(10);
+        small.commit();
+    }
+    EXPECT_FALSE(analysed());
+    {
+        // An inner commit makes nothing permanent yet, so it leaves the statistics alone.
+        db::Transaction outer(db);
+        {
+            db::Transaction inner(db);
+            addSwims(static_cast<int>(db::dBase::bulkChange));
+            inner.commit();
+            EXPECT_FALSE(analysed());
+        }
+        outer.commit();
+    }
+    EXPECT_TRUE(analysed());
+    // A refresh on a file that has them already keeps them.
+    db.refreshPlannerStatistics();
+    EXPECT_TRUE(analysed());
+}
+
+TEST_F(PlannerStatisticsTest, AReadOnlyFileIsLeftAsItIs) {
+    addSwims(2000); // outside a transaction: no commit of the program's
+    const std::string path = db.getPath();
+    db.CloseDB();
+    ASSERT_TRUE(db.openReadOnly(path));
+    db.refreshPlannerStatistics();
+    EXPECT_FALSE(analysed());
+}
+
+} // namespace
+} // namespace wavelog::test
