@@ -62,7 +62,7 @@ fs::path databaseFile(Statistics statistics) {
     return benchFolder() / (statistics == Statistics::None ? "district.mdb" : "district-analysed.mdb");
 }
 fs::path doneMarker() {
-    return benchFolder() / "district-v2.complete";
+    return benchFolder() / "district-v3.complete";
 }
 
 double packed(double seconds) {
@@ -176,6 +176,9 @@ void generate() {
     }
     addRelays(db, meetDates, random);
     transaction.commit();
+    // The program makes statistics after a bulk change such as this one; a user's file before
+    // that has none.
+    db.Execute("DROP TABLE IF EXISTS sqlite_stat1");
     db.CloseDB();
     fs::copy_file(databaseFile(Statistics::None), databaseFile(Statistics::Analysed),
                   fs::copy_options::overwrite_existing);
@@ -196,10 +199,10 @@ fs::path benchFolder() {
     return fs::temp_directory_path() / name;
 }
 // A yards meet of 100 events: both sexes, seven age groups, the common strokes, a few relays.
-fs::path meetFile() {
-    const fs::path file = benchFolder() / "hundred.mt4";
+fs::path meetFile(const std::string& date) {
+    const fs::path file = benchFolder() / ("hundred-" + date + ".mt4");
     std::ofstream out(file, std::ios::binary);
-    out << "Kelp 4.0\r\nBenchmark Championships\r\nBench Pool\r\n20130701\r\nYDS\r\nSessions: 0\r\n";
+    out << "Kelp 4.0\r\nBenchmark Championships\r\nBench Pool\r\n" << date << "\r\nYDS\r\nSessions: 0\r\n";
     const std::array<std::array<int, 2>, 7> groups = {
         {{0, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 16}, {17, 18}, {0, 25}}};
     const std::array<std::pair<int, const char*>, 8> swum = {{{50, "Free"},

@@ -7,6 +7,7 @@
 #include "db/dBase.h"
 
 #include <filesystem>
+#include <string>
 
 namespace wavelog::bench {
 
@@ -14,8 +15,8 @@ namespace wavelog::bench {
 // (a place to keep the generated district between builds), else one in the temporary folder.
 std::filesystem::path benchFolder();
 
-// The meet file of 100 events (written anew on each call).
-std::filesystem::path meetFile();
+// The meet file of 100 events dated date (yyyymmdd; written anew on each call).
+std::filesystem::path meetFile(const std::string& date = "20130701");
 
 enum class Statistics { None, Analysed };
 

@@ -99,15 +99,18 @@ void BM_ZoneEntryHundredEvents(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoneEntryHundredEvents)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The district with a real-shaped meet imported into it, as a results keeper's file is after a
-// season: the championship file of SdifBenchData.h (20,000 swims with splits, relays with their legs
-// and lead-offs, 50 clubs), its clubs and swimmers added as the file gives them (without
-// birthdays). The file is kept without planner statistics, as the program's first run finds it.
+// The district with a real-shaped meet of 2025 imported into it: the championship file of
+// SdifBenchData.h (20,000 swims with splits, relays with their legs and lead-offs, 50 clubs), its
+// clubs and swimmers added, three in four of them then given a birthday of 2008-2018 (as most real
+// files give one; the rest stay without). Kept without planner statistics, as a user's file is
+// before the program makes them. Its zone meet is of 2025 too, so that the young age groups find
+// few swimmers born within their birthdays: the shape that took 16 s of CPU on a file without
+// statistics when the search from those swimmers walked the whole event for each of them.
 db::dBase& importedDistrict() {
     static db::dBase db;
     if (db.opened())
         return db;
-    const fs::path file = benchFolder() / "district-imported.mdb";
+    const fs::path file = benchFolder() / "district-imported-v2.mdb";
     if (!fs::exists(file)) {
         district(); // generated when missing
         const fs::path building = benchFolder() / "district-imported.tmp";
@@ -124,7 +127,12 @@ db::dBase& importedDistrict() {
             bool confirmCommit() override { return true; }
         } interaction;
         db::Transaction transaction(db);
+        const auto before = db::asInt(db.scalar("SELECT max(SwimmerKey) FROM Swimmers"));
         import::SDIFile().Import(db, sdif.string(), options, interaction);
+        // Most of a real file's swimmers come with birthdays, years after the district's own.
+        db.execute("UPDATE Swimmers SET Birthday = date('2008-01-01', '+' || (SwimmerKey * 7 % 4000) || ' days')"
+                   " WHERE SwimmerKey > ?1 AND SwimmerKey % 4 <> 0",
+                   before);
         transaction.commit();
         fs::remove(sdif);
         db.Execute("DROP TABLE IF EXISTS sqlite_stat1");
@@ -139,7 +147,7 @@ void BM_ZoneEntryWithAnImportedMeet(benchmark::State& state) {
     auto& db = importedDistrict();
     import::Meet meet;
     meet.setDB(db);
-    meet.readMeet(meetFile().string());
+    meet.readMeet(meetFile("20250401").string());
     for (auto _ : state) {
         reports::ZoneEntry zone(db, meet);
         benchmark::DoNotOptimize(zone.make_zone_file(5, benchFolder() / "zoneswim.txt", nullptr));
