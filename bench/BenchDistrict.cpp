@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 const int kSwimmers = scaled(100000);
 constexpr int kSwimsPerSwimmer = 20;
 const int kClubs = scaled(200);
-const int kMeets = scaled(1200, 20);
+// Not cut in a smoke run: other benchmarks name meets by their keys up to 1,000.
+constexpr int kMeets = 1200;
 
 struct SwumEvent {
     db::Key stroke;
@@ -56,7 +57,7 @@ constexpr std::array<SwumEvent, 17> kEvents = {{
 // hundred of each sex, so that such an age group starts its search from them.
 const int kOlderCohort = scaled(600, 10);
 // Relays per meet: free and medley relays of the clubs, four legs each from the club's swimmers.
-constexpr int kRelaysPerMeet = 10;
+const int kRelaysPerMeet = scaled(10, 1);
 
 fs::path databaseFile(Statistics statistics) {
     return benchFolder() / (statistics == Statistics::None ? "district.mdb" : "district-analysed.mdb");

@@ -4,6 +4,7 @@
 // made anew in each run, so the other benchmarks keep their file as it is. Copies that swam a meet of
 // their original are two people and not listed, so the planted run lists somewhat fewer than 2,000.
 #include "BenchDistrict.h"
+#include "BenchScale.h"
 #include "db/Schema.h"
 #include "db/Transaction.h"
 #include "db/dBase.h"
@@ -19,7 +20,8 @@ namespace {
 using namespace wavelog;
 namespace fs = std::filesystem;
 
-constexpr int kPlanted = 2000;
+// Every 40th swimmer of the district, so at most a fortieth of them in a smoke run.
+const int kPlanted = bench::scaled(2000, 20);
 
 db::Key addSwimmer(db::dBase& db, const std::string& last, const std::string& first, const db::Value& birthday,
                    const db::Value& sex, int regStatus) {
