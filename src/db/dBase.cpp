@@ -438,7 +438,9 @@ void dBase::BeginTrans(TransactionKind kind) {
         // in the middle of its work. Taking the write lock at the start lets it wait instead.
         const bool lockNow = kind == TransactionKind::Write && !readOnly();
         run(lockNow ? "BEGIN IMMEDIATE" : "BEGIN", "cannot begin a transaction");
-        m_changesAtBegin = sqlite3_total_changes64(m_db);
+        // Only a change to the file counts: a Read transaction changes temporary tables only (a
+        // ranking's work rows), and must never end by writing statistics into the file.
+        m_changesAtBegin = lockNow ? sqlite3_total_changes64(m_db) : -1;
     }
     ++m_depth;
 }
@@ -451,7 +453,7 @@ void dBase::Commit() {
     else
         run("RELEASE wavelog_" + std::to_string(m_depth - 1), "cannot commit");
     --m_depth;
-    if (m_depth == 0 && sqlite3_total_changes64(m_db) - m_changesAtBegin >= bulkChange)
+    if (m_depth == 0 && m_changesAtBegin >= 0 && sqlite3_total_changes64(m_db) - m_changesAtBegin >= bulkChange)
         refreshPlannerStatistics();
 }
 

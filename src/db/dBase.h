@@ -103,10 +103,10 @@ public:
 
     // Brings the query planner's statistics up to date (made when the file has none, refreshed
     // where the tables have changed much), on a file that can be written and outside a transaction;
-    // does nothing otherwise, and a failure is passed over. The commit of a transaction that
+    // does nothing otherwise, and a failure is passed over. The commit of a Write transaction that
     // changed at least bulkChange rows (an import, a registration update, a removal) calls it, and
-    // so does a compaction. The program's statements do not depend on the statistics; they only
-    // keep the planner's other choices sound.
+    // so does a compaction; a Read transaction (a ranking's work rows) never does. The program's statements do not
+    // depend on the statistics; they only keep the planner's other choices sound.
     void refreshPlannerStatistics();
     static constexpr long long bulkChange = 1000;
 
@@ -162,7 +162,8 @@ private:
     sqlite3* m_db = nullptr;
     std::string m_path;
     int m_depth = 0;
-    long long m_changesAtBegin = 0;
+    // sqlite3_total_changes64 when the outermost Write transaction began; -1 in a Read one.
+    long long m_changesAtBegin = -1;
     std::uint64_t m_generation = 0;
     std::unordered_map<std::string, std::unique_ptr<Statement>, SqlHash, std::equal_to<>> m_cache;
 };

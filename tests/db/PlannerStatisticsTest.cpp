@@ -48,6 +48,20 @@ TEST_F(PlannerStatisticsTest, ABulkChangeLeavesStatisticsAndASmallOneDoesNot) {
     EXPECT_TRUE(analysed());
 }
 
+// A ranking fills its temporary work tables inside a Read transaction: however many rows, the
+// file is not written (it may be read-only, or another program may be importing).
+TEST_F(PlannerStatisticsTest, ARankingsWorkRowsNeverLeadToStatistics) {
+    addSwims(10);
+    db.Execute("CREATE TEMP TABLE scratch (n INTEGER)", db::TransactionKind::Read);
+    {
+        db::Transaction reading(db, db::TransactionKind::Read);
+        db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                   "INSERT INTO temp.scratch SELECT i FROM n");
+        reading.commit();
+    }
+    EXPECT_FALSE(analysed());
+}
+
 TEST_F(PlannerStatisticsTest, AReadOnlyFileIsLeftAsItIs) {
     addSwims(2000); // outside a transaction: no commit of the program's
     const std::string path = db.getPath();
