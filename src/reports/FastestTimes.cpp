@@ -59,7 +59,8 @@ db::Statement FastestTimes::candidateSearch(const RankingQuery& q) {
     if (!fromSwimmers)
         search.bind(9, db::toValue(window.meetFirst))
             .bind(10, db::toValue(window.meetLast))
-            .bind(11, db::toValue(swimmerList ? 1 : 0));
+            .bind(11, db::toValue(swimmerList ? 1 : 0))
+            .bind(12, db::toValue(swimmersWithoutBirthday(m_db, q.sex, 1) > 0 ? 1 : 0));
     return search;
 }
 

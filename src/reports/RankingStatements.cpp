@@ -63,7 +63,8 @@ std::string candidates(const std::string& from, const std::string& where) {
 // as the places are settled. For an age group the index's own meet column is checked against the
 // meets dated within the span, and when ?11 is 1 its swimmer column against the swimmers born
 // within the span (a list worth making only when it leaves most swimmers out), before any row of
-// Swimmers or Meets is read; a swimmer without a birthday passes by the stored age alone. The + keeps the checks off
+// Swimmers or Meets is read; a swimmer without a birthday (?12 is 1 when there is one of the sex)
+// passes by the stored age alone. The + keeps the checks off
 // the SwimmerKey and MeetKey indexes, which would give the swims out of time order.
 const std::string& qTmpStroke1() {
     static const std::string sql =
@@ -73,7 +74,8 @@ const std::string& qTmpStroke1() {
                    " OR +Events.MeetKey IN (SELECT MeetKey FROM Meets WHERE MeetDate BETWEEN ?9 AND ?10)"
                    " AND (?11 = 0 OR +Events.SwimmerKey IN (SELECT SwimmerKey FROM Swimmers WHERE Sex = ?1"
                    " AND Birthday BETWEEN ?7 AND ?8))"
-                   " OR +Events.SwimmerKey IN (SELECT SwimmerKey FROM Swimmers WHERE Sex = ?1 AND Birthday IS NULL))");
+                   " OR ?12 = 1 AND +Events.SwimmerKey IN (SELECT SwimmerKey FROM Swimmers WHERE Sex = ?1"
+                   " AND Birthday IS NULL))");
     return sql;
 }
 

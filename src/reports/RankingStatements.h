@@ -10,8 +10,8 @@ namespace wavelog::reports::statements {
 // The candidate swims in time order (EventKey, SwimmerKey, SwimTime), ?7 and ?8 a span of
 // birthdays and ?9 and ?10 a span of meet dates that hold every qualifying pair of swimmer and
 // meet; searched from the swims of the event (?11: 1 to check the swimmers born within the span
-// against a list of them), or from the swimmers born within the span and those without a birthday
-// (?9 to ?11 not used).
+// against a list of them; ?12: 1 when the sex has swimmers without a birthday), or from the
+// swimmers born within the span and those without a birthday (?9 to ?12 not used).
 const std::string& qTmpStroke1();
 const std::string& qTmpStroke1FromSwimmers();
 // Empty the work tables.
