@@ -57,6 +57,8 @@ std::optional<AgeWindow> ageWindow(const AgeBounds& ages, db::Date firstDate, db
                    std::min(bornLast, db::Date::fromSerial(lastDate.serial() - *low))};
     window.meetFirst = std::max(firstDate, db::Date::fromSerial(window.born.earliest.serial() + *low));
     window.meetLast = std::min(lastDate, db::Date::fromSerial(window.born.latest.serial() + *high));
+    window.nearlyEveryMeet =
+        4 * (window.meetLast.serial() - window.meetFirst.serial()) >= 3 * (lastDate.serial() - firstDate.serial());
     return window;
 }
 

@@ -34,6 +34,9 @@ struct AgeWindow {
     BirthdayRange born;
     db::Date meetFirst;
     db::Date meetLast;
+    // True when the meet dates cover three quarters or more of the dates given: the age can be
+    // reached at nearly every meet.
+    bool nearlyEveryMeet = false;
 };
 
 // The window for birthdays from bornFirst to bornLast and dates from firstDate to lastDate; no value

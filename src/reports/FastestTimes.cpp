@@ -48,10 +48,14 @@ db::Statement FastestTimes::candidateSearch(const RankingQuery& q) {
     if (!everyAge(ages)) {
         if (const auto stored = storedAgeWindow(m_db, q.sex, ages))
             window = *stored;
-        const int born = swimmersBornWithin(m_db, q.sex, window.born, listedSwimmers + 1);
+        // An age reached at nearly every meet is a common one: its places fill soon, and a list of its
+        // swimmers would cost more than it spares. Otherwise the list keeps the search from reading
+        // the swimmer of every swim at the meets of the window.
+        const int listed = window.nearlyEveryMeet ? m_fewSwimmers : listedSwimmers;
+        const int born = swimmersBornWithin(m_db, q.sex, window.born, listed + 1);
         fromSwimmers =
             born <= m_fewSwimmers && born + swimmersWithoutBirthday(m_db, q.sex, m_fewSwimmers + 1) <= m_fewSwimmers;
-        swimmerList = born <= listedSwimmers;
+        swimmerList = born <= listed;
     }
     auto search = m_db.prepare(fromSwimmers ? qTmpStroke1FromSwimmers() : qTmpStroke1());
     search.bindValues(q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey, window.born.earliest,

@@ -64,8 +64,9 @@ public:
     static constexpr int defaultFewSwimmers = 1000;
     void setFewSwimmers(int fewSwimmers) { m_fewSwimmers = fewSwimmers; }
     // Up to this many swimmers born within those birthdays, a search through the event's swims also
-    // checks each swim's swimmer against a list of them before reading the swimmer's row.
-    static constexpr int listedSwimmers = 5000;
+    // checks each swim's swimmer against a list of them before reading the swimmer's row, unless
+    // the age can be reached at nearly every meet.
+    static constexpr int listedSwimmers = 30000;
 
 private:
     void prepareWorkTables();
