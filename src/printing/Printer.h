@@ -71,7 +71,11 @@ public:
     // Measures in twips, in the current font.
     virtual double textHeight(std::string_view text) const = 0;
     virtual double textWidth(std::string_view text) const = 0;
+    // The width of one character column of tab(): the font's average character width.
+    virtual double columnWidth() const = 0;
+    // The page's printable area, from the printable origin.
     virtual double pageHeight() const = 0;
+    virtual double pageWidth() const = 0;
 
     // Starts a new page. A page started but left empty when the document ends is not printed.
     virtual void newPage() = 0;

@@ -29,7 +29,8 @@ std::vector<std::string> characters(std::string_view text) {
 
 } // namespace
 
-TextPrinter::TextPrinter(std::ostream* out, double pageHeight) : m_out(out), m_pageHeight(pageHeight) {
+TextPrinter::TextPrinter(std::ostream* out, double pageHeight, double pageWidth)
+    : m_out(out), m_pageHeight(pageHeight), m_pageWidth(pageWidth) {
     m_printer = {"Text", "text", "FILE:", {"Arial", "Courier New", "Times New Roman"}};
 }
 

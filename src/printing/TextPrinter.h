@@ -20,9 +20,15 @@ public:
     static constexpr double columnTwips = 120;
     static constexpr double rowTwips = 240;
 
-    // pageHeight: the printable height in twips (default: 11 inches less 1-inch margins). Finished
-    // documents are appended to out when one is given, and always to text().
-    explicit TextPrinter(std::ostream* out = nullptr, double pageHeight = 10 * twipsPerInch);
+    // The printable width of the default page: 132 columns, the line of a wide line printer, so
+    // that the lists keep their usual columns in text.
+    static constexpr double defaultPageWidth = 132 * columnTwips;
+
+    // pageHeight: the printable height in twips (default: 11 inches less 1-inch margins); pageWidth
+    // the printable width, which the printed lists fit their columns into. Finished documents are
+    // appended to out when one is given, and always to text().
+    explicit TextPrinter(std::ostream* out = nullptr, double pageHeight = 10 * twipsPerInch,
+                         double pageWidth = defaultPageWidth);
 
     std::vector<PrinterInfo> printers() const override { return {m_printer}; }
     PrinterInfo currentPrinter() const override { return m_printer; }
@@ -48,7 +54,9 @@ public:
 
     double textHeight(std::string_view text) const override;
     double textWidth(std::string_view text) const override;
+    double columnWidth() const override { return columnTwips; }
     double pageHeight() const override { return m_pageHeight; }
+    double pageWidth() const override { return m_pageWidth; }
 
     void newPage() override;
     void endDoc() override;
@@ -70,6 +78,7 @@ private:
 
     std::ostream* m_out;
     double m_pageHeight;
+    double m_pageWidth;
     PrinterInfo m_printer;
     std::string m_fontName = "Courier New";
     double m_fontSize = 10;

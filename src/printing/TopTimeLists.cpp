@@ -3,11 +3,13 @@
 #include "db/Dates.h"
 #include "db/times.h"
 #include "import/Meet.h"
+#include "printing/ColumnLayout.h"
 #include "printing/Printer.h"
 #include "reports/FastestTimes.h"
 #include "reports/ReportFile.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace wavelog::printing {
 namespace {
@@ -23,21 +25,39 @@ bool isRelayRow(const db::RecordSet& row) {
     return stroke == "Free Relay" || stroke == "Medley Relay";
 }
 
+// Name at column 1, then club code, time, meet name and meet date at columns 33, 43, 55 and 95
+// (closer together when a page is too narrow for them); names and meet names shorten to fit.
+enum ListColumn : std::size_t { NameColumn, ClubColumn, TimeColumn, MeetColumn, DateColumn };
+
 } // namespace
+
+ColumnLayout TopTimeLists::rowLayout(db::RecordSet& rows, int rowLimit, const char* timeField) const {
+    ColumnLayout layout(m_printer, {{1, true}, {33, false}, {43, false}, {55, true}, {95, false}});
+    int measured = 0;
+    for (rows.moveFirst(); !rows.eof() && measured < rowLimit; rows.moveNext(), ++measured) {
+        layout.measure(ClubColumn, rows.text("ClubCode"));
+        const char* field = timeField ? timeField : isRelayRow(rows) ? "SwimTime" : "MinOfSwimTime";
+        layout.measure(TimeColumn, timeText(rows.real(field)));
+        layout.measure(DateColumn, reports::dateText(rows.date("MeetDate")));
+    }
+    layout.arrange();
+    rows.moveFirst();
+    return layout;
+}
 
 std::string TopTimeLists::sexText(const std::string& sex) {
     return sex == "F" ? " Girls -- " : " Boys  -- ";
 }
 
-void TopTimeLists::printRow(const db::RecordSet& row, double time) {
-    m_printer.tab(33);
-    m_printer.printText(row.text("ClubCode"));
-    m_printer.tab(43);
-    m_printer.printText(timeText(time));
-    m_printer.tab(55);
-    m_printer.printText(row.text("MeetName"));
-    m_printer.tab(95);
-    m_printer.printLine(reports::dateText(row.date("MeetDate")));
+void TopTimeLists::printRow(const ColumnLayout& layout, const db::RecordSet& row, double time) {
+    layout.moveTo(m_printer, ClubColumn);
+    m_printer.printText(layout.fit(ClubColumn, row.text("ClubCode")));
+    layout.moveTo(m_printer, TimeColumn);
+    m_printer.printText(layout.fit(TimeColumn, timeText(time)));
+    layout.moveTo(m_printer, MeetColumn);
+    m_printer.printText(layout.fit(MeetColumn, row.text("MeetName")));
+    layout.moveTo(m_printer, DateColumn);
+    m_printer.printLine(layout.fit(DateColumn, reports::dateText(row.date("MeetDate"))));
 }
 
 void TopTimeLists::printRanking(db::RecordSet rows, const std::string& sex, const std::string& ageText) {
@@ -47,15 +67,19 @@ void TopTimeLists::printRanking(db::RecordSet rows, const std::string& sex, cons
     m_printer.setFontName("Arial");
     m_printer.setFontBold(true);
     m_printer.setFontSize(18);
-    m_printer.printLine(ageText + sexText(sex) + import::signedText(static_cast<long>(rows.integer("Distance"))) + " " +
-                        rows.text("strokeName"));
+    m_printer.printLine(ColumnLayout::fitted(m_printer,
+                                             ageText + sexText(sex) +
+                                                 import::signedText(static_cast<long>(rows.integer("Distance"))) +
+                                                 " " + rows.text("strokeName"),
+                                             m_printer.pageWidth()));
     m_printer.setFontSize(11);
     m_printer.setFontBold(false);
     // A relay ranking has its legs' relay time, not a best time; its rows print like the grid's.
-    const bool relay = rows.hasColumn("SwimTime");
+    const char* timeField = rows.hasColumn("SwimTime") ? "SwimTime" : "MinOfSwimTime";
+    const ColumnLayout layout = rowLayout(rows, std::numeric_limits<int>::max(), timeField);
     for (; !rows.eof(); rows.moveNext()) {
-        m_printer.printText(rows.text("Firstname") + " " + rows.text("Lastname"));
-        printRow(rows, rows.real(relay ? "SwimTime" : "MinOfSwimTime"));
+        m_printer.printText(layout.fit(NameColumn, rows.text("Firstname") + " " + rows.text("Lastname")));
+        printRow(layout, rows, rows.real(timeField));
     }
     m_printer.endDoc();
 }
@@ -73,22 +97,26 @@ void TopTimeLists::print_event_list(db::RecordSet& rows, const std::string& sex,
                         rows.text("strokeName"));
     m_printer.setFontSize(10);
     m_printer.setFontBold(false);
+    const ColumnLayout layout = rowLayout(rows, rowLimit, nullptr);
     for (int printed = 0; !rows.eof() && printed < rowLimit; rows.moveNext(), ++printed) {
         const bool relay = isRelayRow(rows);
         if (relay) {
-            m_printer.printLine(rows.text("Clubname"));
+            m_printer.printLine(ColumnLayout::fitted(m_printer, rows.text("Clubname"), m_printer.pageWidth()));
         } else {
             keys.push_back(reports::printNumber(static_cast<long>(rows.integer("Swimmerkey"))));
             char age[16];
             // The age at the meet: from the birthday, or for a swimmer without one the age the result
             // file gave (blank when it gave none).
             if (rows.isNull("Age"))
-                age[0] = '\0';
+                std::snprintf(age, sizeof age, " ");
             else
-                std::snprintf(age, sizeof age, "%02lld", static_cast<long long>(rows.integer("Age")));
-            m_printer.printText(rows.text("Firstname") + " " + rows.text("Lastname") + " " + age);
+                std::snprintf(age, sizeof age, " %02lld", static_cast<long long>(rows.integer("Age")));
+            // A long name gives way to the age, which stays whole.
+            const double nameRoom = layout.room(NameColumn) - m_printer.textWidth(age);
+            m_printer.printText(
+                ColumnLayout::fitted(m_printer, rows.text("Firstname") + " " + rows.text("Lastname"), nameRoom) + age);
         }
-        printRow(rows, rows.real(relay ? "SwimTime" : "MinOfSwimTime"));
+        printRow(layout, rows, rows.real(relay ? "SwimTime" : "MinOfSwimTime"));
     }
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "db/RecordSet.h"
+#include "printing/ColumnLayout.h"
 
 #include <filesystem>
 #include <functional>
@@ -56,8 +57,11 @@ private:
                          int depth, const std::function<void()>& afterEvent);
 
     static std::string sexText(const std::string& sex);
+    // The columns of the rows, measured over the first rowLimit rows (the time from timeField, or
+    // by the row's kind when null); leaves the rows at their first.
+    ColumnLayout rowLayout(db::RecordSet& rows, int rowLimit, const char* timeField) const;
     // From column 33: club code, time, meet name and meet date; ends the line.
-    void printRow(const db::RecordSet& row, double time);
+    void printRow(const ColumnLayout& layout, const db::RecordSet& row, double time);
 
     Printer& m_printer;
     std::function<void(const std::string&)> m_progress;

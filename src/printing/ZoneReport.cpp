@@ -2,6 +2,7 @@
 
 #include "db/times.h"
 #include "import/clsEvents.h"
+#include "printing/ColumnLayout.h"
 #include "printing/Printer.h"
 #include "reports/ZoneEntry.h"
 
@@ -21,22 +22,31 @@ std::string sexText(const std::string& sex) {
 void ZoneReport::event(const import::clsEvents& event) {
     const std::string what = event.AgeString() + import::signedText(event.Distance()) + " " + event.strokeName();
     m_printer.setFontBold(true);
-    m_printer.printLine(import::signedText(event.Eventnumber()) + " - " + sexText(event.sex()) + what);
+    m_printer.printLine(ColumnLayout::fitted(
+        m_printer, import::signedText(event.Eventnumber()) + " - " + sexText(event.sex()) + what, m_printer.pageWidth()));
     m_printer.setFontSize(11);
     m_printer.setFontBold(false);
 }
 
 void ZoneReport::swimmer(const db::RecordSet& row, int meetsSince) {
     char age[16];
-    std::snprintf(age, sizeof age, "%02lld", static_cast<long long>(row.integer("Expr1")));
-    m_printer.printText(row.text("Firstname") + " " + row.text("Lastname") + " " + age + " (" +
-                        std::to_string(meetsSince) + ")");
-    m_printer.tab(33);
-    m_printer.printText(row.text("ClubCode"));
-    m_printer.tab(43);
+    std::snprintf(age, sizeof age, " %02lld", static_cast<long long>(row.integer("Expr1")));
+    const std::string after = age + std::string(" (") + std::to_string(meetsSince) + ")";
     db::times time;
     time.setTime(row.real("MinOfSwimTime"));
-    m_printer.printLine(time.formatTime());
+    const std::string club = row.text("ClubCode");
+    // Name at column 1, club code at 33, time at 43; a long name gives way to the age and count.
+    ColumnLayout layout(m_printer, {{1, true}, {33, false}, {43, false}});
+    layout.measure(1, club);
+    layout.measure(2, time.formatTime());
+    layout.arrange();
+    const double nameRoom = layout.room(0) - m_printer.textWidth(after);
+    m_printer.printText(ColumnLayout::fitted(m_printer, row.text("Firstname") + " " + row.text("Lastname"), nameRoom) +
+                        after);
+    layout.moveTo(m_printer, 1);
+    m_printer.printText(layout.fit(1, club));
+    layout.moveTo(m_printer, 2);
+    m_printer.printLine(layout.fit(2, time.formatTime()));
 }
 
 void ZoneReport::finished() {

@@ -136,8 +136,20 @@ double QtPrinter::textWidth(std::string_view text) const {
     return QFontMetricsF(m_font, m_measureDevice.get()).horizontalAdvance(toQt(text));
 }
 
+double QtPrinter::columnWidth() const {
+    return QFontMetricsF(m_font, m_measureDevice.get()).averageCharWidth();
+}
+
 double QtPrinter::pageHeight() const {
     return m_layout.paintRect(QPageLayout::Point).height() * twipsPerPoint;
+}
+
+double QtPrinter::pageWidth() const {
+    return m_layout.paintRect(QPageLayout::Point).width() * twipsPerPoint;
+}
+
+void QtPrinter::setPageSize(const QPageSize& size) {
+    m_layout.setPageSize(size);
 }
 
 std::vector<PrintedText>& QtPrinter::page() {
@@ -163,7 +175,7 @@ void QtPrinter::endLine() {
 }
 
 void QtPrinter::tab(int column) {
-    const double target = (column - 1) * QFontMetricsF(m_font, m_measureDevice.get()).averageCharWidth();
+    const double target = (column - 1) * columnWidth();
     if (m_x > target)
         endLine();
     m_x = target;

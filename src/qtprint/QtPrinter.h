@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 #include <memory>
 
@@ -61,7 +62,11 @@ public:
     void setCurrentY(double twips) override { m_y = twips; }
     double textHeight(std::string_view text) const override;
     double textWidth(std::string_view text) const override;
+    double columnWidth() const override;
     double pageHeight() const override;
+    double pageWidth() const override;
+    // The paper of the current printer's pages (its margins stay); Letter for the PDF stand-in.
+    void setPageSize(const QPageSize& size);
     void newPage() override;
     // Sends the document to the output; a PDF that cannot be written throws printing::PrinterError.
     void endDoc() override;

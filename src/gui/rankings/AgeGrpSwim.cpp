@@ -9,6 +9,7 @@
 #include "gui/common/FileDialog.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
+#include "gui/common/WindowGeometry.h"
 #include "gui/rankings/RankingModel.h"
 #include "gui/rankings/ReptDepth.h"
 #include "printing/TopTimeLists.h"
@@ -29,6 +30,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <array>
@@ -64,6 +68,26 @@ QListWidget* choiceList(QWidget* parent, const char* name, const QString& label,
     return list;
 }
 
+// Tab walks the widgets in this order.
+void tabChain(std::initializer_list<QWidget*> widgets) {
+    const QWidget* previous = nullptr;
+    for (QWidget* widget : widgets) {
+        if (previous)
+            QWidget::setTabOrder(const_cast<QWidget*>(previous), widget);
+        previous = widget;
+    }
+}
+
+// A control under its label, whose mnemonic moves the focus to it.
+QVBoxLayout* labelled(QWidget* parent, const QString& text, QWidget* control) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(control);
+    auto* column = new QVBoxLayout;
+    column->addWidget(label);
+    column->addWidget(control, 1);
+    return column;
+}
+
 // The rows of the grid as tab-separated text, for pasting into a spreadsheet.
 QString tabSeparated(const QTableView& grid) {
     QString text;
@@ -85,13 +109,14 @@ AgeGrpSwim::AgeGrpSwim(db::dBase& db, qtprint::QtPrinter& printer, QWidget* pare
     setWindowTitle(QStringLiteral("Fastest times by age group"));
     buildControls();
     resize(900, 560);
+    m_columnsKept = WindowGeometry::keep(this, m_grid->horizontalHeader());
 }
 
 AgeGrpSwim::~AgeGrpSwim() = default;
 
 QWidget* AgeGrpSwim::buildChoices() {
     auto* choices = new QWidget(this);
-    auto* courseFrame = new QGroupBox(QStringLiteral("Course"), choices);
+    auto* courseFrame = named(new QGroupBox(tr("C&ourse"), choices), "courseFrame", QStringLiteral("Course"));
     auto* courseColumn = new QVBoxLayout(courseFrame);
     m_course = new QButtonGroup(this);
     for (int i = 0; i < courseCaptions.size(); ++i) {
@@ -101,64 +126,87 @@ QWidget* AgeGrpSwim::buildChoices() {
         m_course->addButton(option, i);
         courseColumn->addWidget(option);
     }
+    courseColumn->addStretch(1);
     m_distances = choiceList(choices, "Distances", tr("Distance"), distances);
     QStringList strokes;
     for (const auto& name : db::stroke::names())
         strokes << toQt(name);
     m_strokes = choiceList(choices, "Strokes", tr("Stroke"), strokes);
-    m_female = named(new QRadioButton(QStringLiteral("F"), choices), "Female", tr("Girls"));
+
+    auto* sexFrame = named(new QGroupBox(tr("Se&x"), choices), "sexFrame", tr("Sex"));
+    m_female = named(new QRadioButton(QStringLiteral("F"), sexFrame), "Female", tr("Girls (F)"));
     m_female->setChecked(true);
-    auto* male = named(new QRadioButton(QStringLiteral("M"), choices), "Male", tr("Boys"));
-    auto* sexes = new QButtonGroup(this);
-    sexes->addButton(m_female);
-    sexes->addButton(male);
+    auto* male = named(new QRadioButton(QStringLiteral("M"), sexFrame), "Male", tr("Boys (M)"));
+    auto* sexColumn = new QVBoxLayout(sexFrame);
+    sexColumn->addWidget(m_female);
+    sexColumn->addWidget(male);
+    sexColumn->addStretch(1);
+
     m_ages = named(new QLineEdit(choices), "Ages", tr("Ages"));
-    m_ageGroups = choiceList(choices, "AgeGrp", tr("Age groups"), ageGroups);
+    m_ageGroups = choiceList(choices, "AgeGrp", tr("Age group"), ageGroups);
+    // The box shows the chosen group: what the list highlights, by keys or mouse, is what Find ranks.
+    m_ages->setText(m_ageGroups->currentItem()->text());
+    connect(m_ageGroups, &QListWidget::currentTextChanged, this, [this](const QString& group) {
+        if (!group.isEmpty() && m_ages->text() != group)
+            m_ages->setText(group);
+    });
     connect(m_ageGroups, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { m_ages->setText(item->text()); });
+    // A typed range that is one of the groups highlights it; any other leaves no group highlighted,
+    // so the list never claims a group the box does not hold.
+    connect(m_ages, &QLineEdit::textChanged, this, [this](const QString& typed) {
+        const auto found = m_ageGroups->findItems(typed.trimmed(), Qt::MatchFixedString);
+        const QSignalBlocker quiet(m_ageGroups);
+        if (found.isEmpty()) {
+            m_ageGroups->clearSelection();
+            m_ageGroups->setCurrentRow(-1);
+        } else {
+            m_ageGroups->setCurrentItem(found.front());
+        }
+    });
 
-    auto* sexAndAges = new QVBoxLayout;
-    sexAndAges->addWidget(m_female);
-    sexAndAges->addWidget(male);
-    auto* agesLabel = new QLabel(tr("&Ages"), choices);
-    agesLabel->setBuddy(m_ages);
-    sexAndAges->addWidget(agesLabel);
-    sexAndAges->addWidget(m_ages);
-    sexAndAges->addWidget(m_ageGroups, 1);
     auto* row = new QHBoxLayout(choices);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(courseFrame);
-    row->addWidget(m_distances);
-    row->addWidget(m_strokes);
-    row->addLayout(sexAndAges);
-    choices->setMaximumHeight(200);
+    row->addLayout(labelled(choices, tr("&Distance"), m_distances));
+    row->addLayout(labelled(choices, tr("&Stroke"), m_strokes));
+    row->addWidget(sexFrame);
+    auto* ages = labelled(choices, tr("&Ages"), m_ages);
+    ages->addLayout(labelled(choices, tr("Age &group"), m_ageGroups), 1);
+    row->addLayout(ages);
+    choices->setMaximumHeight(220);
+    tabChain({m_course->button(0), m_course->button(1), m_course->button(2), m_distances, m_strokes, m_female, male,
+              m_ages, m_ageGroups});
     return choices;
 }
 
 void AgeGrpSwim::buildControls() {
     auto* menu = new QMenuBar(this);
-    QMenu* file = menu->addMenu(QStringLiteral("File"));
+    QMenu* file = menu->addMenu(QStringLiteral("&File"));
     file->menuAction()->setObjectName(QStringLiteral("mnuFile"));
-    QAction* open = file->addAction(QStringLiteral("Open meet file"));
+    QAction* open = file->addAction(QStringLiteral("&Open meet file"));
     open->setObjectName(QStringLiteral("mnumeetfile"));
-    m_zone = file->addAction(QStringLiteral("Create Zone Entry (top 5)"));
+    m_zone = file->addAction(QStringLiteral("Create &Zone Entry (top 5)"));
     m_zone->setObjectName(QStringLiteral("makeZone"));
     m_zone->setEnabled(false);
-    m_top3 = file->addAction(QStringLiteral("Print top 3"));
+    m_top3 = file->addAction(QStringLiteral("Print &top 3"));
     m_top3->setObjectName(QStringLiteral("top3"));
     m_top3->setEnabled(false);
     connect(open, &QAction::triggered, this, &AgeGrpSwim::openMeetFile);
     connect(m_top3, &QAction::triggered, this, [this] { printEvents(true); });
     connect(m_zone, &QAction::triggered, this, &AgeGrpSwim::makeZoneEntry);
 
+    // Find goes on: Enter anywhere but on another button ranks what the choices say.
     auto* findButton = named(new QPushButton(QStringLiteral("Find"), this), "Find");
     findButton->setDefault(true);
-    auto* printButton = named(new QPushButton(QStringLiteral("Print"), this), "Printit");
-    m_printEvents = named(new QPushButton(QStringLiteral("Print events"), this), "GetMeet");
+    auto* printButton = named(new QPushButton(QStringLiteral("&Print"), this), "Printit", QStringLiteral("Print"));
+    m_printEvents =
+        named(new QPushButton(QStringLiteral("Print &events"), this), "GetMeet", QStringLiteral("Print events"));
     m_printEvents->setEnabled(false);
-    m_webPages = named(new QPushButton(QStringLiteral("Make web pages"), this), "Webpages");
+    m_webPages =
+        named(new QPushButton(QStringLiteral("Make &web pages"), this), "Webpages", QStringLiteral("Make web pages"));
     m_webPages->setEnabled(false);
-    auto* csvButton = named(new QPushButton(tr("Save as CSV"), this), "saveCsv");
+    auto* csvButton = named(new QPushButton(tr("Save as CS&V"), this), "saveCsv", tr("Save as CSV"));
     auto* close = named(new QPushButton(QStringLiteral("Close"), this), "Closit");
     connect(findButton, &QPushButton::clicked, this, &AgeGrpSwim::find);
     connect(printButton, &QPushButton::clicked, this, &AgeGrpSwim::print);
@@ -167,18 +215,14 @@ void AgeGrpSwim::buildControls() {
     connect(m_webPages, &QPushButton::clicked, this, &AgeGrpSwim::makeWebPages);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
-    m_model = new RankingModel(this);
-    m_grid = named(new QTableView(this), "Swimtimes", tr("Fastest times"));
-    m_grid->setModel(m_model);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->verticalHeader()->hide();
-    m_grid->horizontalHeader()->setStretchLastSection(true);
-    auto* copy = new QShortcut(QKeySequence::Copy, m_grid);
-    connect(copy, &QShortcut::activated, this, [this] { QApplication::clipboard()->setText(tabSeparated(*m_grid)); });
+    buildGrid();
 
-    m_meetName = named(new QLabel(this), "lbmeetname", tr("Meet"));
-    m_status = named(new QLabel(this), "Status", tr("Status"));
+    // The meet and status lines are read by their text (a label without an accessible name of its
+    // own is named by its text, and Qt announces each new text); the description says which line.
+    m_meetName = named(new QLabel(tr("No meet file is open."), this), "lbmeetname");
+    m_meetName->setAccessibleDescription(tr("Meet"));
+    m_status = named(new QLabel(tr("Choose an event and press Find."), this), "Status");
+    m_status->setAccessibleDescription(tr("Status"));
 
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {findButton, printButton, m_printEvents, m_webPages, csvButton})
@@ -188,10 +232,49 @@ void AgeGrpSwim::buildControls() {
     auto* layout = new QVBoxLayout(this);
     layout->setMenuBar(menu);
     layout->addWidget(buildChoices());
-    layout->addLayout(buttons);
+    layout->addWidget(m_gridCaption);
     layout->addWidget(m_grid, 1);
+    layout->addLayout(buttons);
     layout->addWidget(m_meetName);
     layout->addWidget(m_status);
+    // The screen's order: the choices, the grid, then the buttons.
+    tabChain({m_ageGroups, m_grid, findButton, printButton, m_printEvents, m_webPages, csvButton, close});
+    m_course->button(0)->setFocus();
+}
+
+void AgeGrpSwim::buildGrid() {
+    m_model = new RankingModel(this);
+    auto* sorted = new QSortFilterProxyModel(this);
+    sorted->setSourceModel(m_model);
+    sorted->setSortRole(RankingModel::SortRole);
+    m_grid = named(new QTableView(this), "Swimtimes", tr("Fastest times"));
+    m_grid->setModel(sorted);
+    m_grid->setSortingEnabled(true);
+    m_grid->sortByColumn(0, Qt::AscendingOrder);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // One tab stop: the arrows move inside, Tab and Ctrl+Tab leave.
+    m_grid->setTabKeyNavigation(false);
+    m_grid->installEventFilter(this);
+    m_grid->verticalHeader()->hide();
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    auto* copy = new QShortcut(QKeySequence::Copy, m_grid);
+    connect(copy, &QShortcut::activated, this, [this] { QApplication::clipboard()->setText(tabSeparated(*m_grid)); });
+    m_gridCaption = named(new QLabel(tr("No ranking yet: choose an event and press Find."), this), "gridCaption");
+    m_gridCaption->setBuddy(m_grid);
+}
+
+bool AgeGrpSwim::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (key->modifiers() & Qt::ControlModifier)) {
+            const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+            focusNextPrevChild(!back);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 QString AgeGrpSwim::courseText() const {
@@ -204,13 +287,25 @@ void AgeGrpSwim::setCourse(const QString& courseText) {
         m_course->button(static_cast<int>(position))->setChecked(true);
 }
 
+QString AgeGrpSwim::rankingCaption(const reports::RankingRequest& request) const {
+    const QString sex = request.sex == "F" ? tr("Girls") : tr("Boys");
+    return tr("%1 %2, %3 %4, %5").arg(sex, toQt(request.ages), toQt(request.distance), toQt(request.stroke),
+                                      courseCaptions[m_course->checkedId()]);
+}
+
 void AgeGrpSwim::find() {
     reports::RankingRequest request;
     request.stroke = fromQt(m_strokes->currentItem() ? m_strokes->currentItem()->text() : QString());
     request.distance = fromQt(m_distances->currentItem() ? m_distances->currentItem()->text() : QString());
     request.sex = m_female->isChecked() ? "F" : "M";
-    request.ages = fromQt(m_ages->text());
+    request.ages = fromQt(m_ages->text().trimmed());
     request.course = fromQt(courseText());
+    if (request.ages.empty()) {
+        MessageBox::warning(this, windowTitle(),
+                            tr("Ages: choose an age group or type an age range such as 11-12, then press Find."));
+        m_ageGroups->setFocus();
+        return;
+    }
     reports::RankingQuery query;
     try {
         query = reports::rankingQuery(request);
@@ -226,9 +321,13 @@ void AgeGrpSwim::find() {
         return;
     m_lastQuery = query;
     m_lastSex = toQt(request.sex);
-    m_lastAges = m_ages->text();
+    m_lastAges = toQt(request.ages);
     m_model->setRows(std::move(rows));
-    m_grid->resizeColumnsToContents();
+    if (!m_columnsKept)
+        m_grid->resizeColumnsToContents();
+    const QString caption = rankingCaption(request);
+    m_gridCaption->setText(caption);
+    m_grid->setAccessibleDescription(caption);
     m_status->setText(m_model->rowCount() == 0 ? tr("No times for this ranking.")
                                                : tr("%1 rows").arg(m_model->rowCount()));
 }

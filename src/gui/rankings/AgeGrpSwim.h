@@ -5,6 +5,7 @@
 
 #include "import/Meet.h"
 #include "reports/RankingQuery.h"
+#include "reports/RankingRequest.h"
 
 #include <QDialog>
 #include <filesystem>
@@ -59,8 +60,14 @@ public:
     // open meet; a file name without a folder lands beside the meet file.
     void makeZoneEntry();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
+    void buildGrid();
+    // The line above the grid that says which ranking it shows.
+    QString rankingCaption(const reports::RankingRequest& request) const;
     QWidget* buildChoices();
     QString courseText() const;
     void setCourse(const QString& courseText);
@@ -92,6 +99,8 @@ private:
     QAction* m_zone = nullptr;
     QString m_webFolder; // where the last web pages went, for the next save dialog
     QTableView* m_grid = nullptr;
+    QLabel* m_gridCaption = nullptr;
+    bool m_columnsKept = false; // column widths came from the settings: Find leaves them
     QLabel* m_meetName = nullptr;
     QLabel* m_status = nullptr;
 };

@@ -30,6 +30,8 @@ QVariant RankingModel::data(const QModelIndex& index, int role) const {
     const auto& fields = m_fields[static_cast<std::size_t>(index.row())];
     if (role == Qt::DisplayRole)
         return toQt(fields[static_cast<std::size_t>(index.column())]);
+    if (role == SortRole)
+        return sortKey(index);
     if (role == Qt::TextAlignmentRole) {
         // Place, age and time read best right-aligned.
         const int column = index.column();
@@ -37,6 +39,21 @@ QVariant RankingModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
     return {};
+}
+
+QVariant RankingModel::sortKey(const QModelIndex& index) const {
+    const auto& row = m_rows[static_cast<std::size_t>(index.row())];
+    switch (index.column()) {
+    case 0:
+    case 4: // a time sorts by its place: "NT" and "DQ" come after every real time
+        return row.place;
+    case 2:
+        return row.age;
+    case 6:
+        return row.date.year * 10000 + row.date.month * 100 + row.date.day;
+    default:
+        return data(index, Qt::DisplayRole).toString().toLower();
+    }
 }
 
 QVariant RankingModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -13,6 +13,10 @@ class RankingModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // What a click on a column header sorts by: numbers as numbers, times by their place (equal
+    // times share one), dates by the day.
+    static constexpr int SortRole = Qt::UserRole + 1;
+
     explicit RankingModel(QObject* parent = nullptr);
 
     void setRows(std::vector<reports::RankingRow> rows);
@@ -24,6 +28,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
+    QVariant sortKey(const QModelIndex& index) const;
+
     std::vector<reports::RankingRow> m_rows;
     std::vector<std::vector<std::string>> m_fields;
 };
