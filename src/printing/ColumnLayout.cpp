@@ -43,8 +43,7 @@ double takeRoom(std::vector<double>& width, const std::vector<double>& floor, co
 } // namespace
 
 ColumnLayout::ColumnLayout(const Printer& printer, std::vector<Column> columns)
-    : m_printer(printer), m_columns(std::move(columns)), m_need(m_columns.size(), 0.0),
-      m_gap(printer.columnWidth()) {
+    : m_printer(printer), m_columns(std::move(columns)), m_need(m_columns.size(), 0.0), m_gap(printer.columnWidth()) {
     arrange();
 }
 

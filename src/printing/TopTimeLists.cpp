@@ -69,8 +69,8 @@ void TopTimeLists::printRanking(db::RecordSet rows, const std::string& sex, cons
     m_printer.setFontSize(18);
     m_printer.printLine(ColumnLayout::fitted(m_printer,
                                              ageText + sexText(sex) +
-                                                 import::signedText(static_cast<long>(rows.integer("Distance"))) +
-                                                 " " + rows.text("strokeName"),
+                                                 import::signedText(static_cast<long>(rows.integer("Distance"))) + " " +
+                                                 rows.text("strokeName"),
                                              m_printer.pageWidth()));
     m_printer.setFontSize(11);
     m_printer.setFontBold(false);

@@ -1,7 +1,8 @@
 // The printed top-time lists: the ranking shown on screen, the top 25 of every event of a meet (one
 // event per page), and the top 3 of every event (many per page). The meet-wide lists append the
 // key of every printed individual swimmer to a key file (topkeys.txt) once the document is
-// finished, so that a run stopped half-way leaves the key file as it was.
+// finished, so that a run stopped half-way leaves the key file as it was. The rows' columns fit the
+// printer's printable width (ColumnLayout): a long name or meet name is shortened, never cut off.
 #pragma once
 
 #include "db/RecordSet.h"

@@ -22,8 +22,9 @@ std::string sexText(const std::string& sex) {
 void ZoneReport::event(const import::clsEvents& event) {
     const std::string what = event.AgeString() + import::signedText(event.Distance()) + " " + event.strokeName();
     m_printer.setFontBold(true);
-    m_printer.printLine(ColumnLayout::fitted(
-        m_printer, import::signedText(event.Eventnumber()) + " - " + sexText(event.sex()) + what, m_printer.pageWidth()));
+    m_printer.printLine(
+        ColumnLayout::fitted(m_printer, import::signedText(event.Eventnumber()) + " - " + sexText(event.sex()) + what,
+                             m_printer.pageWidth()));
     m_printer.setFontSize(11);
     m_printer.setFontBold(false);
 }

@@ -80,7 +80,7 @@ TEST_F(AgeGrpSwimKeysTest, RanksAnAgeGroupAndOpensThePrintPreviewByKeysAlone) {
 
     key(Qt::Key_G, Qt::AltModifier); // "Age &group"
     EXPECT_EQ(focused(), child<QListWidget>(window, "AgeGrp"));
-    key(Qt::Key_Down);                // 0-10 -> 11-12
+    key(Qt::Key_Down); // 0-10 -> 11-12
     EXPECT_EQ(child<QLineEdit>(window, "Ages")->text(), QStringLiteral("11-12"));
     key(Qt::Key_Return); // Find is the default button
     const auto expected = RankingList::rank(m_db, rankingQuery({"Free", "50", "F", "11-12", "YDS"}));
@@ -159,8 +159,8 @@ TEST_F(AgeGrpSwimKeysTest, TabFollowsTheScreenAndTheGridIsOneTabStop) {
     }
     // The choices top to bottom, left to right, then the grid, then the buttons (the disabled ones
     // are passed over).
-    const QStringList choices = {"Distances", "Strokes", "Ages", "AgeGrp", "Swimtimes", "Find", "Printit", "saveCsv",
-                                 "Closit"};
+    const QStringList choices = {"Distances", "Strokes", "Ages",    "AgeGrp", "Swimtimes",
+                                 "Find",      "Printit", "saveCsv", "Closit"};
     QStringList seen;
     for (const auto& name : order)
         if (choices.contains(name))
@@ -229,8 +229,9 @@ TEST_F(AgeGrpSwimKeysTest, AClickOnAColumnHeaderSortsByIt) {
     };
     clickHeader(1); // by name
     auto byName = column(window, 1);
-    EXPECT_TRUE(std::is_sorted(byName.begin(), byName.end(),
-                               [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }));
+    EXPECT_TRUE(std::is_sorted(byName.begin(), byName.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    }));
     clickHeader(4); // by time: the ranking's order again, numbers as numbers
     EXPECT_EQ(column(window, 0), places);
     clickHeader(4);

@@ -43,8 +43,8 @@ PdfWords wordsOf(const std::filesystem::path& pdf) {
         result.width = m.captured(1).toDouble();
         result.height = m.captured(2).toDouble();
     }
-    const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re"));
+    const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.-]+)" yMin="([\d.-]+)" xMax="([\d.-]+)" yMax="([\d.-]+)">([^<]*)</word>)re"));
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const auto m = it.next();
         result.words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
@@ -60,10 +60,8 @@ protected:
         // club and meet names of 30, in capitals and wide letters (the real files' longest, "Whitby O'Carlson,
         // Kennedy" and "Reno Aquatic Club Post NIAA Wa", are narrower).
         const db::Key club = this->club("MWWMWW", "WOLLENSWORTH MAWMOW AQUATIC WW");
-        const db::Key longMeet =
-            meet("WWMM MID-WINTER MEMORIAL MEETS", day(2013, 5, 4));
-        const db::Key wide =
-            swimmer("MAXIMWOW", "WOLLENSWORTHS-MAWMOW", "F", day(2001, 6, 1), club);
+        const db::Key longMeet = meet("WWMM MID-WINTER MEMORIAL MEETS", day(2013, 5, 4));
+        const db::Key wide = swimmer("MAXIMWOW", "WOLLENSWORTHS-MAWMOW", "F", day(2001, 6, 1), club);
         swim(wide, longMeet, db::StrokeKey::Free, 50, 29.99);
         const db::Key team = swimmer("MWWMWW", "Relay", "", std::nullopt, club);
         relay(team, club, longMeet, db::StrokeKey::FreeRelay, 200, 158.0, {wide, ann, cat, eve});
@@ -129,19 +127,18 @@ TEST_P(PrintedListsFitThePageTest, EveryWordOfEveryListLiesInsideThePrintableAre
     expectInside(eventsPdf, "Print events");
     EXPECT_TRUE(hasWord(eventsPdf, QStringLiteral("MAXIMWOW")));
 
-    expectInside(printed("top3", [&](qtprint::QtPrinter& p) {
-                     printing::TopTimeLists(p).printTop3(ranking, meet, m_out / "keys.txt");
-                 }),
-                 "Print top 3");
+    expectInside(
+        printed("top3",
+                [&](qtprint::QtPrinter& p) { printing::TopTimeLists(p).printTop3(ranking, meet, m_out / "keys.txt"); }),
+        "Print top 3");
 
-    expectInside(printed("zone", [&](qtprint::QtPrinter& p) {
-                     ZoneEntry(m_db, meet).make_zone_file(5, m_out / "zone.txt", &p);
-                 }),
-                 "Zone entry report");
+    expectInside(
+        printed("zone",
+                [&](qtprint::QtPrinter& p) { ZoneEntry(m_db, meet).make_zone_file(5, m_out / "zone.txt", &p); }),
+        "Zone entry report");
 }
 
-INSTANTIATE_TEST_SUITE_P(LetterAndA4, PrintedListsFitThePageTest,
-                         ::testing::Values(QPageSize::Letter, QPageSize::A4),
+INSTANTIATE_TEST_SUITE_P(LetterAndA4, PrintedListsFitThePageTest, ::testing::Values(QPageSize::Letter, QPageSize::A4),
                          [](const auto& info) { return info.param == QPageSize::Letter ? "Letter" : "A4"; });
 
 } // namespace

@@ -38,9 +38,9 @@ TEST(ColumnLayout, FittedShortensWithAnEllipsisAndNeverSplitsACharacter) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {"Ann Archer", 10, "Ann Archer"},       // fits exactly
-        {"Ann Archer", 9, "Ann Arch\u2026"},     // one column short
-        {"Ann Archer", 5, "Ann\u2026"},          // the blank before the cut goes too
+        {"Ann Archer", 10, "Ann Archer"},                   // fits exactly
+        {"Ann Archer", 9, "Ann Arch\u2026"},                // one column short
+        {"Ann Archer", 5, "Ann\u2026"},                     // the blank before the cut goes too
         {"\u00c9lodie \u00c7a\u00e7", 4, "\u00c9lo\u2026"}, // accented letters are one character each
         {"Ann", 1, "\u2026"},
         {"Ann", 0, ""},
@@ -81,8 +81,7 @@ protected:
         // The widest names the database holds: a name of 30 characters (20 of
         // them the last name), club and meet names of 30, club code of 6.
         const db::Key club = this->club("MWWMWW", "WOLLENSWORTH MAWMOW AQUATIC WW");
-        const db::Key longMeet =
-            meet("WWMM MID-WINTER MEMORIAL MEETS", day(2013, 5, 4));
+        const db::Key longMeet = meet("WWMM MID-WINTER MEMORIAL MEETS", day(2013, 5, 4));
         const db::Key wide = swimmer("MAXIMWOW", "WOLLENSWORTHS-MAWMOW", "F", day(2001, 6, 1), club);
         swim(wide, longMeet, db::StrokeKey::Free, 50, 29.99);
     }

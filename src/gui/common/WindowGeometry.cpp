@@ -57,7 +57,8 @@ void restore(QWidget* window, const settings::IniFile& ini) {
 }
 
 bool restoreColumns(QWidget* window, QHeaderView* header, const settings::IniFile& ini) {
-    const auto widths = numbers(ini.read(WindowGeometry::section, WindowGeometry::columnsKey(window).toStdString(), ""));
+    const auto widths =
+        numbers(ini.read(WindowGeometry::section, WindowGeometry::columnsKey(window).toStdString(), ""));
     if (widths.empty())
         return false;
     for (int i = 0; i < static_cast<int>(widths.size()) && i < header->count(); ++i)

@@ -289,8 +289,9 @@ void AgeGrpSwim::setCourse(const QString& courseText) {
 
 QString AgeGrpSwim::rankingCaption(const reports::RankingRequest& request) const {
     const QString sex = request.sex == "F" ? tr("Girls") : tr("Boys");
-    return tr("%1 %2, %3 %4, %5").arg(sex, toQt(request.ages), toQt(request.distance), toQt(request.stroke),
-                                      courseCaptions[m_course->checkedId()]);
+    return tr("%1 %2, %3 %4, %5")
+        .arg(sex, toQt(request.ages), toQt(request.distance), toQt(request.stroke),
+             courseCaptions[m_course->checkedId()]);
 }
 
 void AgeGrpSwim::find() {
