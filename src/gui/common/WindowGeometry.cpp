@@ -5,9 +5,11 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QScreen>
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -87,9 +89,12 @@ private:
         if (file.empty() || !m_window)
             return;
         const settings::IniFile ini(file);
-        const QRect frame = m_window->geometry();
+        // The place of the frame (what move() takes back) and the size inside it (what resize()
+        // takes): a window does not creep down by its title bar at every start.
+        const QPoint place = m_window->pos();
+        const QSize size = m_window->size();
         ini.write(WindowGeometry::section, WindowGeometry::geometryKey(m_window).toStdString(),
-                  joined({frame.x(), frame.y(), frame.width(), frame.height()}));
+                  joined({place.x(), place.y(), size.width(), size.height()}));
         if (!m_columns || m_columns->count() == 0)
             return;
         std::vector<int> widths;

@@ -2,6 +2,7 @@
 
 #include "gui/common/BusyJob.h"
 #include "gui/common/QtText.h"
+#include "gui/common/WindowGeometry.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -66,6 +67,7 @@ Printerdata::Printerdata(printing::clsPrinters& profile, printing::Printer& prin
     switchKind(FontKind::Header);
     loadFont(m_labelControls, m_labels.labelFont());
     resize(560, 460);
+    WindowGeometry::keep(this);
 }
 
 QWidget* Printerdata::buildPageTab() {
