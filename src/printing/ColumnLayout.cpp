@@ -121,7 +121,9 @@ std::string ColumnLayout::fitted(const Printer& printer, std::string_view text, 
 
 void ColumnLayout::moveTo(Printer& printer, std::size_t i) const {
     const double x = start(i);
-    if (printer.currentX() > x + 0.5)
+    // Half a column of slack: a printer that places text on whole character columns (the text
+    // printer) may round a fitted text's end up to the next column's start.
+    if (printer.currentX() > x + printer.columnWidth() / 2)
         printer.endLine();
     printer.setCurrentX(x);
 }
