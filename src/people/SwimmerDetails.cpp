@@ -16,10 +16,16 @@ namespace wavelog::people {
 namespace {
 
 // ClubCode and Swimmers.ClubKey are indexed: the club is found by its code, its swimmers by its key.
+// Within a last name, first names in order: the order every list of swimmers shows.
 constexpr const char* kOfClubSql =
     "SELECT s.SwimmerKey, s.Lastname, s.Nickname, s.Firstname, s.ClubKey, s.Initials, s.Cbirth, s.Address, "
     "s.Town, s.State, s.Zip, s.Phone, s.Sex, s.Birthday, s.Middle, s.USSID, c.ClubCode "
-    "FROM Swimmers s JOIN Clubs c ON c.ClubKey = s.ClubKey WHERE c.ClubCode = ?1 ORDER BY s.Lastname, s.SwimmerKey";
+    "FROM Swimmers s JOIN Clubs c ON c.ClubKey = s.ClubKey WHERE c.ClubCode = ?1 ORDER BY s.Lastname, s.Firstname, "
+    "s.SwimmerKey";
+constexpr const char* kByKeySql =
+    "SELECT s.SwimmerKey, s.Lastname, s.Nickname, s.Firstname, s.ClubKey, s.Initials, s.Cbirth, s.Address, "
+    "s.Town, s.State, s.Zip, s.Phone, s.Sex, s.Birthday, s.Middle, s.USSID, c.ClubCode "
+    "FROM Swimmers s JOIN Clubs c ON c.ClubKey = s.ClubKey WHERE s.SwimmerKey = ?1";
 
 constexpr const char* kTable = "Swimmers";
 
@@ -89,34 +95,44 @@ std::string birthdayText(const db::RecordSet& row) {
     return date.getDate().valid() ? date.formatDate() : row.text("Birthday");
 }
 
+SwimmerDetail detailOf(const db::RecordSet& rows) {
+    SwimmerDetail s;
+    s.swimmerKey = static_cast<db::Key>(rows.integer("SwimmerKey"));
+    s.clubKey = static_cast<db::Key>(rows.integer("ClubKey"));
+    s.clubCode = rows.text("ClubCode");
+    s.lastname = rows.text("Lastname");
+    s.nickname = rows.text("Nickname");
+    s.firstname = rows.text("Firstname");
+    s.middle = rows.text("Middle");
+    s.initials = rows.text("Initials");
+    s.cbirth = rows.text("Cbirth");
+    s.address = rows.text("Address");
+    s.town = rows.text("Town");
+    s.state = rows.text("State");
+    s.zip = rows.text("Zip");
+    s.phone = rows.text("Phone");
+    s.sex = rows.text("Sex");
+    s.birthday = birthdayText(rows);
+    s.ussid = rows.text("USSID");
+    return s;
+}
+
 } // namespace
 
 std::vector<SwimmerDetail> SwimmerDetails::ofClub(db::dBase& db, std::string_view clubCode) {
     auto rows = db.openRecord(kOfClubSql, clubCode);
     std::vector<SwimmerDetail> swimmers;
     swimmers.reserve(rows.count());
-    for (; !rows.eof(); rows.moveNext()) {
-        SwimmerDetail s;
-        s.swimmerKey = static_cast<db::Key>(rows.integer("SwimmerKey"));
-        s.clubKey = static_cast<db::Key>(rows.integer("ClubKey"));
-        s.clubCode = rows.text("ClubCode");
-        s.lastname = rows.text("Lastname");
-        s.nickname = rows.text("Nickname");
-        s.firstname = rows.text("Firstname");
-        s.middle = rows.text("Middle");
-        s.initials = rows.text("Initials");
-        s.cbirth = rows.text("Cbirth");
-        s.address = rows.text("Address");
-        s.town = rows.text("Town");
-        s.state = rows.text("State");
-        s.zip = rows.text("Zip");
-        s.phone = rows.text("Phone");
-        s.sex = rows.text("Sex");
-        s.birthday = birthdayText(rows);
-        s.ussid = rows.text("USSID");
-        swimmers.push_back(std::move(s));
-    }
+    for (; !rows.eof(); rows.moveNext())
+        swimmers.push_back(detailOf(rows));
     return swimmers;
+}
+
+std::optional<SwimmerDetail> SwimmerDetails::byKey(db::dBase& db, db::Key swimmerKey) {
+    const auto rows = db.openRecord(kByKeySql, swimmerKey);
+    if (rows.eof())
+        return std::nullopt;
+    return detailOf(rows);
 }
 
 db::Key SwimmerDetails::store(db::dBase& db, const SwimmerDetail& s) {

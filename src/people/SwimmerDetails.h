@@ -4,6 +4,7 @@
 
 #include "db/Value.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,12 @@ struct SwimmerDetail {
 class SwimmerDetails {
 public:
     // The swimmers of the club with that code (compared without regard to letter case), ordered by
-    // last name; a swimmer whose club is not in the Clubs table is not among them.
+    // last name, then first name; a swimmer whose club is not in the Clubs table is not among them.
     static std::vector<SwimmerDetail> ofClub(db::dBase& db, std::string_view clubCode);
+
+    // One swimmer as stored now (with the birth code and birthday the store made of what was
+    // typed); nothing when no swimmer of a stored club has that key.
+    static std::optional<SwimmerDetail> byKey(db::dBase& db, db::Key swimmerKey);
 
     // Stores the edited texts of a stored swimmer (swimmerKey not 0), or adds a new one to the club
     // of clubKey; returns the swimmer's key. Names are stored as typed; empty text is stored as a

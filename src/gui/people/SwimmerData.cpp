@@ -303,12 +303,15 @@ bool SwimmerData::storeShown(bool asking) {
     }
     std::optional<people::RefusedValue> refused;
     bool gone = false;
-    db::Key key = 0;
+    std::optional<people::SwimmerDetail> stored;
     const bool ran = runGuarded(this, kTitle, [&] {
         try {
             if (m_adding)
                 swimmer.clubKey = people::Clubs(m_db).findKey(swimmer.clubCode);
-            key = people::SwimmerDetails::store(m_db, swimmer);
+            const db::Key key = people::SwimmerDetails::store(m_db, swimmer);
+            // Read back what was stored: the store derives the birth code from a changed birthday
+            // and writes the birthday in its own form, and the boxes must show what is stored.
+            stored = people::SwimmerDetails::byKey(m_db, key);
         } catch (const people::RefusedValue& r) {
             refused = r;
         } catch (const people::SwimmerGone&) {
@@ -321,7 +324,10 @@ bool SwimmerData::storeShown(bool asking) {
         return tellGone(asking);
     if (!ran) // already reported
         return asking && MessageBox::ask(this, kTitle, QStringLiteral("Close without storing this swimmer?"));
-    m_model->markStored(row, key);
+    if (stored) {
+        m_model->markStored(row, *stored);
+        m_mapper->revert(); // the boxes show the row as stored
+    }
     m_adding = false;
     emit swimmersStored();
     return true;

@@ -76,10 +76,11 @@ bool SwimmerDetailsModel::changed(int row) const {
     return at < m_rows.size() && !(m_rows[at] == m_read[at]);
 }
 
-void SwimmerDetailsModel::markStored(int row, db::Key swimmerKey) {
+void SwimmerDetailsModel::markStored(int row, const people::SwimmerDetail& stored) {
     const auto at = static_cast<std::size_t>(row);
-    m_rows.at(at).swimmerKey = swimmerKey;
-    m_read.at(at) = m_rows[at];
+    m_rows.at(at) = stored;
+    m_read.at(at) = stored;
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1), {Qt::DisplayRole, Qt::EditRole});
 }
 
 int SwimmerDetailsModel::rowCount(const QModelIndex& parent) const {

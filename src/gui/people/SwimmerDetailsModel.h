@@ -43,8 +43,9 @@ public:
     const people::SwimmerDetail& row(int row) const { return m_rows.at(static_cast<std::size_t>(row)); }
     // True when the row differs from what was read (always for a new row that holds any text).
     bool changed(int row) const;
-    // The row as stored now: what was typed becomes what was read; a new row takes its key.
-    void markStored(int row, db::Key swimmerKey);
+    // The row as the database holds it after a store (the birth code and the birthday as the store
+    // made them of what was typed): shown from now on and the base of the next change.
+    void markStored(int row, const people::SwimmerDetail& stored);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
