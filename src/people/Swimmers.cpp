@@ -202,6 +202,16 @@ db::RecordSet Swimmers::findByClub(std::string_view clubCode) {
     return m_db.openRecord(sql, clubCode);
 }
 
+db::RecordSet Swimmers::listOfClub(std::string_view clubCode) {
+    // A relay team's row carries the club's name (cut to the Name column's size) as its Name.
+    static const std::string sql = std::string(kClubColumnsSql) +
+                                   "WHERE c.ClubCode = ?1 AND (s.Name IS NULL OR c.ClubName IS NULL OR s.Name <> "
+                                   "substr(c.ClubName, 1, " +
+                                   std::to_string(db::Schema::textSize("Swimmers", "Name")) +
+                                   ")) ORDER BY s.Lastname, s.Firstname, s.SwimmerKey";
+    return m_db.openRecord(sql, clubCode);
+}
+
 db::RecordSet Swimmers::findKey(db::Key swimmerKey) {
     static const std::string sql = std::string(kClubColumnsSql) + "WHERE s.SwimmerKey = ?1";
     return m_db.openRecord(sql, swimmerKey);

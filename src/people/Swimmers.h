@@ -69,6 +69,9 @@ public:
     // Initials, Cbirth, Birthday, ClubCode; ordered by Lastname. Swimmers whose club is not in the
     // Clubs table are not seen by these and the look-ups below.
     db::RecordSet findByClub(std::string_view clubCode);
+    // The club's swimmers as a list shows them: by last name, then first name, without the rows
+    // that stand for the club's relay teams.
+    db::RecordSet listOfClub(std::string_view clubCode);
     db::RecordSet findKey(db::Key swimmerKey);
 
     // Columns of the three name look-ups: SwimmerKey, Lastname, Firstname, Nickname, Name, Birthday,

@@ -150,6 +150,23 @@ TEST_F(LookUpTest, ClubKeyAndNameLookUps) {
     EXPECT_TRUE(swimmers.findName("SMITH,ANN").empty());
 }
 
+TEST_F(SwimmersTest, AClubsListOrdersFirstNamesWithinALastNameAndLeavesOutItsRelayTeams) {
+    const db::Key club = addClub("LEX", "Lexington Swim Team");
+    store({"SMITH", "ZOE", {}, club});
+    store({"SMITH", "ANN", {}, club});
+    store({"ADAMS", "MIA", {}, club});
+    // The row an import adds for the club's relay team: the club's name (case aside, as after a
+    // conversion of the club names) as its Name.
+    m_db.execute("INSERT INTO Swimmers (Lastname, Firstname, Name, ClubKey) VALUES (?1, ?2, ?3, ?4)", "Lexington",
+                 "Swim Team", "LEXINGTON SWIM TEAM", club);
+    auto rows = Swimmers(m_db).listOfClub("lex");
+    std::vector<std::string> names;
+    for (; !rows.eof(); rows.moveNext())
+        names.push_back(rows.text("Lastname") + ", " + rows.text("Firstname"));
+    EXPECT_EQ(names, (std::vector<std::string>{"ADAMS, MIA", "SMITH, ANN", "SMITH, ZOE"}));
+    EXPECT_EQ(Swimmers(m_db).findByClub("LEX").count(), 4u) << "the matching still sees the team row";
+}
+
 TEST_F(SwimmersTest, MakeMixedCaseRewritesNamesButNotTheFullName) {
     const db::Key club = addClub("AAA");
     m_db.execute(

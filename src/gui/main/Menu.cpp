@@ -390,7 +390,7 @@ void Menu::listSwimmers(const QString& clubCode) {
     m_showTimes->setEnabled(false);
     if (!clubCode.isEmpty() && m_db.opened()) {
         runGuarded(this, tr("Swimmers"), [&] {
-            auto swimmers = people::Swimmers(m_db).findByClub(fromQt(clubCode));
+            auto swimmers = people::Swimmers(m_db).listOfClub(fromQt(clubCode));
             for (; !swimmers.eof(); swimmers.moveNext()) {
                 auto* entry = new QListWidgetItem(toQt(swimmers.text("Lastname")) + QStringLiteral(", ") +
                                                   toQt(swimmers.text("Firstname")));
