@@ -51,7 +51,7 @@ protected:
 
 TEST_F(SwimmerWindowsTest, SwimsOfEverySwimmerOfTheNameInTheirMeetsCourse) {
     swmrEvents window(m_window->session(), QStringLiteral("ANN"), QStringLiteral("SMITH"));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Swimmer Events"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Swimmer Events: SMITH, ANN"));
     auto* model = child<QTableView>(window, "TDBGrid1")->model();
     ASSERT_EQ(model->rowCount(), 4);
     EXPECT_EQ(column(model, 1), (QStringList{"Free", "Free", "Free", "Fly"}));

@@ -3,6 +3,7 @@
 #include "db/Schema.h"
 #include "gui/common/BusyJob.h"
 #include "gui/common/CoreErrors.h"
+#include "gui/common/DatabaseChanged.h"
 #include "gui/common/FileDialog.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
@@ -130,7 +131,7 @@ void DatabaseCommands::updateClubs() {
         done = runGuarded(&m_window, command, [&] { update.updateClubs(fromQt(folder)); });
     }
     m_window.setStatus(done ? QStringLiteral("Clubs updated") : QString());
-    m_window.fillClubs(Menu::ClubChoice::Same);
+    DatabaseChanged::announce(m_window.session());
 }
 
 void DatabaseCommands::updateSwimmers() {
@@ -147,7 +148,7 @@ void DatabaseCommands::updateSwimmers() {
         done = runGuarded(&m_window, command, [&] { update.updateSwimmers(fromQt(folder), athletes); });
     }
     m_window.setStatus(done ? QStringLiteral("Swimmers updated") : QString());
-    m_window.refreshSwimmers();
+    DatabaseChanged::announce(m_window.session());
 }
 
 } // namespace wavelog::gui

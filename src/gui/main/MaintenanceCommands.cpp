@@ -2,6 +2,7 @@
 
 #include "gui/common/BusyJob.h"
 #include "gui/common/CoreErrors.h"
+#include "gui/common/DatabaseChanged.h"
 #include "gui/common/FileDialog.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
@@ -36,8 +37,8 @@ void MaintenanceCommands::convertSwimmers() {
         return;
     BusyJob job(&m_window, m_window.statusLine(), command);
     if (runGuarded(&m_window, command, [&] { people::Swimmers(m_window.session()).makeMixedCase(); })) {
-        m_window.refreshSwimmers();
         m_window.setStatus(QStringLiteral("Swimmer names converted to mixed case"));
+        DatabaseChanged::announce(m_window.session());
     }
 }
 
@@ -46,8 +47,10 @@ void MaintenanceCommands::convertClubs() {
     if (!m_window.ensureOpen(command))
         return;
     BusyJob job(&m_window, m_window.statusLine(), command);
-    if (runGuarded(&m_window, command, [&] { people::Clubs(m_window.session()).mixedConvert(); }))
+    if (runGuarded(&m_window, command, [&] { people::Clubs(m_window.session()).mixedConvert(); })) {
         m_window.setStatus(QStringLiteral("Club names converted to mixed case"));
+        DatabaseChanged::announce(m_window.session());
+    }
 }
 
 void MaintenanceCommands::removeDuplicates() {
@@ -75,6 +78,7 @@ void MaintenanceCommands::removeDuplicates() {
     removal.setProgress([&job](long swimmerKey) { job.progress(QStringLiteral("Swimmer %1").arg(swimmerKey)); });
     if (runGuarded(&m_window, command, [&] { removed = removal.remove(); }))
         m_window.setStatus(QStringLiteral("%1 duplicate times removed").arg(removed));
+    DatabaseChanged::announce(m_window.session());
 }
 
 void MaintenanceCommands::removeZeroTimes() {
@@ -97,6 +101,7 @@ void MaintenanceCommands::removeZeroTimes() {
     BusyJob job(&m_window, m_window.statusLine(), command);
     if (runGuarded(&m_window, command, [&] { counts = people::ZeroTimeRemoval::remove(m_window.session()); }))
         m_window.setStatus(QStringLiteral("%1 swims with a time of 0 removed").arg(counts.swims));
+    DatabaseChanged::announce(m_window.session());
 }
 
 void MaintenanceCommands::compact() {
@@ -113,6 +118,7 @@ void MaintenanceCommands::compact() {
     }
     // The compaction leaves the database closed; the results keeper goes on working in it.
     m_window.openAndList(database);
+    DatabaseChanged::announce(m_window.session());
     if (done)
         m_window.setStatus(QStringLiteral("Database compacted; the file as it was is kept as ") + toQt(backup));
 }
@@ -136,6 +142,7 @@ void MaintenanceCommands::computeAges() {
     job.progress(QStringLiteral("Computing the age of every swim"));
     if (runGuarded(&m_window, command, [&] { result = reports::ComputeAges::run(m_window.session()); }))
         m_window.setStatus(toQt(reports::agesReport(result)));
+    DatabaseChanged::announce(m_window.session());
 }
 
 void MaintenanceCommands::importEmails() {

@@ -4,6 +4,7 @@
 #include "db/Schema.h"
 #include "db/version.h"
 #include "gui/common/CoreErrors.h"
+#include "gui/common/DatabaseChanged.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
 #include "gui/import/ImportMeet.h"
@@ -92,6 +93,8 @@ Menu::Menu(settings::Setup setup, QWidget* parent)
     m_exports = new ExportCommands(*this);
     buildWindow();
     buildMenus();
+    // The lists follow every change of the database, keeping the chosen club and swimmer.
+    DatabaseChanged::follow(m_db, this, [this] { fillClubs(ClubChoice::Same); });
     startUp();
 }
 
@@ -163,6 +166,7 @@ void Menu::buildMenus() {
                     return;
                 addMeet dialog(m_db, this);
                 dialog.exec();
+                DatabaseChanged::announce(m_db);
             });
     connect(addItem(file, QStringLiteral("Import &history"), QStringLiteral("mnuImportHistory")), &QAction::triggered,
             maintenance, &MaintenanceCommands::importHistory);
@@ -190,7 +194,7 @@ void Menu::buildMenus() {
             ImportMeet dialog(m_db, m_setup, *m_printer, this);
             sdif ? dialog.setsdi() : dialog.setTarn();
             dialog.exec();
-            fillClubs(ClubChoice::Same);
+            DatabaseChanged::announce(m_db); // a stopped import may have stored clubs and swimmers too
         };
     };
     connect(addItem(import, QStringLiteral("Import &Tarn Files"), QStringLiteral("ImportTarn")), &QAction::triggered,
@@ -227,14 +231,15 @@ void Menu::buildMenus() {
         if (!ensureOpen(QStringLiteral("Teams")))
             return;
         editTeams(m_db, this).exec();
-        fillClubs(ClubChoice::Same); // codes may have changed or been added
+        DatabaseChanged::announce(m_db); // codes may have changed or been added
     });
     connect(addItem(view, QStringLiteral("Possible &duplicates"), QStringLiteral("mnuDuplicates")), &QAction::triggered,
             this, [this] {
                 if (!ensureOpen(QStringLiteral("Possible duplicates")))
                     return;
                 auto* window = new PossibleDuplicates(m_db, this);
-                connect(window, &PossibleDuplicates::swimmersChanged, this, &Menu::refreshSwimmers);
+                connect(window, &PossibleDuplicates::swimmersChanged, this,
+                        [this] { DatabaseChanged::announce(m_db); });
                 showModeless(window);
             });
     connect(addItem(view, QStringLiteral("Statistics"), QStringLiteral("mnuStats")), &QAction::triggered, maintenance,
@@ -347,6 +352,8 @@ void Menu::clearLists() {
 
 void Menu::fillClubs(ClubChoice choice) {
     const QString before = m_clubList->currentItem() ? m_clubList->currentItem()->text() : QString();
+    const QListWidgetItem* swimmer = chosenSwimmer();
+    const qlonglong swimmerBefore = swimmer ? swimmer->data(Qt::UserRole).toLongLong() : 0;
     QSignalBlocker quiet(m_clubList);
     clearLists();
     if (!m_db.opened())
@@ -366,6 +373,17 @@ void Menu::fillClubs(ClubChoice choice) {
         return;
     m_clubList->setCurrentRow(row);
     listSwimmers(codes[row]);
+    if (choice == ClubChoice::Same && swimmerBefore != 0)
+        chooseSwimmer(swimmerBefore);
+}
+
+void Menu::chooseSwimmer(qlonglong swimmerKey) {
+    for (int row = 0; row < m_swimmerList->count(); ++row) {
+        if (m_swimmerList->item(row)->data(Qt::UserRole).toLongLong() == swimmerKey) {
+            m_swimmerList->setCurrentRow(row);
+            return;
+        }
+    }
 }
 
 void Menu::setClub(const QString& text) {
@@ -414,10 +432,26 @@ void Menu::showSwimmerTimes() {
     // The entry reads "LAST, FIRST": the last name ends at the first comma, the first name starts
     // after the blank that follows it.
     const QString text = entry->text();
+    if (!stillStored(*entry, QStringLiteral("Show times")))
+        return;
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     const QString last = comma < 0 ? text : text.left(comma);
     const QString first = comma < 0 ? QString() : text.mid(comma + 2).trimmed();
     showModeless(new swmrEvents(m_db, first, last, this));
+}
+
+bool Menu::stillStored(const QListWidgetItem& entry, const QString& command) {
+    const auto key = static_cast<db::Key>(entry.data(Qt::UserRole).toLongLong());
+    bool stored = true;
+    if (!runGuarded(this, command, [&] { stored = !people::Swimmers(m_db).findKey(key).empty(); }))
+        return false;
+    if (stored)
+        return true;
+    MessageBox::information(this, command,
+                            entry.text() + QStringLiteral(" is no longer in the database (deleted since the list was "
+                                                          "read). The lists are read again."));
+    DatabaseChanged::announce(m_db);
+    return false;
 }
 
 void Menu::showModeless(QDialog* window) {
@@ -427,7 +461,7 @@ void Menu::showModeless(QDialog* window) {
 
 void Menu::showSwimmerMeets() {
     const QListWidgetItem* entry = chosenSwimmer();
-    if (!entry)
+    if (!entry || !stillStored(*entry, QStringLiteral("ShowMeets")))
         return;
     ShowSwamMeets window(m_db, static_cast<db::Key>(entry->data(Qt::UserRole).toLongLong()), this);
     window.exec();
@@ -448,7 +482,7 @@ void Menu::showSwimmerData() {
         return;
     const QListWidgetItem* swimmer = chosenSwimmer();
     auto* window = new SwimmerData(m_db, club->text(), swimmer ? swimmer->text() : QString(), this);
-    connect(window, &SwimmerData::swimmersStored, this, &Menu::refreshSwimmers);
+    connect(window, &SwimmerData::swimmersStored, this, [this] { DatabaseChanged::announce(m_db); });
     showModeless(window);
 }
 

@@ -89,11 +89,15 @@ private:
     void buildWindow();
     void buildMenus();
     void listSwimmers(const QString& clubCode);
+    // Makes the swimmer with that key the chosen one when the list shows it.
+    void chooseSwimmer(qlonglong swimmerKey);
     // The swimmer entry chosen in the list, or null.
     const QListWidgetItem* chosenSwimmer() const;
     // The chosen swimmer's swims (not modal) and meets (modal); nothing without a chosen swimmer.
     void showSwimmerTimes();
     void showSwimmerMeets();
+    // True when the listed swimmer is still stored; otherwise says so and reads the lists again.
+    bool stillStored(const QListWidgetItem& entry, const QString& command);
     // Shows a window that is not modal and goes when it is closed.
     static void showModeless(QDialog* window);
 

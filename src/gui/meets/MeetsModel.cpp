@@ -14,8 +14,10 @@ MeetsModel::MeetsModel(db::dBase& db, QObject* parent) : QAbstractTableModel(par
 }
 
 void MeetsModel::reload() {
+    // Read before the reset: a failure leaves the rows shown as they were.
+    auto meets = db::MeetList::all(m_db);
     beginResetModel();
-    m_meets = db::MeetList::all(m_db);
+    m_meets = std::move(meets);
     endResetModel();
 }
 

@@ -2,6 +2,7 @@
 
 #include "gui/common/BusyJob.h"
 #include "gui/common/CoreErrors.h"
+#include "gui/common/DatabaseChanged.h"
 #include "gui/common/GridDelegate.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
@@ -19,7 +20,8 @@ namespace wavelog::gui {
 swmrEvents::swmrEvents(db::dBase& db, const QString& first, const QString& last, QWidget* parent)
     : QDialog(parent), m_db(db), m_first(first), m_last(last) {
     setObjectName(QStringLiteral("swmrEvents"));
-    setWindowTitle(QStringLiteral("Swimmer Events"));
+    // Titled with the swimmer's name: several of these windows may be open at once.
+    setWindowTitle(QStringLiteral("Swimmer Events: %1, %2").arg(last, first));
 
     m_model = new SwimmerSwimsModel(m_db, {}, this);
     m_grid = new QTableView(this);
@@ -55,6 +57,7 @@ swmrEvents::swmrEvents(db::dBase& db, const QString& first, const QString& last,
     layout->addLayout(buttons);
     resize(640, 400);
     reload();
+    DatabaseChanged::follow(m_db, this, [this] { reload(); });
 }
 
 void swmrEvents::reload() {
@@ -77,7 +80,7 @@ void swmrEvents::addEvents() {
     }
     Addevent dialog(m_db, m_swimmerKey, this);
     dialog.exec();
-    reload();
+    DatabaseChanged::announce(m_db); // this window reads its swims again with the others
 }
 
 } // namespace wavelog::gui

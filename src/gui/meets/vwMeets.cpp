@@ -2,6 +2,7 @@
 
 #include "gui/common/BusyJob.h"
 #include "gui/common/CoreErrors.h"
+#include "gui/common/DatabaseChanged.h"
 #include "gui/common/GridDelegate.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
@@ -42,10 +43,12 @@ vwMeets::vwMeets(db::dBase& db, QWidget* parent) : QDialog(parent), m_db(db) {
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->resizeColumnsToContents();
 
-    auto* remove = new QPushButton(QStringLiteral("Delete"), this);
+    auto* remove = new QPushButton(QStringLiteral("&Delete"), this);
     remove->setObjectName(QStringLiteral("Delete"));
+    remove->setAutoDefault(false); // Enter never deletes a meet
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
+    ok->setDefault(true);
     connect(remove, &QPushButton::clicked, this, &vwMeets::deleteMeet);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
 
@@ -57,6 +60,8 @@ vwMeets::vwMeets(db::dBase& db, QWidget* parent) : QDialog(parent), m_db(db) {
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
     resize(720, 420);
+    if (m_model)
+        DatabaseChanged::follow(m_db, this, [this] { runGuarded(this, windowTitle(), [this] { m_model->reload(); }); });
 }
 
 namespace {
@@ -98,7 +103,7 @@ void vwMeets::deleteMeet() {
     db::MeetDeletion done;
     if (!runGuarded(this, windowTitle(), [&] { done = db::MeetList::remove(m_db, meet.meetKey); }))
         return;
-    m_model->removeRows(row, 1);
+    DatabaseChanged::announce(m_db); // this grid and every list read again
     if (!done.keptSwimmers.empty())
         MessageBox::information(this, windowTitle(),
                                 toQt(meet.meetName) + QStringLiteral(" was deleted.") + keptText(done));

@@ -2,6 +2,7 @@
 
 #include "db/dBase.h"
 #include "gui/common/CoreErrors.h"
+#include "gui/common/DatabaseChanged.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
 #include "gui/people/MergeQuestion.h"
@@ -99,6 +100,7 @@ SwimmerData::SwimmerData(db::dBase& db, const QString& clubCode, const QString& 
     fillClubs();
     showPosition();
     resize(640, sizeHint().height());
+    DatabaseChanged::follow(m_db, this, [this] { followDatabase(); });
 }
 
 void SwimmerData::buildForm() {
@@ -244,7 +246,7 @@ void SwimmerData::mergeWith() {
     if (!askAndMerge(this, m_db, kTitle, kept, chooser.chosen()))
         return;
     readRows(kept);
-    emit swimmersStored();
+    announceStored();
 }
 
 void SwimmerData::fillClubs() {
@@ -329,7 +331,7 @@ bool SwimmerData::storeShown(bool asking) {
         m_mapper->revert(); // the boxes show the row as stored
     }
     m_adding = false;
-    emit swimmersStored();
+    announceStored();
     return true;
 }
 
@@ -381,6 +383,24 @@ void SwimmerData::saveSwimmer() {
         return;
     const int row = currentRow();
     // Read again: a swimmer added to another club is no longer among these.
+    readRows(row >= 0 ? m_model->row(row).swimmerKey : 0);
+}
+
+void SwimmerData::announceStored() {
+    // The window's own store: its rows are as stored already, and the row shown may be about to
+    // move, so the announcement must not read them again under it.
+    m_storing = true;
+    emit swimmersStored();
+    m_storing = false;
+}
+
+void SwimmerData::followDatabase() {
+    if (m_storing || m_adding || m_db.generation() != m_generation)
+        return;
+    m_mapper->submit();
+    const int row = currentRow();
+    if (row >= 0 && m_model->changed(row))
+        return; // what the user typed is not thrown away: it is stored (or refused) on the next move
     readRows(row >= 0 ? m_model->row(row).swimmerKey : 0);
 }
 

@@ -69,6 +69,11 @@ private:
     // "Merge with...": another swimmer row, chosen by last name, merged into the one shown.
     void mergeWith();
     void showPosition();
+    // Says that a swimmer was stored, without reading the rows again for its own announcement.
+    void announceStored();
+    // Another command changed the database: the rows are read again unless the one shown holds
+    // typed text not stored yet.
+    void followDatabase();
 
     db::dBase& m_db;
     QString m_clubCode;
@@ -78,6 +83,7 @@ private:
     QPushButton* m_save = nullptr;
     QLabel* m_position = nullptr;
     bool m_adding = false;
+    bool m_storing = false;         // while announcing a store of its own
     std::uint64_t m_generation = 0; // of the session when the rows were read
 };
 
