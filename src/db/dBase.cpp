@@ -227,6 +227,8 @@ int dBase::onBusy(void* session, int attempt) {
     const auto after = duration_cast<milliseconds>(steady_clock::now() - self.m_waitStart);
     if (self.m_waitNotice && previous < noticeAfter && after >= noticeAfter)
         self.m_waitNotice(self.m_path);
+    if (self.m_waitPoll && after >= noticeAfter && !self.m_waitPoll())
+        return 0;
     return 1;
 }
 

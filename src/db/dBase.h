@@ -127,6 +127,10 @@ public:
     // the database's file name, so that a front end can say what it waits for. Runs on the thread
     // that waits; it must not use this session.
     void setWaitNotice(std::function<void(const std::string& file)> notice) { m_waitNotice = std::move(notice); }
+    // Asked between the steps of a wait once the notice has been given: a front end keeps its
+    // window painted there, and ends the wait by answering false (the statement then fails with
+    // DbBusy, changing nothing, as when the timeout has passed). Same thread rules as the notice.
+    void setWaitPoll(std::function<bool()> keepWaiting) { m_waitPoll = std::move(keepWaiting); }
 
     // True when the open file can only be read (its permissions, or a read-only medium).
     bool readOnly() const;
@@ -157,6 +161,7 @@ private:
 
     std::chrono::milliseconds m_busyTimeout{30000};
     std::function<void(const std::string&)> m_waitNotice;
+    std::function<bool()> m_waitPoll;
     std::chrono::steady_clock::time_point m_waitStart;
 
     sqlite3* m_db = nullptr;

@@ -66,6 +66,28 @@ TEST_F(TwoSessionsTest, ASecondWriterWaitsForTheFirstThenRuns) {
     EXPECT_EQ(swimmers(db), 2);
 }
 
+// A front end asked between the steps of a wait ends it at once when it says no: the statement
+// fails as after the timeout (here 30 s, never reached), with nothing changed.
+TEST_F(TwoSessionsTest, AWaitThePollEndsFailsAsBusyAndChangesNothing) {
+    db::Transaction first(db);
+    db.execute("INSERT INTO Swimmers (Lastname) VALUES ('FIRST')");
+    int noticed = 0;
+    int polled = 0;
+    second.setWaitNotice([&](const std::string&) { ++noticed; });
+    second.setWaitPoll([&] { return ++polled < 3; });
+    EXPECT_THROW(
+        {
+            db::Transaction t(second);
+            second.execute("INSERT INTO Swimmers (Lastname) VALUES ('SECOND')");
+            t.commit();
+        },
+        db::DbBusy);
+    EXPECT_EQ(noticed, 1);
+    EXPECT_EQ(polled, 3) << "asked after the notice until it said no, then no more";
+    first.commit();
+    EXPECT_EQ(swimmers(second), 1);
+}
+
 TEST_F(TwoSessionsTest, AWriterThatGivesUpChangesNothingAndSaysTheDatabaseIsInUse) {
     db::Transaction first(db);
     db.execute("INSERT INTO Swimmers (Lastname) VALUES ('FIRST')");

@@ -1,6 +1,7 @@
 #include "gui/common/CoreErrors.h"
 
 #include "db/DbBusy.h"
+#include "gui/common/BusyWait.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
 
@@ -15,6 +16,13 @@ bool runGuarded(QWidget* parent, const QString& command, const std::function<voi
             job();
             return true;
         } catch (const db::DbBusy& busy) {
+            if (BusyWait::takeCancelled()) {
+                MessageBox::information(parent, command,
+                                        toQt(busy.file()) +
+                                            QStringLiteral(": stopped waiting for another program, and nothing "
+                                                           "was changed."));
+                return false;
+            }
             // The command changed nothing while it waited, so running it again is safe.
             const QString question = toQt(busy.file()) + QStringLiteral(": ") + toQt(busy.what()) +
                                      QStringLiteral(", and nothing was changed.\nTry again?");

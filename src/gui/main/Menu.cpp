@@ -3,6 +3,7 @@
 #include "db/OlderSchema.h"
 #include "db/Schema.h"
 #include "db/version.h"
+#include "gui/common/BusyWait.h"
 #include "gui/common/CoreErrors.h"
 #include "gui/common/DatabaseChanged.h"
 #include "gui/common/MessageBox.h"
@@ -95,10 +96,14 @@ Menu::Menu(settings::Setup setup, QWidget* parent)
     buildMenus();
     // The lists follow every change of the database, keeping the chosen club and swimmer.
     DatabaseChanged::follow(m_db, this, [this] { fillClubs(ClubChoice::Same); });
+    // Another program holding the file is said at once, over this window, with a Cancel.
+    m_busyWait = new BusyWait(m_db, this);
     startUp();
 }
 
-Menu::~Menu() = default;
+Menu::~Menu() {
+    delete m_busyWait; // before the session it waits in goes
+}
 
 void Menu::buildWindow() {
     auto* central = new QWidget(this);

@@ -28,6 +28,7 @@ class QtPrinter;
 
 namespace wavelog::gui {
 
+class BusyWait;
 class DatabaseCommands;
 class MaintenanceCommands;
 class ExportCommands;
@@ -112,6 +113,7 @@ private:
     settings::ProtectedFiles::Guard m_protectedFiles;
     std::unique_ptr<qtprint::QtPrinter> m_printer;
     std::unique_ptr<printing::clsPrinters> m_printerProfile;
+    BusyWait* m_busyWait = nullptr;
     DatabaseCommands* m_databaseCommands = nullptr;
     MaintenanceCommands* m_maintenance = nullptr;
     ExportCommands* m_exports = nullptr;
