@@ -2,11 +2,15 @@
 // the menus and the names that tests and screen readers find the controls by.
 #include "gui/GuiFixture.h"
 #include "gui/main/UserGuide.h"
+#include "gui/meets/swmrEvents.h"
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
+#include <QTest>
 #include <filesystem>
 
 namespace wavelog::gui::test {
@@ -236,7 +240,7 @@ TEST_F(MenuTest, EveryMenuItemIsThereAndTheAbsentOnesAreGreyed) {
     for (const auto& [name, text] : working) {
         auto* item = child<QAction>(*window, name);
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->text(), QString::fromLatin1(text));
+        EXPECT_EQ(QString(item->text()).remove(QLatin1Char('&')), QString::fromLatin1(text).remove(QLatin1Char('&')));
         EXPECT_TRUE(item->isEnabled()) << name;
     }
     for (const char* name : {"mnuPrintMembers", "mnuPrintClubs"}) {
@@ -249,6 +253,53 @@ TEST_F(MenuTest, EveryMenuItemIsThereAndTheAbsentOnesAreGreyed) {
     for (QAction* menu : window->menuBar()->actions())
         menus << menu->text();
     EXPECT_EQ(menus, (QStringList{"&File", "&Import", "&Export", "&View", "&Print", "&Setup", "&Help"}));
+}
+
+// Alt and one letter reach every menu and every item in it: each has its own letter in its menu.
+TEST_F(MenuTest, EveryMenuAndItemHasAMnemonicOfItsOwnInItsMenu) {
+    auto window = openWindow();
+    std::vector<const QWidget*> menus = {window->menuBar()};
+    for (const QMenu* menu : window->menuBar()->findChildren<QMenu*>())
+        menus.push_back(menu);
+    for (const QWidget* menu : menus) {
+        QSet<QChar> letters;
+        for (const QAction* item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            const QString text = item->text();
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            ASSERT_TRUE(at >= 0 && at + 1 < text.size()) << "no mnemonic: " << text.toStdString();
+            const QChar letter = text.at(at + 1).toLower();
+            EXPECT_FALSE(letters.contains(letter)) << "mnemonic used twice: " << text.toStdString();
+            letters.insert(letter);
+        }
+    }
+}
+
+TEST_F(MenuTest, EnterOnAChosenSwimmerShowsItsTimes) {
+    makeDatabase("Keys", {"ABSC"}, {{"ABSC", "SMITH", "ANN"}, {"ABSC", "JONES", "BEA"}});
+    pointSettingsAt("Keys");
+    auto window = openWindow();
+    window->show();
+    auto* swimmers = child<QListWidget>(*window, "Swmrlist");
+    swimmers->setFocus();
+    QTest::keyClick(swimmers, Qt::Key_Down); // arrow keys choose, as a click does
+    ASSERT_NE(swimmers->currentItem(), nullptr);
+    const QString chosen = swimmers->currentItem()->text();
+    QTest::keyClick(swimmers, Qt::Key_Return);
+    const auto shown = window->findChildren<swmrEvents*>();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.front()->windowTitle().endsWith(chosen)) << shown.front()->windowTitle().toStdString();
+    shown.front()->close();
+}
+
+TEST_F(MenuTest, TheStatusLineGivesItsTextToScreenReaders) {
+    auto window = openWindow();
+    window->setStatus(QStringLiteral("Database compacted"));
+    EXPECT_EQ(window->statusLine()->accessibleName(), QStringLiteral("Status: Database compacted"));
+    EXPECT_EQ(window->statusLine()->accessibleDescription(), QStringLiteral("Database compacted"));
+    window->setStatus(QString());
+    EXPECT_EQ(window->statusLine()->accessibleName(), QStringLiteral("Status"));
 }
 
 TEST_F(MenuTest, ControlsCarryTheirNamesTipsAndAccessibleNames) {

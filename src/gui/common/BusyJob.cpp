@@ -1,6 +1,7 @@
 #include "gui/common/BusyJob.h"
 
 #include "gui/common/QtText.h"
+#include "gui/common/SpokenLabel.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -60,7 +61,7 @@ void BusyJob::showItem(const QString& item) {
         return;
     m_lastPaint.restart();
     if (m_status) {
-        m_status->setText(item);
+        setSpokenText(m_status, item);
         m_status->repaint();
     }
     if (!m_dialog && m_started.elapsed() >= progressDialogDelayMs)

@@ -8,6 +8,7 @@
 #include "gui/common/DatabaseChanged.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
+#include "gui/common/SpokenLabel.h"
 #include "gui/import/ImportMeet.h"
 #include "gui/main/About.h"
 #include "gui/main/DatabaseCommands.h"
@@ -34,6 +35,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -118,6 +120,7 @@ void Menu::buildWindow() {
     auto* swimmerColumn = new QVBoxLayout;
     m_swimmerList = labelledList(central, swimmerColumn, tr("S&wimmers"), QStringLiteral("Swmrlist"),
                                  QStringLiteral("Double click to show times"));
+    m_swimmerList->setAccessibleDescription(QStringLiteral("Enter or a double click shows the swimmer's times"));
     auto* buttons = new QHBoxLayout;
     m_showMeets = new QPushButton(QStringLiteral("ShowMeets"), central);
     m_showMeets->setObjectName(QStringLiteral("Showmeets"));
@@ -134,16 +137,29 @@ void Menu::buildWindow() {
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("Status"));
-    m_status->setAccessibleName(tr("Status"));
+    makeSpoken(m_status, tr("Status"));
     statusBar()->addWidget(m_status, 1);
 
     connect(m_clubList, &QListWidget::currentTextChanged, this, &Menu::listSwimmers);
     connect(m_swimmerList, &QListWidget::itemSelectionChanged, this,
             [this] { m_showTimes->setEnabled(!m_swimmerList->selectedItems().isEmpty()); });
     connect(m_swimmerList, &QListWidget::itemDoubleClicked, this, &Menu::showSwimmerTimes);
+    // Enter on the chosen swimmer does what the double click does.
+    m_swimmerList->installEventFilter(this);
     connect(m_showTimes, &QPushButton::clicked, this, &Menu::showSwimmerTimes);
     connect(m_showMeets, &QPushButton::clicked, this, &Menu::showSwimmerMeets);
     resize(640, 480);
+}
+
+bool Menu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_swimmerList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            showSwimmerTimes();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Menu::buildMenus() {
@@ -156,16 +172,16 @@ void Menu::buildMenus() {
     connect(addItem(file, QStringLiteral("&Create"), QStringLiteral("mnuCreate")), &QAction::triggered, commands,
             &DatabaseCommands::create);
     QMenu* update = file->addMenu(QStringLiteral("&Update from USS Files"));
-    connect(addItem(update, QStringLiteral("Update Clubs"), QStringLiteral("updateClubs")), &QAction::triggered,
+    connect(addItem(update, QStringLiteral("Update &Clubs"), QStringLiteral("updateClubs")), &QAction::triggered,
             commands, &DatabaseCommands::updateClubs);
-    connect(addItem(update, QStringLiteral("Update Swimmers"), QStringLiteral("updateSwimmers")), &QAction::triggered,
+    connect(addItem(update, QStringLiteral("Update &Swimmers"), QStringLiteral("updateSwimmers")), &QAction::triggered,
             commands, &DatabaseCommands::updateSwimmers);
-    QMenu* convert = file->addMenu(QStringLiteral("Convert"));
-    connect(addItem(convert, QStringLiteral("Swimmer names to mixed case"), QStringLiteral("mnuconvert")),
+    QMenu* convert = file->addMenu(QStringLiteral("Con&vert"));
+    connect(addItem(convert, QStringLiteral("&Swimmer names to mixed case"), QStringLiteral("mnuconvert")),
             &QAction::triggered, maintenance, &MaintenanceCommands::convertSwimmers);
-    connect(addItem(convert, QStringLiteral("Club names to mixed case"), QStringLiteral("mnucnvclubs")),
+    connect(addItem(convert, QStringLiteral("&Club names to mixed case"), QStringLiteral("mnucnvclubs")),
             &QAction::triggered, maintenance, &MaintenanceCommands::convertClubs);
-    connect(addItem(file, QStringLiteral("Add meet to list"), QStringLiteral("mnuaddmeet")), &QAction::triggered, this,
+    connect(addItem(file, QStringLiteral("Add &meet to list"), QStringLiteral("mnuaddmeet")), &QAction::triggered, this,
             [this] {
                 if (!ensureOpen(QStringLiteral("Add meet to list")))
                     return;
@@ -175,16 +191,16 @@ void Menu::buildMenus() {
             });
     connect(addItem(file, QStringLiteral("Import &history"), QStringLiteral("mnuImportHistory")), &QAction::triggered,
             maintenance, &MaintenanceCommands::importHistory);
-    QMenu* upkeep = file->addMenu(QStringLiteral("Maintenance"));
-    connect(addItem(upkeep, QStringLiteral("Remove duplicate times"), QStringLiteral("mnuremovedupes")),
+    QMenu* upkeep = file->addMenu(QStringLiteral("Maintena&nce"));
+    connect(addItem(upkeep, QStringLiteral("Remove &duplicate times"), QStringLiteral("mnuremovedupes")),
             &QAction::triggered, maintenance, &MaintenanceCommands::removeDuplicates);
-    connect(addItem(upkeep, QStringLiteral("Remove Zero times"), QStringLiteral("mnuRemoveZero")), &QAction::triggered,
+    connect(addItem(upkeep, QStringLiteral("Remove &Zero times"), QStringLiteral("mnuRemoveZero")), &QAction::triggered,
             maintenance, &MaintenanceCommands::removeZeroTimes);
-    connect(addItem(upkeep, QStringLiteral("Compact database"), QStringLiteral("mnuCompact")), &QAction::triggered,
+    connect(addItem(upkeep, QStringLiteral("Com&pact database"), QStringLiteral("mnuCompact")), &QAction::triggered,
             maintenance, &MaintenanceCommands::compact);
-    connect(addItem(upkeep, QStringLiteral("Count swimmers in txt file"), QStringLiteral("mnuCountSwim")),
+    connect(addItem(upkeep, QStringLiteral("C&ount swimmers in txt file"), QStringLiteral("mnuCountSwim")),
             &QAction::triggered, maintenance, &MaintenanceCommands::countSwimmers);
-    connect(addItem(upkeep, QStringLiteral("Compute ages for each swim"), QStringLiteral("mnuComputeAges")),
+    connect(addItem(upkeep, QStringLiteral("Compute &ages for each swim"), QStringLiteral("mnuComputeAges")),
             &QAction::triggered, maintenance, &MaintenanceCommands::computeAges);
     file->addSeparator();
     connect(addItem(file, QStringLiteral("E&xit"), QStringLiteral("mnuExit")), &QAction::triggered, qApp,
@@ -206,33 +222,33 @@ void Menu::buildMenus() {
             this, importResults(false));
     connect(addItem(import, QStringLiteral("Import &SDI Files"), QStringLiteral("importSDI")), &QAction::triggered,
             this, importResults(true));
-    connect(addItem(import, QStringLiteral("Import Email addresses"), QStringLiteral("mnuEmail")), &QAction::triggered,
+    connect(addItem(import, QStringLiteral("Import &Email addresses"), QStringLiteral("mnuEmail")), &QAction::triggered,
             maintenance, &MaintenanceCommands::importEmails);
 
     QMenu* exports = menuBar()->addMenu(QStringLiteral("&Export"));
-    connect(addItem(exports, QStringLiteral("Club/Team lists"), QStringLiteral("mnuclublist")), &QAction::triggered,
+    connect(addItem(exports, QStringLiteral("&Club/Team lists"), QStringLiteral("mnuclublist")), &QAction::triggered,
             m_exports, &ExportCommands::clubLists);
-    connect(addItem(exports, QStringLiteral("Team files"), QStringLiteral("mnuteam")), &QAction::triggered, m_exports,
+    connect(addItem(exports, QStringLiteral("&Team files"), QStringLiteral("mnuteam")), &QAction::triggered, m_exports,
             &ExportCommands::teamFiles);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    connect(addItem(view, QStringLiteral("Meets imported"), QStringLiteral("viewMeets")), &QAction::triggered, this,
+    connect(addItem(view, QStringLiteral("&Meets imported"), QStringLiteral("viewMeets")), &QAction::triggered, this,
             [this] {
                 if (ensureOpen(QStringLiteral("Meets imported")))
                     showModeless(new vwMeets(m_db, this));
             });
-    connect(addItem(view, QStringLiteral("Meet types"), QStringLiteral("vewMeetTypes")), &QAction::triggered, this,
+    connect(addItem(view, QStringLiteral("Meet t&ypes"), QStringLiteral("vewMeetTypes")), &QAction::triggered, this,
             [this] {
                 if (ensureOpen(QStringLiteral("Meet types")))
                     showModeless(new viewMeetTypes(m_db, this));
             });
-    connect(addItem(view, QStringLiteral("Best times"), QStringLiteral("mnubest")), &QAction::triggered, this, [this] {
+    connect(addItem(view, QStringLiteral("&Best times"), QStringLiteral("mnubest")), &QAction::triggered, this, [this] {
         if (ensureOpen(QStringLiteral("Best times")))
             showModeless(new AgeGrpSwim(m_db, *m_printer, this));
     });
-    connect(addItem(view, QStringLiteral("Swimmer details"), QStringLiteral("mnuswimmer_details")), &QAction::triggered,
-            this, &Menu::showSwimmerData);
-    connect(addItem(view, QStringLiteral("Teams"), QStringLiteral("mnuViewTeams")), &QAction::triggered, this, [this] {
+    connect(addItem(view, QStringLiteral("&Swimmer details"), QStringLiteral("mnuswimmer_details")),
+            &QAction::triggered, this, &Menu::showSwimmerData);
+    connect(addItem(view, QStringLiteral("&Teams"), QStringLiteral("mnuViewTeams")), &QAction::triggered, this, [this] {
         if (!ensureOpen(QStringLiteral("Teams")))
             return;
         editTeams(m_db, this).exec();
@@ -247,9 +263,9 @@ void Menu::buildMenus() {
                         [this] { DatabaseChanged::announce(m_db); });
                 showModeless(window);
             });
-    connect(addItem(view, QStringLiteral("Statistics"), QStringLiteral("mnuStats")), &QAction::triggered, maintenance,
+    connect(addItem(view, QStringLiteral("St&atistics"), QStringLiteral("mnuStats")), &QAction::triggered, maintenance,
             &MaintenanceCommands::statistics);
-    connect(addItem(view, QStringLiteral("Search"), QStringLiteral("mnusearch")), &QAction::triggered, this, [this] {
+    connect(addItem(view, QStringLiteral("Sea&rch"), QStringLiteral("mnusearch")), &QAction::triggered, this, [this] {
         if (!ensureOpen(QStringLiteral("Search")))
             return;
         swmrSearch search(m_db, this);
@@ -262,18 +278,18 @@ void Menu::buildMenus() {
     addAbsentItem(print, QStringLiteral("Print &List of clubs"), QStringLiteral("mnuPrintClubs"));
 
     QMenu* setupMenu = menuBar()->addMenu(QStringLiteral("&Setup"));
-    connect(addItem(setupMenu, QStringLiteral("Set up LSC parameters"), QStringLiteral("setupLSC")),
+    connect(addItem(setupMenu, QStringLiteral("Set up &LSC parameters"), QStringLiteral("setupLSC")),
             &QAction::triggered, this, [this] {
                 frmSetup dialog(m_setup, this);
                 dialog.exec();
             });
-    connect(addItem(setupMenu, QStringLiteral("Setup Printers"), QStringLiteral("setupPrinters")), &QAction::triggered,
+    connect(addItem(setupMenu, QStringLiteral("Setup &Printers"), QStringLiteral("setupPrinters")), &QAction::triggered,
             this, &Menu::setupPrinters);
-    connect(addItem(setupMenu, QStringLiteral("relations"), QStringLiteral("relationships")), &QAction::triggered,
+    connect(addItem(setupMenu, QStringLiteral("&relations"), QStringLiteral("relationships")), &QAction::triggered,
             commands, &DatabaseCommands::relations);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    connect(addItem(help, QStringLiteral("Using Wavelog"), QStringLiteral("mnuUsing")), &QAction::triggered, this,
+    connect(addItem(help, QStringLiteral("&Using Wavelog"), QStringLiteral("mnuUsing")), &QAction::triggered, this,
             [this] { UserGuide::open(this); });
     connect(addItem(help, QStringLiteral("&About"), QStringLiteral("mnuabout")), &QAction::triggered, this,
             [this] { showModeless(new About(this)); });
@@ -492,7 +508,7 @@ void Menu::showSwimmerData() {
 }
 
 void Menu::setStatus(const QString& text) {
-    m_status->setText(text);
+    setSpokenText(m_status, text);
 }
 
 } // namespace wavelog::gui

@@ -86,6 +86,9 @@ public:
     QLabel* statusLine() const { return m_status; }
     void setStatus(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildWindow();
     void buildMenus();

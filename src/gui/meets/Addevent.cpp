@@ -87,6 +87,10 @@ void Addevent::buildControls() {
     m_remove = button(this, "remove", QStringLiteral("Remove event"), QStringLiteral("Remove selected event"));
     m_remove->setEnabled(false);
     auto* close = button(this, "Closit", QStringLiteral("Close"), QStringLiteral("Close window"));
+    // Enter after a time adds the swim; it never removes one.
+    m_add->setDefault(true);
+    m_remove->setAutoDefault(false);
+    close->setAutoDefault(false);
 
     auto* choices = new QHBoxLayout;
     auto* left = new QVBoxLayout;

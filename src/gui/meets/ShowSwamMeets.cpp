@@ -29,6 +29,7 @@ ShowSwamMeets::ShowSwamMeets(db::dBase& db, db::Key swimmerKey, QWidget* parent)
 
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("closit"));
+    close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);

@@ -45,6 +45,8 @@ swmrEvents::swmrEvents(db::dBase& db, const QString& first, const QString& last,
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("Closit"));
     close->setToolTip(QStringLiteral("Close window"));
+    add->setAutoDefault(false);
+    close->setDefault(true);
     connect(add, &QPushButton::clicked, this, &swmrEvents::addEvents);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 

@@ -12,7 +12,6 @@
 #include "people/RefusedValue.h"
 #include "people/SwimmerGone.h"
 
-#include <QCloseEvent>
 #include <QDataWidgetMapper>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -414,12 +413,11 @@ void SwimmerData::showPosition() {
         m_position->setText(QStringLiteral("Swimmer %1 of %2").arg(row + 1).arg(m_model->rowCount()));
 }
 
-void SwimmerData::closeEvent(QCloseEvent* event) {
-    if (!storeShown(true)) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
+// Escape, Close and the window's close box all come here (closing a dialog rejects it): the row
+// shown is stored first, as a move would.
+void SwimmerData::reject() {
+    if (storeShown(true))
+        QDialog::reject();
 }
 
 } // namespace wavelog::gui

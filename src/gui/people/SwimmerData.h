@@ -43,8 +43,8 @@ signals:
     // A swimmer was stored: lists of swimmers shown elsewhere may be out of date.
     void swimmersStored();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
+public slots:
+    void reject() override;
 
 private:
     void buildForm();

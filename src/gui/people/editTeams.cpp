@@ -79,6 +79,7 @@ editTeams::editTeams(db::dBase& db, QWidget* parent) : QDialog(parent), m_db(db)
     close->setObjectName(QStringLiteral("Cancel"));
     for (auto* b : {newTeam, saveButton, close})
         b->setAutoDefault(false);
+    saveButton->setDefault(true); // Enter in a box stores the team shown
     connect(m_teams, &QListWidget::currentRowChanged, this, &editTeams::chooseClub);
     connect(newTeam, &QPushButton::clicked, this, &editTeams::newTeam);
     connect(saveButton, &QPushButton::clicked, this, &editTeams::save);
