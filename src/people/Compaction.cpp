@@ -39,8 +39,14 @@ void removeLeftovers(const settings::file& database) {
 // Gives the finished copy the backup's name without ever replacing a file of that name: a hard
 // link fails when the name is taken. Where the file system has no hard links (FAT), a rename
 // after a last look has to do.
-void nameBackup(const std::string& copy, const std::string& backup) {
+void nameBackup(const std::string& copy, const std::string& backup, Compaction::OldBackup oldBackup) {
     std::error_code ec;
+    if (oldBackup == Compaction::OldBackup::Replace) {
+        fs::rename(copy, backup, ec); // replaces the earlier backup in one step
+        if (ec)
+            throw std::runtime_error(backup + ": the backup cannot be given its name: " + ec.message());
+        return;
+    }
     fs::create_hard_link(copy, backup, ec);
     if (!ec)
         return;
@@ -73,6 +79,10 @@ std::string Compaction::compact(db::dBase& db) {
 }
 
 std::string Compaction::compact(db::dBase& db, const StepObserver& observer) {
+    return compact(db, OldBackup::Keep, observer);
+}
+
+std::string Compaction::compact(db::dBase& db, OldBackup oldBackup, const StepObserver& observer) {
     const auto done = [&observer](Step step) {
         if (observer)
             observer(step);
@@ -84,7 +94,7 @@ std::string Compaction::compact(db::dBase& db, const StepObserver& observer) {
     const std::string path = db.getPath();
     const std::string backup = backupName(path);
     std::error_code ec;
-    if (fs::exists(backup, ec))
+    if (oldBackup == OldBackup::Keep && fs::exists(backup, ec))
         throw std::runtime_error(backup + ": a backup of that name exists already; move or delete it, then compact "
                                           "again (nothing was changed)");
 
@@ -94,7 +104,7 @@ std::string Compaction::compact(db::dBase& db, const StepObserver& observer) {
     try {
         db.backupTo(copy);
         done(Step::CopyWritten);
-        nameBackup(copy, backup);
+        nameBackup(copy, backup, oldBackup);
         done(Step::BackupNamed);
     } catch (const db::DbBusy&) {
         fs::remove(copy, ec);

@@ -24,6 +24,10 @@ public:
     };
     using StepObserver = std::function<void(Step)>;
 
+    // What becomes of the backup of an earlier compaction: kept (the compaction then refuses), or
+    // replaced by the new one once that is complete (the user was told and agreed).
+    enum class OldBackup { Keep, Replace };
+
     // The backup name of a database file: its folder, its root name (up to the first dot) and ".mdo".
     static std::string backupName(const std::string& databaseFile);
 
@@ -46,6 +50,10 @@ public:
     // both cases the database is as it was and stays open.
     static std::string compact(db::dBase& db);
     static std::string compact(db::dBase& db, const StepObserver& observer);
+    // The same, replacing an earlier backup when told to: the new backup is written under the
+    // temporary name first and takes the .mdo name in one rename, so that one of the two is always
+    // there whole.
+    static std::string compact(db::dBase& db, OldBackup oldBackup, const StepObserver& observer = {});
 };
 
 } // namespace wavelog::people

@@ -91,9 +91,15 @@ TEST_F(CliMaintenanceCommands, CleaningCommandsAndCompaction) {
 
     ASSERT_EQ(run({"compact"}).status, 0);
     EXPECT_TRUE(std::filesystem::exists(m_dir / "d.mdo"));
-    auto again = run({"compact"}); // the backup is there: refused
-    EXPECT_NE(again.status, 0);
-    EXPECT_NE(again.err.find("d.mdo"), std::string::npos) << again.err;
+    const auto backupTime = std::filesystem::last_write_time(m_dir / "d.mdo");
+    auto again = run({"compact"}); // the backup is there, and no terminal to ask on: nothing changes
+    EXPECT_EQ(again.status, 3);
+    EXPECT_NE(again.out.find("d.mdo is kept"), std::string::npos) << again.out;
+    EXPECT_EQ(std::filesystem::last_write_time(m_dir / "d.mdo"), backupTime);
+    auto replaced = run({"compact", "--yes"}); // the newest backup is kept
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_NE(replaced.out.find("kept as"), std::string::npos) << replaced.out;
+    EXPECT_NE(replaced.out.find("d.mdo"), std::string::npos) << replaced.out;
     EXPECT_EQ(count("SELECT count(*) FROM Events"), 1);
 }
 

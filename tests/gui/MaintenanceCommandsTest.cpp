@@ -115,9 +115,23 @@ TEST_F(CommandsTest, CompactKeepsTheOldFileAndGoesOnWithTheDatabase) {
     EXPECT_EQ(entries(child<QListWidget>(*m_window, "ClubList")), QStringList{"ABSC"});
     EXPECT_TRUE(status(*m_window).contains(QStringLiteral("Results.mdo")));
 
-    // A second compaction would overwrite the only copy of the earlier state: refused, said once.
+    // A second compaction replaces the earlier backup only after saying so: No keeps it.
+    const auto backupTime = std::filesystem::last_write_time(m_dir / "Results.mdo");
+    MessageBox::setNextAnswer(false);
     trigger(*m_window, "mnuCompact");
-    EXPECT_FALSE(onlyMessage(MessageBox::Kind::Warning).isEmpty());
+    EXPECT_TRUE(onlyMessage(MessageBox::Kind::Question).contains(QStringLiteral("Results.mdo holds the backup")));
+    EXPECT_EQ(std::filesystem::last_write_time(m_dir / "Results.mdo"), backupTime);
+    EXPECT_TRUE(db().opened());
+
+    // Yes: the newest backup is kept, and the status line says where.
+    addSwim(31.2);
+    MessageBox::setNextAnswer(true);
+    trigger(*m_window, "mnuCompact");
+    EXPECT_EQ(onlyMessage(MessageBox::Kind::Question).isEmpty(), false);
+    EXPECT_TRUE(status(*m_window).contains(QStringLiteral("Results.mdo")));
+    db::dBase backup;
+    ASSERT_TRUE(backup.openReadOnly((m_dir / "Results.mdo").string()));
+    EXPECT_EQ(db::asInt(backup.scalar("SELECT count(*) FROM Events")), 2) << "the file as it was just before";
     EXPECT_TRUE(db().opened());
 }
 

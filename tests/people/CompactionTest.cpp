@@ -77,6 +77,16 @@ TEST_F(CompactionTest, AnExistingBackupIsNeverOverwritten) {
     EXPECT_EQ(readFile(database()), before);
 }
 
+TEST_F(CompactionTest, AnEarlierBackupIsReplacedByTheNewestWhenToldTo) {
+    writeFile(backup(), "the backup of last month");
+    const auto sizeBefore = fs::file_size(database());
+    EXPECT_EQ(Compaction::compact(m_db, Compaction::OldBackup::Replace), backup());
+    EXPECT_EQ(fs::file_size(backup()), sizeBefore) << "the file as it was just now";
+    EXPECT_EQ(swimmers(backup()), 10);
+    EXPECT_EQ(swimmers(database()), 10);
+    EXPECT_EQ(files(), (std::set<std::string>{"t.mdb", "t.mdo"}));
+}
+
 TEST_F(CompactionTest, CopiesLeftByAnInterruptedCompactionAreRemoved) {
     for (const char* name : {"t.compacting.tmp", "t.compacting.tmp-journal", "t.compacting2.tmp"})
         writeFile(m_dir / name, std::string(4096, 'x'));

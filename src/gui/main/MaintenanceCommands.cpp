@@ -109,12 +109,22 @@ void MaintenanceCommands::compact() {
     if (!m_window.ensureOpen(command))
         return;
     const QString database = toQt(m_window.session().getPath());
-    std::string backup;
+    std::string backup = people::Compaction::backupName(fromQt(database));
+    // The newest backup is the one kept: an earlier one is replaced once the user agrees.
+    auto oldBackup = people::Compaction::OldBackup::Keep;
+    if (QFileInfo::exists(toQt(backup))) {
+        if (!MessageBox::ask(&m_window, command,
+                             toQt(backup) + QStringLiteral(" holds the backup of an earlier compaction.\n"
+                                                           "Replace it with the file as it is now?")))
+            return;
+        oldBackup = people::Compaction::OldBackup::Replace;
+    }
     bool done = false;
     {
         BusyJob job(&m_window, m_window.statusLine(), command);
         job.progress(QStringLiteral("Compacting ") + database);
-        done = runGuarded(&m_window, command, [&] { backup = people::Compaction::compact(m_window.session()); });
+        done = runGuarded(&m_window, command,
+                          [&] { backup = people::Compaction::compact(m_window.session(), oldBackup); });
     }
     // The compaction leaves the database closed; the results keeper goes on working in it.
     m_window.openAndList(database);
