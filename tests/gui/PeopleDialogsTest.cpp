@@ -294,6 +294,20 @@ TEST_F(PeopleDialogsTest, SearchesAddTheirLinesAndCloseShowsTheChosenClub) {
         click(dialog, "Closeit");
     });
     EXPECT_EQ(child<QListWidget>(*m_window, "ClubList")->currentItem()->text(), "ABC");
+    ASSERT_NE(child<QListWidget>(*m_window, "Swmrlist")->currentItem(), nullptr);
+    EXPECT_EQ(child<QListWidget>(*m_window, "Swmrlist")->currentItem()->text(), "SMITH-JONES, ANN")
+        << "the swimmer found is the one chosen";
+
+    // Clear empties the list and the box.
+    runModal<swmrSearch>("mnusearch", [&](swmrSearch& dialog) {
+        QTest::keyClicks(child<QLineEdit>(dialog, "txLastname"), "SM");
+        click(dialog, "Search");
+        EXPECT_FALSE(entries(child<QListWidget>(dialog, "swmrList")).isEmpty());
+        click(dialog, "Clear");
+        EXPECT_TRUE(entries(child<QListWidget>(dialog, "swmrList")).isEmpty());
+        EXPECT_TRUE(text(dialog, "txLastname").isEmpty());
+        click(dialog, "Closeit");
+    });
 
     // Close with no line chosen leaves the main window's club as it is.
     runModal<swmrSearch>("mnusearch", [&](swmrSearch& dialog) { click(dialog, "Closeit"); });

@@ -270,6 +270,7 @@ void Menu::buildMenus() {
             return;
         swmrSearch search(m_db, this);
         connect(&search, &swmrSearch::clubChosen, this, &Menu::setClub);
+        connect(&search, &swmrSearch::swimmerChosen, this, &Menu::chooseSwimmer);
         search.exec();
     });
 

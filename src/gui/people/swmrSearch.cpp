@@ -34,6 +34,17 @@ swmrSearch::swmrSearch(db::dBase& db, QWidget* parent) : QDialog(parent), m_db(d
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("Closeit"));
     close->setAutoDefault(false);
+    // The lines of earlier searches stay until cleared, so that several names can be compared.
+    auto* clear = new QPushButton(QStringLiteral("C&lear"), this);
+    clear->setObjectName(QStringLiteral("Clear"));
+    clear->setToolTip(QStringLiteral("Empty the list of swimmers found and the name box"));
+    clear->setAutoDefault(false);
+    connect(clear, &QPushButton::clicked, this, [this] {
+        m_found->clear();
+        m_lastname->clear();
+        m_search->setEnabled(false);
+        m_lastname->setFocus();
+    });
 
     // A key pressed in the box makes the search possible.
     connect(m_lastname, &QLineEdit::textEdited, this, [this] { m_search->setEnabled(true); });
@@ -44,6 +55,7 @@ swmrSearch::swmrSearch(db::dBase& db, QWidget* parent) : QDialog(parent), m_db(d
     entry->addWidget(m_lastname, 1);
     entry->addWidget(m_search);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(clear);
     buttons->addStretch(1);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
@@ -65,14 +77,17 @@ void swmrSearch::search() {
                                              QStringLiteral(" - ") + toQt(swimmer.clubCode),
                                          m_found);
         line->setData(Qt::UserRole, toQt(swimmer.clubCode).trimmed());
+        line->setData(Qt::UserRole + 1, QVariant::fromValue<qlonglong>(swimmer.swimmerKey));
     }
     m_found->setUpdatesEnabled(true);
 }
 
 void swmrSearch::closeIt() {
     const QListWidgetItem* line = m_found->currentItem();
-    if (line && line->isSelected())
+    if (line && line->isSelected()) {
         emit clubChosen(line->data(Qt::UserRole).toString());
+        emit swimmerChosen(line->data(Qt::UserRole + 1).toLongLong());
+    }
     accept();
 }
 

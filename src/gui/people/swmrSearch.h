@@ -24,6 +24,8 @@ public:
 signals:
     // Close with a line chosen: the club code of that line, for the main window to show.
     void clubChosen(const QString& clubCode);
+    // The same line's swimmer, after clubChosen: for the main window to choose in its list.
+    void swimmerChosen(qlonglong swimmerKey);
 
 private:
     void search();
