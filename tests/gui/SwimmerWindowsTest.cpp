@@ -1,6 +1,7 @@
 // The swims and meets of a swimmer, opened from the main window's swimmer list.
 #include "gui/GuiFixture.h"
 #include "gui/meets/ShowSwamMeets.h"
+#include "gui/meets/SwimmerSwimsModel.h"
 #include "gui/meets/swmrEvents.h"
 
 #include <QAbstractItemModel>
@@ -92,6 +93,23 @@ TEST_F(SwimmerWindowsTest, ShowMeetsListsEachPlaceAndDateOnce) {
     child<QPushButton>(*m_window, "Showmeets")->click();
     // Two meets at one place and date are one row, named by the alphabetically first.
     EXPECT_EQ(shown, (QStringList{"Alpha Cup | 03-02-2024", "Summer Open | 07-10-2024"}));
+}
+
+TEST_F(SwimmerWindowsTest, ASplitNamesTheSwimItBelongsToNotItsKey) {
+    people::SwimmerSwim whole;
+    whole.eventKey = 5292;
+    whole.distance = 200;
+    whole.stroke = "Free";
+    whole.swimTime = 210.5;
+    people::SwimmerSwim split = whole;
+    split.eventKey = 5293;
+    split.distance = 100;
+    split.splitEventKey = 5292;
+    people::SwimmerSwim orphan = split;
+    orphan.splitEventKey = 77;
+    SwimmerSwimsModel model(m_window->session(), {whole, split, orphan});
+    EXPECT_EQ(column(&model, SwimmerSwimsModel::SplitOf), (QStringList{"", "200 Free", "a longer swim"}));
+    EXPECT_EQ(column(&model, SwimmerSwimsModel::Time).at(0), QStringLiteral("2:10.50"));
 }
 
 } // namespace

@@ -87,12 +87,22 @@ QVariant SwimmerSwimsModel::data(const QModelIndex& index, int role) const {
     case Meet:
         return toQt(swim.meetName);
     case SplitOf:
-        return swim.splitEventKey == 0 ? QVariant() : QVariant(swim.splitEventKey);
+        return splitOfText(swim);
     case Swimmer:
         return swim.swimmerKey;
     default:
         return {};
     }
+}
+
+// A split names the swim it is part of as the user knows it ("200 Free"), never by its key.
+QVariant SwimmerSwimsModel::splitOfText(const people::SwimmerSwim& swim) const {
+    if (swim.splitEventKey == 0)
+        return {};
+    for (const auto& whole : m_rows)
+        if (whole.eventKey == swim.splitEventKey)
+            return QStringLiteral("%1 %2").arg(whole.distance).arg(toQt(whole.stroke));
+    return QStringLiteral("a longer swim");
 }
 
 QVariant SwimmerSwimsModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -37,6 +37,8 @@ signals:
     void refused(const QModelIndex& index, const QString& typed, const QString& reason);
 
 private:
+    QVariant splitOfText(const people::SwimmerSwim& swim) const;
+
     db::dBase& m_db;
     std::vector<people::SwimmerSwim> m_rows;
 };
