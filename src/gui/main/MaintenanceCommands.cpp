@@ -218,6 +218,7 @@ void MaintenanceCommands::importHistory() {
             return;
     }
     m_window.fillClubs(Menu::ClubChoice::First);
+    DatabaseChanged::announce(m_window.session()); // the open list windows read again too
     QStringList lines;
     for (const std::string& line : report.lines(kRefusedShown))
         lines << toQt(line);
