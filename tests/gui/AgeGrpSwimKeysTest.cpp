@@ -2,6 +2,7 @@
 // key events alone, the age group shown is the one ranked, the grid is one tab stop in the
 // screen's order, the texts that change are read and announced, columns sort, and the window's
 // sizes come back.
+#include "gui/common/DatabaseChanged.h"
 #include "gui/common/FileDialog.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/WindowGeometry.h"
@@ -239,6 +240,23 @@ TEST_F(AgeGrpSwimKeysTest, AClickOnAColumnHeaderSortsByIt) {
     auto descending = column(window, 0);
     EXPECT_TRUE(std::is_sorted(descending.begin(), descending.end(),
                                [](const QString& a, const QString& b) { return a.toInt() > b.toInt(); }));
+}
+
+TEST_F(AgeGrpSwimKeysTest, ARankingOnScreenFollowsTheDatabase) {
+    gui::AgeGrpSwim window(m_db, m_printer);
+    showActive(window);
+    child<QLineEdit>(window, "Ages")->setText(QStringLiteral("11-12"));
+    child<QPushButton>(window, "Find")->click();
+    const auto before = column(window, 1);
+    ASSERT_FALSE(before.isEmpty());
+    // The fastest swimmer's swims go, as a meet deletion would take them: the window ranks again.
+    m_db.execute("DELETE FROM Events WHERE SwimmerKey = (SELECT SwimmerKey FROM Swimmers WHERE "
+                 "Lastname || ', ' || Firstname = ?1 OR Firstname || ' ' || Lastname = ?1)",
+                 before.front().toStdString());
+    gui::DatabaseChanged::announce(m_db);
+    const auto after = column(window, 1);
+    EXPECT_FALSE(after.contains(before.front())) << after.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(after.size(), before.size() - before.count(before.front()));
 }
 
 TEST_F(AgeGrpSwimKeysTest, TheWindowAndItsColumnsKeepTheirSizesBetweenStarts) {

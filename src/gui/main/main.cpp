@@ -1,4 +1,5 @@
 // wavelog: the desktop program. Opens the database that wavelog.ini names.
+#include "gui/common/WindowGeometry.h"
 #include "gui/main/Menu.h"
 #include "settings/ProgramVersion.h"
 
@@ -30,7 +31,12 @@ int main(int argc, char** argv) {
     options.addOption(quitAfterStart);
     options.process(app);
 
-    wavelog::gui::Menu window(wavelog::settings::Setup::forProgram());
+    const auto setup = wavelog::settings::Setup::forProgram();
+    // Windows come back at the size and place they had; the tests never name a settings file, so
+    // they see the built-in sizes.
+    wavelog::gui::WindowGeometry::setSettingsFile(setup.iniFile());
+    wavelog::gui::Menu window(setup);
+    wavelog::gui::WindowGeometry::keep(&window);
     window.show();
     if (options.isSet(quitAfterStart))
         QTimer::singleShot(0, &app, &QApplication::quit);

@@ -5,6 +5,7 @@
 #include "db/InputError.h"
 #include "gui/common/BusyJob.h"
 #include "gui/common/CoreErrors.h"
+#include "gui/common/DatabaseChanged.h"
 #include "gui/common/DateText.h"
 #include "gui/common/FileDialog.h"
 #include "gui/common/MessageBox.h"
@@ -110,6 +111,9 @@ AgeGrpSwim::AgeGrpSwim(db::dBase& db, qtprint::QtPrinter& printer, QWidget* pare
     buildControls();
     resize(900, 560);
     m_columnsKept = WindowGeometry::keep(this, m_grid->horizontalHeader());
+    // A ranking on screen is ranked again when the database changes (an import, a deletion, a
+    // merge), so the window never shows swims that are gone.
+    DatabaseChanged::follow(m_db, this, [this] { rankAgain(); });
 }
 
 AgeGrpSwim::~AgeGrpSwim() = default;
@@ -329,6 +333,17 @@ void AgeGrpSwim::find() {
     const QString caption = rankingCaption(request);
     m_gridCaption->setText(caption);
     m_grid->setAccessibleDescription(caption);
+    m_status->setText(m_model->rowCount() == 0 ? tr("No times for this ranking.")
+                                               : tr("%1 rows").arg(m_model->rowCount()));
+}
+
+void AgeGrpSwim::rankAgain() {
+    if (!m_lastQuery)
+        return;
+    std::vector<reports::RankingRow> rows;
+    if (!runGuarded(this, windowTitle(), [&] { rows = reports::RankingList::rank(m_db, *m_lastQuery); }))
+        return;
+    m_model->setRows(std::move(rows));
     m_status->setText(m_model->rowCount() == 0 ? tr("No times for this ranking.")
                                                : tr("%1 rows").arg(m_model->rowCount()));
 }

@@ -45,6 +45,8 @@ public:
     // Runs the ranking the controls ask for. A value the core refuses is shown in one message and
     // its control gets the focus; the grid then keeps what it showed.
     void find();
+    // The last ranking again, after the database changed; nothing when none was asked for yet.
+    void rankAgain();
     // Prints the grid's ranking (through the print preview).
     void print();
     // Asks for a meet file, reads it, and sets the course and buttons from it.
