@@ -90,6 +90,21 @@ void addImportOptions(CLI::App& command, ImportCommandOptions& o) {
     command.add_flag("--dry-run", o.dryRun, "Import, report, and roll everything back")->excludes(yes);
 }
 
+std::string CliImportInteraction::clubNote(const import::ClubAliasSession& session, const std::string& code) const {
+    const std::string club = "club " + session.shownCode(code);
+    const std::string lsc = session.otherDistrict(code);
+    if (!lsc.empty())
+        // Its records name another district: taking its swimmers as unattached would make them ours.
+        return club + " is not known and its records carry the LSC " + lsc +
+               " of another district; its swimmers are passed over (use --add-clubs to add it as the file "
+               "describes it, --alias " +
+               code + "=CODE, or --lsc " + lsc + " when the file is of that district)";
+    if (m_options.unattached)
+        return club + " is not known; its swimmers are taken as unattached (UN)";
+    return club + " is not known; its swimmers are passed over (use --add-clubs to add it as the file describes " +
+           "it, --alias " + code + "=CODE, --ignore-club " + code + " or --unattached)";
+}
+
 CliImportInteraction::CliImportInteraction(const ImportCommandOptions& options) : m_options(options) {}
 
 void CliImportInteraction::checkAliases(db::dBase& db) const {
@@ -117,12 +132,9 @@ void CliImportInteraction::chooseClubAliases(import::ClubAliasSession& session) 
         session.select(code, known);
     }
     session.ignore(m_options.ignoredClubs);
+    m_progress.done();
     for (const auto& code : session.unknownCodes())
-        std::cerr << "note: club " << code << " is not known; "
-                  << (m_options.unattached ? "its swimmers are taken as unattached (UN)"
-                                           : "its swimmers are passed over (use --alias " + code +
-                                                 "=CODE, --ignore-club or --unattached)")
-                  << "\n";
+        std::cerr << "note: " << clubNote(session, code) << "\n";
     session.begin(m_options.unattached);
 }
 

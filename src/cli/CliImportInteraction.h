@@ -75,6 +75,8 @@ public:
     const std::string& rollBackReason() const { return m_rollBackReason; }
 
 private:
+    // What becomes of an unknown club's swimmers, and how to have them stored.
+    std::string clubNote(const import::ClubAliasSession& session, const std::string& code) const;
     const ImportCommandOptions& m_options;
     Progress m_progress;
     std::string m_rollBackReason;

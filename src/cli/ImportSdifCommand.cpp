@@ -6,9 +6,11 @@
 #include "import/ImportError.h"
 #include "import/ImportInteraction.h"
 #include "import/SDIFile.h"
+#include "import/SdifContent.h"
 #include "people/Clubs.h"
 
 #include <CLI/CLI.hpp>
+#include <iostream>
 #include <memory>
 
 namespace wavelog::cli {
@@ -29,6 +31,12 @@ void run(const SdifOptions& o, CliContext& context) {
         throw import::ImportError(o.common.file, 0,
                                   std::string(import::prompts::notSdif) +
                                       ": its first record is not an A0 file description");
+    // An entry file or a roster is said to be one before a missing name or location is asked for.
+    if (!import::SdifContent::holdsResults(o.common.file)) {
+        std::cerr << "note: " << import::SdifContent::noResultsText(o.common.file) << "\n";
+        context.setStatus(exitStatus::notCommitted);
+        return;
+    }
     import::ImportRequest request = o.common.request();
     request.requireLsc = o.requireLsc;
     request.ignoreClubs = o.ignoreClubs;

@@ -149,6 +149,9 @@ const std::vector<Table>& tables() {
          {key("AliasKey"), longInt("SwimmerKey"), text("Lastname", 20), text("Firstname", 15), longInt("MergeKey")},
          {{"Lastname", "Firstname"}, {"SwimmerKey"}, {"MergeKey"}}},
         {"NotDuplicate", {key("NotDuplicateKey"), longInt("SwimmerKey"), longInt("OtherKey")}, {{"SwimmerKey"}}},
+        // Club codes of result files mapped to stored clubs by an answer in an import, so that the
+        // next file with the code is read the same way (made by the first answer).
+        {"ClubAlias", {key("ClubAliasKey"), text("FileCode", 10), longInt("ClubKey")}, {{"FileCode"}}},
     };
     return all;
 }

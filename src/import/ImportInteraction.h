@@ -30,6 +30,12 @@ public:
 
     // The meet of this name and date is stored already: true to import into it anyway (Yes).
     virtual bool continueDuplicateMeet() { return false; }
+    // The same question, told how many swims the stored meet holds (what a Yes may store a second
+    // time). The importers call this one; by default it asks continueDuplicateMeet().
+    virtual bool continueDuplicateMeetWith(long storedSwims) {
+        (void)storedSwims;
+        return continueDuplicateMeet();
+    }
 
     // The file names clubs the Clubs table does not know. Drive the session (select, ignore) and end
     // it with begin(); a session left unfinished counts as Begin with the box unchecked.

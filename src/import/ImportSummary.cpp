@@ -1,5 +1,7 @@
 #include "import/ImportSummary.h"
 
+#include "db/dBase.h"
+
 namespace wavelog::import {
 
 std::vector<SummaryLine> storedLines(const ImportSummary& s) {
@@ -21,6 +23,10 @@ std::vector<SummaryLine> storedLines(const ImportSummary& s) {
     if (s.recordsWithNulBytes > 0)
         lines.push_back({"NUL bytes", number(s.recordsWithNulBytes) + " records, read with blanks in their place"});
     return lines;
+}
+
+long storedSwims(db::dBase& db, db::Key meetKey) {
+    return static_cast<long>(db::asInt(db.scalar("SELECT count(*) FROM Events WHERE MeetKey = ?1", meetKey)));
 }
 
 } // namespace wavelog::import

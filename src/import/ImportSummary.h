@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace wavelog::db {
+class dBase;
+}
+
 namespace wavelog::import {
 
 // Reasons for passing a record or entry over, as the summary shows them.
@@ -81,5 +85,8 @@ struct SummaryLine {
 // birthday), and, when there were any, the clubs added and the
 // records read with blanks for NUL bytes. The passed-over reasons are in summary.passedOver.
 std::vector<SummaryLine> storedLines(const ImportSummary& summary);
+
+// The swims (individual and relay) a stored meet holds, for the duplicate-meet question.
+long storedSwims(db::dBase& db, db::Key meetKey);
 
 } // namespace wavelog::import

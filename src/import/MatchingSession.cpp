@@ -101,6 +101,13 @@ bool MatchingSession::assign(std::size_t entryIndex, db::Key swimmerKey) {
     return true;
 }
 
+std::string MatchingSession::fileClub(const std::string& entry) const {
+    const auto it = m_fileClubs.find(entry);
+    if (it == m_fileClubs.end())
+        return {};
+    return it->second == UnmatchedEntry::readForClub(entry, m_mode).club ? std::string() : it->second;
+}
+
 std::string MatchingSession::closeQuestion() {
     return "Some swimmers are still unmatched.\rDo you want to skip them for now?";
 }

@@ -45,6 +45,11 @@ public:
     // What the file says of the swimmer of each entry (birthday, sex, initials, USS ID), kept by the
     // swimmers Close adds. Entries without facts are added with their names alone.
     void setFacts(std::map<std::string, people::SwimmerFacts> facts) { m_facts = std::move(facts); }
+    // The club code each entry carries in the file, where the import mapped it to another club.
+    void setFileClubs(std::map<std::string, std::string> clubs) { m_fileClubs = std::move(clubs); }
+    // The file's own club code of the entry when it differs from the club the entry was mapped to;
+    // empty otherwise.
+    std::string fileClub(const std::string& entry) const;
 
     // The swimmer the import's own look-up now finds for an entry, if any. Close asks it before it
     // adds an entry: a swimmer it has already added for an earlier entry (the same person under a
@@ -108,6 +113,7 @@ private:
     FindSame m_findSame;
     std::set<db::Key> m_addedKeys;
     std::set<std::string> m_closedEntries;
+    std::map<std::string, std::string> m_fileClubs;
     SetMatched m_setMatched;
     AddSwEvents m_addSwEvents;
     bool m_closed = false;

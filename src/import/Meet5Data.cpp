@@ -7,6 +7,7 @@
 #include "db/dBase.h"
 #include "import/ClubAliasSession.h"
 #include "import/FileAge.h"
+#include "import/ClubChoice.h"
 #include "import/ImportError.h"
 #include "import/ImportInteraction.h"
 #include "import/MatchingSession.h"
@@ -16,6 +17,7 @@
 #include "text/TextCase.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace wavelog::import {
@@ -87,6 +89,7 @@ ImportSummary Meet5Data::Import(const std::string& path, bool addUnmatched, Impo
     m_aliases = {};
     m_unmatched.clear();
     m_unmatchedFacts.clear();
+    m_unmatchedFileClubs.clear();
     m_waitingLegs.clear();
     m_relayTeams.clear();
     m_meetKey = 0;
@@ -127,16 +130,18 @@ void Meet5Data::checkBeforeStoring(const std::string& path) {
 
 void Meet5Data::clubPass() {
     std::vector<std::string> unknown;
+    std::map<std::string, std::string> visiting;
     std::set<std::string> seen;
     for (int n = 1; n <= m_records.numAthletes(); ++n) {
         const AthleteRecord& a = m_records.athlete(n);
         const std::string lsc = fieldText(a.lsc);
-        // Visiting teams of other districts are not offered for aliasing, but are added with the rest.
-        if (!m_options.addClubs && !lsc.empty() && lsc != m_options.lsc)
-            continue;
         const std::string code = fieldText(a.clubCode);
-        if (!code.empty() && seen.insert(code).second && m_clubs.findKey(code) == 0)
-            unknown.push_back(code);
+        if (code.empty() || !seen.insert(code).second || m_clubs.findKey(code) != 0)
+            continue;
+        unknown.push_back(code);
+        // Visiting teams of other districts are offered too, marked as such.
+        if (!lsc.empty() && lsc != m_options.lsc)
+            visiting[code] = lsc;
     }
     if (unknown.empty())
         return;
@@ -152,9 +157,9 @@ void Meet5Data::clubPass() {
         return;
     }
     ClubAliasSession session(std::move(unknown), m_clubs.codes());
-    m_interaction->chooseClubAliases(session);
-    session.begin(false);
-    m_aliases = session.aliases();
+    for (const auto& [code, lsc] : visiting)
+        session.setOtherDistrict(code, lsc);
+    m_aliases = ClubChoice::run(m_db, m_clubs, *m_interaction, session, m_summary);
 }
 
 bool Meet5Data::findOrAddMeet() {
@@ -162,7 +167,7 @@ bool Meet5Data::findOrAddMeet() {
     const std::string fileName = text::trimBlanks(m_description.heading().name);
     const db::Key fileMeet =
         fileName.empty() ? 0 : m_meets.findStored(fileName, m_options.meetDate, m_options.courseKey);
-    if (fileMeet != 0 && !m_interaction->continueDuplicateMeet()) {
+    if (fileMeet != 0 && !m_interaction->continueDuplicateMeetWith(storedSwims(m_db, fileMeet))) {
         m_summary.meetKey = fileMeet;
         m_summary.stoppedAtDuplicate = true;
         return false;
@@ -172,7 +177,7 @@ bool Meet5Data::findOrAddMeet() {
                                 m_options.meetTypeKey);
     m_summary.meetKey = m_meetKey;
     m_summary.meetIsNew = isNew;
-    if (!isNew && fileMeet == 0 && !m_interaction->continueDuplicateMeet()) {
+    if (!isNew && fileMeet == 0 && !m_interaction->continueDuplicateMeetWith(storedSwims(m_db, m_meetKey))) {
         m_summary.stoppedAtDuplicate = true;
         return false;
     }
@@ -266,6 +271,7 @@ void Meet5Data::handleAthlete(int n, bool addUnmatched) {
             m_unmatched.push_back(entry);
             m_unmatchedFacts[entry] = facts;
             m_unmatchedAthletes[entry] = {n, club->code};
+            m_unmatchedFileClubs[entry] = fieldText(a.clubCode);
             return;
         }
         swimmerKey = m_swimmers.addSwimmer(last, first, club->key, db::RegStatus::Registered, facts);
@@ -472,6 +478,7 @@ void Meet5Data::matchUnmatched() {
         m_db, m_unmatched, [this](db::Key swimmerKey, long athlete) { return add_swevents(swimmerKey, athlete); });
     session.setFacts(m_unmatchedFacts);
     session.setFindSame([this](const std::string& entry) { return sameSwimmer(entry); });
+    session.setFileClubs(m_unmatchedFileClubs);
     m_interaction->matchSwimmers(session);
     session.close();
     m_summary.swimmersAddedUnmatched += session.added();

@@ -165,6 +165,7 @@ private:
         std::string clubCode;
     };
     std::map<std::string, UnmatchedAthlete> m_unmatchedAthletes;
+    std::map<std::string, std::string> m_unmatchedFileClubs; // entry -> the record's own club code
     std::vector<std::string> m_problems;
     std::string m_path;
 };

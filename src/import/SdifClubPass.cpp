@@ -10,33 +10,40 @@
 
 namespace wavelog::import {
 
-std::vector<people::ClubDetails>
-SdifClubPass::unknownClubs(const std::string& path, const std::optional<std::string>& lsc, people::Clubs& clubs) {
-    std::vector<people::ClubDetails> found;
+std::vector<FileClub> SdifClubPass::unknownFileClubs(const std::string& path, people::Clubs& clubs) {
+    std::vector<FileClub> found;
     SdifReader reader(path);
     while (reader.readRecord()) {
         const SdifRecord& c1 = reader.current();
         if (!c1.is("C1"))
             continue;
         const TeamCode team = SdifFields::clubFromTeamCode(c1);
-        // Visiting teams of other districts are not offered for aliasing.
-        if (lsc && !team.lsc.empty() && team.lsc != *lsc)
-            continue;
         const std::string code = text::trimBlanks(team.club);
-        if (std::any_of(found.begin(), found.end(), [&](const auto& club) { return club.code == code; }))
+        if (std::any_of(found.begin(), found.end(), [&](const auto& club) { return club.details.code == code; }))
             continue;
         const auto field = [&](const sdif::Field& f) { return text::trimBlanks(c1.text(f)); };
-        people::ClubDetails club;
-        club.code = code;
-        club.name = field(sdif::C1::teamName);
-        club.address1 = field(sdif::C1::address1);
-        club.address2 = field(sdif::C1::address2);
-        club.town = field(sdif::C1::city);
-        club.state = field(sdif::C1::state);
-        club.zip = field(sdif::C1::postalCode);
+        FileClub club;
+        club.details.code = code;
+        club.details.name = field(sdif::C1::teamName);
+        club.details.address1 = field(sdif::C1::address1);
+        club.details.address2 = field(sdif::C1::address2);
+        club.details.town = field(sdif::C1::city);
+        club.details.state = field(sdif::C1::state);
+        club.details.zip = field(sdif::C1::postalCode);
+        club.lsc = text::trimBlanks(team.lsc);
         found.push_back(std::move(club));
     }
-    std::erase_if(found, [&](const people::ClubDetails& club) { return clubs.findKey(club.code) != 0; });
+    std::erase_if(found, [&](const FileClub& club) { return clubs.findKey(club.details.code) != 0; });
+    return found;
+}
+
+std::vector<people::ClubDetails>
+SdifClubPass::unknownClubs(const std::string& path, const std::optional<std::string>& lsc, people::Clubs& clubs) {
+    std::vector<people::ClubDetails> found;
+    for (auto& club : unknownFileClubs(path, clubs))
+        // Visiting teams of other districts are left out when a district is given.
+        if (!lsc || club.lsc.empty() || club.lsc == *lsc)
+            found.push_back(std::move(club.details));
     return found;
 }
 

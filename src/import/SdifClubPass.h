@@ -10,8 +10,18 @@
 
 namespace wavelog::import {
 
+// A club of the file that the Clubs table does not know, with the LSC its C1 record carries.
+struct FileClub {
+    people::ClubDetails details;
+    std::string lsc;
+};
+
 class SdifClubPass {
 public:
+    // Every club of the file that the Clubs table does not know, in the order first met, whatever
+    // its LSC. Throws ImportError when the file cannot be read.
+    static std::vector<FileClub> unknownFileClubs(const std::string& path, people::Clubs& clubs);
+
     // The distinct club codes (trimmed, in the order first met) of C1 records whose LSC is the
     // district's or blank, less those the Clubs table knows. Throws ImportError when the file
     // cannot be read.

@@ -6,6 +6,7 @@
 #include "db/dBase.h"
 #include "import/ClubAliasSession.h"
 #include "import/FileAge.h"
+#include "import/ClubChoice.h"
 #include "import/ImportError.h"
 #include "import/ImportInteraction.h"
 #include "import/MatchingSession.h"
@@ -101,7 +102,7 @@ bool SdifImporter::findOrAddMeet(MeetHeading& heading) {
     const db::Key fileCourse = heading.courseKey != 0 ? heading.courseKey : m_options.courseKey;
     const db::Key fileMeet =
         text::trimBlanks(heading.name).empty() ? 0 : m_meets.findStored(heading.name, heading.date, fileCourse);
-    if (fileMeet != 0 && !m_interaction.continueDuplicateMeet()) {
+    if (fileMeet != 0 && !m_interaction.continueDuplicateMeetWith(storedSwims(m_db, fileMeet))) {
         m_summary.meetKey = fileMeet;
         m_summary.stoppedAtDuplicate = true;
         return false;
@@ -111,7 +112,7 @@ bool SdifImporter::findOrAddMeet(MeetHeading& heading) {
                                 m_options.meetTypeKey);
     m_summary.meetKey = m_meetKey;
     m_summary.meetIsNew = isNew;
-    if (!isNew && fileMeet == 0 && !m_interaction.continueDuplicateMeet()) {
+    if (!isNew && fileMeet == 0 && !m_interaction.continueDuplicateMeetWith(storedSwims(m_db, m_meetKey))) {
         m_summary.stoppedAtDuplicate = true;
         return false;
     }
@@ -143,13 +144,24 @@ void SdifImporter::chooseClubAliases() {
         }
         return;
     }
-    std::vector<std::string> unknown = SdifClubPass::unknownCodes(m_path, m_options.lsc, m_clubs);
+    // Visiting clubs of other districts are offered too, by name, so that the user can map or add
+    // them; left unchosen, their swimmers are passed over as before.
+    std::vector<std::string> unknown;
+    std::vector<people::ClubDetails> described;
+    std::vector<std::pair<std::string, std::string>> visiting;
+    for (auto& club : SdifClubPass::unknownFileClubs(m_path, m_clubs)) {
+        unknown.push_back(club.details.code);
+        if (!club.lsc.empty() && club.lsc != m_options.lsc)
+            visiting.emplace_back(club.details.code, club.lsc);
+        described.push_back(std::move(club.details));
+    }
     if (unknown.empty())
         return;
     ClubAliasSession session(std::move(unknown), m_clubs.codes());
-    m_interaction.chooseClubAliases(session);
-    session.begin(false);
-    m_aliases = session.aliases();
+    session.setFileClubs(std::move(described));
+    for (const auto& [code, lsc] : visiting)
+        session.setOtherDistrict(code, lsc);
+    m_aliases = ClubChoice::run(m_db, m_clubs, m_interaction, session, m_summary);
 }
 
 void SdifImporter::recordPass(SdifReader& reader) {
@@ -181,6 +193,7 @@ void SdifImporter::handle(SdifReader& reader) {
 
 void SdifImporter::handleC1(const SdifRecord& c1) {
     m_clubCode = text::trimBlanks(SdifFields::clubFromTeamCode(c1).club);
+    m_fileClubCode = m_clubCode;
     m_clubKey = m_clubs.findKey(m_clubCode);
     if (m_clubKey == 0) {
         m_clubCode = m_aliases.lookup(m_clubCode);
@@ -310,6 +323,7 @@ void SdifImporter::noteUnmatched(const std::string& entry, const people::Swimmer
     if (std::find(m_unmatched.begin(), m_unmatched.end(), entry) == m_unmatched.end()) {
         m_unmatched.push_back(entry);
         m_unmatchedLookups[entry] = std::move(lookup);
+        m_unmatchedFileClubs.emplace(entry, m_fileClubCode);
     }
     people::SwimmerFacts& known = m_unmatchedFacts[entry];
     if (!known.birthday.valid())
@@ -626,6 +640,7 @@ void SdifImporter::matchUnmatched() {
         return lookup == m_unmatchedLookups.end() || !lookup->second ? std::nullopt : lookup->second();
     });
     m_matching = &session;
+    session.setFileClubs(m_unmatchedFileClubs);
     m_interaction.matchSwimmers(session);
     session.close();
     m_matching = nullptr;

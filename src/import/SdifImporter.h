@@ -136,6 +136,7 @@ private:
     db::Key m_meetCourse = 0;
 
     std::string m_clubCode;
+    std::string m_fileClubCode; // the C1's own code, before any alias
     db::Key m_clubKey = 0;
 
     // The previous D0's name columns (for the D3 look-ahead) and the last handled swimmer's name.
@@ -165,6 +166,7 @@ private:
     std::map<std::string, Lookup> m_unmatchedLookups;
     // The matching while it runs, so that setMatched knows the entries Close gave a swimmer.
     const MatchingSession* m_matching = nullptr;
+    std::map<std::string, std::string> m_unmatchedFileClubs;
     std::vector<Deferred> m_deferred;
     std::vector<DeferredLeg> m_deferredLegs;
 };

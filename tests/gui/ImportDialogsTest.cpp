@@ -2,6 +2,7 @@
 // files of both kinds imported with scripted answers, the confirmation's Yes and No, Cancel during
 // the import, the checks made before anything starts, and files the import refuses.
 #include "GuiFixture.h"
+#include "WhenShown.h"
 #include "db/Value.h"
 #include "gui/import/ClubAlias.h"
 #include "gui/import/DesktopImportInteraction.h"
@@ -33,30 +34,6 @@ namespace wavelog::gui::test {
 namespace {
 
 namespace sdif = import::test;
-
-// Runs the action on the first dialog of type T that shows, from inside its own event loop, as a
-// user facing it would. Gives up after a few seconds, so a dialog that never shows fails the test
-// instead of hanging it.
-template <typename T> void whenShown(std::function<void(T&)> action) {
-    auto* timer = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, tries, action] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* dialog = qobject_cast<T*>(w); dialog && dialog->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                action(*dialog);
-                return;
-            }
-        }
-        if (++*tries > 1000) {
-            timer->stop();
-            timer->deleteLater();
-            ADD_FAILURE() << "no " << T::staticMetaObject.className() << " was shown";
-        }
-    });
-    timer->start(5);
-}
 
 void click(QWidget& window, const char* button) {
     auto* b = window.findChild<QPushButton*>(QString::fromLatin1(button));
@@ -196,7 +173,7 @@ TEST_F(ImportDialogsTest, SdifImportWithAliasAssignmentAndCloseCommitsOnYes) {
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].title, QStringLiteral("Change Name"));
     EXPECT_EQ(shown[0].text, QStringLiteral("Store events for DOE, JANE A - ABC\nas MARY DOE"));
-    EXPECT_EQ(shown[1].text, QStringLiteral("Some swimmers are still unmatched.\nDo you want to skip them for now?"));
+    EXPECT_EQ(shown[1].text, QStringLiteral("Add the remaining swimmer as a new swimmer?"));
     EXPECT_EQ(shown[2].title, QStringLiteral("Confirm update to database"));
     EXPECT_EQ(shown[2].text,
               QStringLiteral("Do you want to confirm this database entry?\nClick No to roll back to previous state"));
@@ -475,9 +452,9 @@ TEST_F(ImportDialogsTest, ClubAliasSelectIgnoreAndUnattached) {
          [](ClubAlias& a) {
              auto* bad = a.findChild<QListWidget*>(QStringLiteral("bad_clublist"));
              auto* known = a.findChild<QListWidget*>(QStringLiteral("clublist"));
-             EXPECT_FALSE(known->isEnabled());
-             clickRow(bad, 0);
+             // The first code is current at once, so the known clubs can be chosen.
              EXPECT_TRUE(known->isEnabled());
+             clickRow(bad, 0);
              clickRow(known, rowOf(known, QStringLiteral("XYZ")));
              click(a, "Selectclub");
              clickRow(bad, 0);

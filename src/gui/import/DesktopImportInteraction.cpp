@@ -2,6 +2,7 @@
 
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
+#include "gui/common/SpokenText.h"
 #include "gui/import/ClubAlias.h"
 #include "gui/import/UnmatchedSwmrs.h"
 
@@ -63,6 +64,15 @@ bool DesktopImportInteraction::continueDuplicateMeet() {
     return MessageBox::ask(m_parent, toQt(import::prompts::duplicateMeetTitle), toQt(import::prompts::duplicateMeet));
 }
 
+bool DesktopImportInteraction::continueDuplicateMeetWith(long storedSwims) {
+    NormalPointer pointer;
+    const QString stored = storedSwims == 1 ? QStringLiteral("The meet stored before holds 1 swim")
+                                            : QStringLiteral("The meet stored before holds %1 swims").arg(storedSwims);
+    return MessageBox::ask(m_parent, toQt(import::prompts::duplicateMeetTitle), toQt(import::prompts::duplicateMeet),
+                           stored + QStringLiteral(": Yes stores the swims of this file beside them, a second time "
+                                                   "where the file holds the same swims."));
+}
+
 void DesktopImportInteraction::chooseClubAliases(import::ClubAliasSession& session) {
     NormalPointer pointer;
     ClubAlias dialog(session, m_parent);
@@ -86,8 +96,9 @@ void DesktopImportInteraction::message(const std::string& text) {
     // message is enough.
     if (text == import::prompts::notSdif)
         return;
-    NormalPointer pointer;
-    MessageBox::information(m_parent, QString(), shownText(text));
+    // The warnings of a run (NUL bytes read as blanks) go with the summary, before the question,
+    // where the user weighs them with what is to be stored.
+    m_problems.push_back(fromQt(shownText(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
 }
 
 void DesktopImportInteraction::progress(const std::string& swimmer, double fraction) {
@@ -97,7 +108,7 @@ void DesktopImportInteraction::progress(const std::string& swimmer, double fract
     }
     m_lastPaint.restart();
     if (m_status) {
-        m_status->setText(toQt(swimmer));
+        setSpokenText(m_status, toQt(swimmer));
         m_status->repaint();
     }
     if (m_bar)
@@ -113,7 +124,7 @@ void DesktopImportInteraction::summaryReady(const import::ImportSummary& summary
     if (m_bar)
         m_bar->setValue(barSteps);
     if (m_status)
-        m_status->setText(QStringLiteral("Import completed"));
+        setSpokenText(m_status, QStringLiteral("Import completed"));
 }
 
 bool DesktopImportInteraction::confirmCommit() {
@@ -141,6 +152,10 @@ QString DesktopImportInteraction::describe(const import::ImportSummary& s, const
     text += QStringLiteral("Passed over:");
     for (const auto& [reason, count] : s.passedOver)
         text += QStringLiteral("\n    %1 %2").arg(count).arg(toQt(reason));
+    if (s.passedOver.empty())
+        text += QStringLiteral(" none");
+    if (!problems.empty())
+        text += QStringLiteral("\nWarnings:");
     for (const auto& problem : problems)
         text += QStringLiteral("\n    ") + toQt(problem);
     return text;

@@ -41,13 +41,19 @@ public:
     // The meet named in the unmatched dialog's printout.
     void setMeet(const std::string& name, const db::Date& date);
     // What the readers stepped over besides the summary (damaged records), shown with it.
-    void setProblems(std::vector<std::string> problems) { m_problems = std::move(problems); }
+    void setProblems(std::vector<std::string> problems) {
+        m_problems.insert(m_problems.end(), problems.begin(), problems.end());
+    }
+    // The warnings of the run (NUL bytes, damaged or missing record files) to show with the summary.
+    const std::vector<std::string>& problems() const { return m_problems; }
 
     // Asks the import to stop at its next progress report; it then rolls back.
     void requestCancel() { m_cancelRequested = true; }
     bool cancelRequested() const { return m_cancelRequested; }
 
     bool continueDuplicateMeet() override;
+    // The duplicate-meet question, saying how many swims the stored meet holds already.
+    bool continueDuplicateMeetWith(long storedSwims) override;
     void chooseClubAliases(import::ClubAliasSession& session) override;
     void matchSwimmers(import::MatchingSession& session) override;
     void message(const std::string& text) override;

@@ -1,5 +1,7 @@
 #include "gui/import/ImportFileChooser.h"
 
+#include "gui/common/SpokenText.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -36,7 +38,7 @@ ImportFileChooser::ImportFileChooser(QWidget* parent) : QWidget(parent) {
 
     m_path = new QLabel(this);
     m_path->setObjectName(QStringLiteral("folderPath"));
-    m_path->setAccessibleName(QStringLiteral("Folder listed"));
+    makeSpoken(m_path, QStringLiteral("Folder listed"));
     m_path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* filesLabel = new QLabel(QStringLiteral("&Files"), this);
     filesLabel->setBuddy(m_files);
@@ -75,7 +77,7 @@ bool ImportFileChooser::setFolder(const QString& folder) {
     if (absolute == m_folder)
         return true;
     m_folder = absolute;
-    m_path->setText(QDir::toNativeSeparators(m_folder));
+    setSpokenText(m_path, QDir::toNativeSeparators(m_folder));
     revealFolder();
     listFiles();
     return true;

@@ -7,11 +7,13 @@
 #include "gui/common/DateText.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
+#include "gui/common/SpokenText.h"
 #include "gui/import/DesktopImportInteraction.h"
 #include "gui/import/ImportFileChooser.h"
 #include "import/ImportRun.h"
 #include "import/Meet5Data.h"
 #include "import/SDIFile.h"
+#include "import/SdifContent.h"
 #include "settings/Setup.h"
 #include "text/TextCase.h"
 
@@ -152,7 +154,7 @@ void ImportMeet::buildControls() {
 
     m_status = new QLabel(QStringLiteral(" "), this);
     m_status->setObjectName(QStringLiteral("Status"));
-    m_status->setAccessibleName(QStringLiteral("Status"));
+    makeSpoken(m_status, QStringLiteral("Status"));
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("importProgress"));
     m_progress->setAccessibleName(QStringLiteral("Part of the file imported"));
@@ -289,6 +291,17 @@ void ImportMeet::beginImport() {
     if (m_running)
         return;
     m_setup.putDataPath(fromQt(QDir::toNativeSeparators(m_chooser->folder())));
+    if (m_mode == Mode::Sdif && !m_chooser->chosenPath().isEmpty()) {
+        // An entry file or a roster is said to be one before its texts are checked.
+        bool results = true;
+        const std::string path = fromQt(m_chooser->chosenPath());
+        if (!runGuarded(this, windowTitle(), [&] { results = import::SdifContent::holdsResults(path); }))
+            return;
+        if (!results) {
+            MessageBox::information(this, windowTitle(), toQt(import::SdifContent::noResultsText(path)));
+            return;
+        }
+    }
     import::ImportOptions options;
     if (checkBeforeImport(options))
         runImport(options);
@@ -336,7 +349,7 @@ void ImportMeet::runImport(const import::ImportOptions& options) {
 
     if (cancelled || !failure.isEmpty()) {
         // The database is as it was; the dialog stays, so the user can choose again.
-        m_status->setText(QStringLiteral("Nothing was imported"));
+        setSpokenText(m_status, QStringLiteral("Nothing was imported"));
         m_progress->setValue(0);
         if (cancelled)
             MessageBox::information(this, windowTitle(), toQt(DesktopImportInteraction::Cancelled().what()));
@@ -349,7 +362,12 @@ void ImportMeet::runImport(const import::ImportOptions& options) {
                                 (result.summary.stoppedAtDuplicate
                                      ? QStringLiteral("The meet was not imported again: the database is as it was.")
                                      : QStringLiteral("The file gave nothing to store: the database is as it was.")) +
-                                    QStringLiteral("\n\n") + DesktopImportInteraction::describe(result.summary));
+                                    QStringLiteral("\n\n") +
+                                    DesktopImportInteraction::describe(result.summary, interaction.problems()));
+    if (result.outcome == import::ImportRun::Outcome::Committed) {
+        const long swims = result.summary.individualSwims + result.summary.relaySwims;
+        m_committed = QStringLiteral("Committed: %1 swims of %2").arg(swims).arg(m_name->text().trimmed());
+    }
     m_sdif.reset();
     accept();
 }
@@ -361,14 +379,14 @@ void ImportMeet::setRunning(bool running) {
     m_import->setEnabled(!running);
     if (running) {
         m_progress->setValue(0);
-        m_status->setText(QStringLiteral(" "));
+        setSpokenText(m_status, QStringLiteral(" "));
     }
 }
 
 void ImportMeet::reject() {
     if (m_running) {
         m_interaction->requestCancel();
-        m_status->setText(QStringLiteral("Cancelling..."));
+        setSpokenText(m_status, QStringLiteral("Cancelling..."));
         return;
     }
     QDialog::reject();

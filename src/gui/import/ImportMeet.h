@@ -65,6 +65,9 @@ public:
     // Cancel: closes the dialog; while an import runs, stops it and rolls it back instead.
     void reject() override;
     bool importRunning() const { return m_running; }
+    // After a committed import, what the main window's status line says of it
+    // ("Committed: 412 swims of Summer Open"); empty otherwise.
+    const QString& committedText() const { return m_committed; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -88,6 +91,7 @@ private:
     std::unique_ptr<import::SDIFile> m_sdif;
     DesktopImportInteraction* m_interaction = nullptr; // while an import runs
     bool m_running = false;
+    QString m_committed;
 
     ImportFileChooser* m_chooser = nullptr;
     QWidget* m_options = nullptr;

@@ -4,16 +4,22 @@
 #include "gui/common/DateText.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
+#include "gui/common/SpokenText.h"
 #include "import/ImportInteraction.h"
 #include "import/MatchingSession.h"
 #include "printing/Printer.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
+#include <numeric>
+#include <tuple>
 
 namespace wavelog::gui {
 namespace {
@@ -38,6 +44,13 @@ QString shownText(const std::string& text) {
     return toQt(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
+bool isEnter(QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 } // namespace
 
 UnmatchedSwmrs::UnmatchedSwmrs(import::MatchingSession& session, printing::Printer& printer, std::string meetName,
@@ -57,8 +70,18 @@ UnmatchedSwmrs::UnmatchedSwmrs(import::MatchingSession& session, printing::Print
     auto* assignButton = button(this, "Assign", QStringLiteral("Assign"));
     auto* printButton = button(this, "Printnames", QStringLiteral("Print"));
     auto* closeButton = button(this, "Closit", QStringLiteral("Close"));
+    // Close goes on with the import; Enter in a list or the name box does that control's job.
+    closeButton->setDefault(true);
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("unmatchedCount"));
+    makeSpoken(m_count, QStringLiteral("Unmatched swimmers left"));
+    for (QWidget* w : std::initializer_list<QWidget*>{m_entries, m_candidates, m_fuzzName})
+        w->installEventFilter(this);
 
-    auto* grid = new QGridLayout(this);
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(m_count);
+    auto* grid = new QGridLayout;
+    outer->addLayout(grid, 1);
     const std::pair<QString, QWidget*> columns[] = {{entriesLabel, m_entries}, {candidatesLabel, m_candidates}};
     for (int c = 0; c < 2; ++c) {
         auto* caption = new QLabel(columns[c].first, this);
@@ -79,8 +102,17 @@ UnmatchedSwmrs::UnmatchedSwmrs(import::MatchingSession& session, printing::Print
     buttons->addStretch(1);
     buttons->addWidget(closeButton);
     grid->addLayout(buttons, 3, 0, 1, 2);
-    resize(640, 420);
+    setTabOrder(m_entries, m_candidates);
+    setTabOrder(m_candidates, m_fuzzName);
+    setTabOrder(m_fuzzName, part);
+    setTabOrder(part, club);
+    setTabOrder(club, assignButton);
+    setTabOrder(assignButton, printButton);
+    setTabOrder(printButton, closeButton);
+    resize(720, 460);
 
+    // The current entry counts as a click: the arrow keys list its candidates as the mouse does.
+    connect(m_entries, &QListWidget::currentRowChanged, this, &UnmatchedSwmrs::entryClicked);
     connect(m_entries, &QListWidget::itemClicked, this, &UnmatchedSwmrs::entryClicked);
     connect(part, &QPushButton::clicked, this, &UnmatchedSwmrs::partialMatch);
     connect(club, &QPushButton::clicked, this, &UnmatchedSwmrs::showClub);
@@ -90,10 +122,51 @@ UnmatchedSwmrs::UnmatchedSwmrs(import::MatchingSession& session, printing::Print
     listEntries();
 }
 
+bool UnmatchedSwmrs::eventFilter(QObject* watched, QEvent* event) {
+    if (!isEnter(event))
+        return QDialog::eventFilter(watched, event);
+    if (watched == m_entries)
+        m_candidates->setFocus(Qt::OtherFocusReason);
+    else if (watched == m_candidates)
+        assign();
+    else if (watched == m_fuzzName)
+        partialMatch();
+    else
+        return QDialog::eventFilter(watched, event);
+    return true;
+}
+
 void UnmatchedSwmrs::listEntries() {
-    m_entries->clear();
-    for (const auto& entry : m_session.entries())
-        m_entries->addItem(toQt(entry));
+    // Sorted by last name, then first name, as a results keeper looks a swimmer up.
+    const auto& entries = m_session.entries();
+    m_order.resize(entries.size());
+    std::iota(m_order.begin(), m_order.end(), std::size_t{0});
+    std::vector<import::EntryParts> parts;
+    parts.reserve(entries.size());
+    for (const auto& entry : entries)
+        parts.push_back(import::UnmatchedEntry::readClicked(entry, m_session.mode()));
+    std::stable_sort(m_order.begin(), m_order.end(), [&](std::size_t a, std::size_t b) {
+        return std::tie(parts[a].last, parts[a].first) < std::tie(parts[b].last, parts[b].first);
+    });
+    const int row = m_entries->currentRow();
+    {
+        const QSignalBlocker quiet(m_entries);
+        m_entries->clear();
+        for (const std::size_t index : m_order) {
+            QString line = toQt(entries[index]);
+            const std::string fileClub = m_session.fileClub(entries[index]);
+            if (!fileClub.empty())
+                line += QStringLiteral("   (club in the file: %1)").arg(toQt(fileClub));
+            m_entries->addItem(line);
+        }
+    }
+    setSpokenText(m_count, QStringLiteral("%1 unmatched").arg(entries.size()));
+    if (m_entries->count() > 0)
+        m_entries->setCurrentRow(std::clamp(row, 0, m_entries->count() - 1));
+}
+
+int UnmatchedSwmrs::entryIndex(int row) const {
+    return row < 0 || static_cast<std::size_t>(row) >= m_order.size() ? -1 : static_cast<int>(m_order[row]);
 }
 
 void UnmatchedSwmrs::listCandidates(int selectRow) {
@@ -107,10 +180,10 @@ void UnmatchedSwmrs::listCandidates(int selectRow) {
 }
 
 void UnmatchedSwmrs::entryClicked() {
-    const int row = m_entries->currentRow();
-    if (row < 0)
+    const int index = entryIndex(m_entries->currentRow());
+    if (index < 0)
         return;
-    runGuarded(this, windowTitle(), [&] { m_session.click(static_cast<std::size_t>(row)); });
+    runGuarded(this, windowTitle(), [&] { m_session.click(static_cast<std::size_t>(index)); });
     listCandidates();
 }
 
@@ -120,27 +193,30 @@ void UnmatchedSwmrs::partialMatch() {
 }
 
 void UnmatchedSwmrs::showClub() {
-    const int row = m_entries->currentRow();
-    if (row < 0)
+    const int index = entryIndex(m_entries->currentRow());
+    if (index < 0)
         return;
     std::optional<std::size_t> line;
-    runGuarded(this, windowTitle(), [&] { line = m_session.showClub(static_cast<std::size_t>(row)); });
+    runGuarded(this, windowTitle(), [&] { line = m_session.showClub(static_cast<std::size_t>(index)); });
     listCandidates(line ? static_cast<int>(*line) : -1);
 }
 
 void UnmatchedSwmrs::assign() {
     const int row = m_entries->currentRow();
+    const int index = entryIndex(row);
     const QListWidgetItem* candidate = m_candidates->currentItem();
-    if (row < 0 || !candidate || !m_entries->item(row)->isSelected() || !candidate->isSelected())
+    if (index < 0 || !candidate || !m_entries->item(row)->isSelected() || !candidate->isSelected())
         return;
-    const auto entry = static_cast<std::size_t>(row);
+    const auto entry = static_cast<std::size_t>(index);
     const auto key = static_cast<db::Key>(candidate->data(Qt::UserRole).toLongLong());
     try {
         const std::string question = m_session.assignQuestion(entry, key);
         if (!question.empty() && MessageBox::ask(this, QStringLiteral("Change Name"), shownText(question)) &&
             m_session.assign(entry, key)) {
-            delete m_entries->takeItem(row);
             m_candidates->clear();
+            // The next entry becomes current, its candidates listed, so that work goes on by keys.
+            listEntries();
+            m_entries->setFocus(Qt::OtherFocusReason);
         }
     } catch (...) {
         // Half an assignment may be stored: the import ends and rolls back rather than go on.
@@ -153,14 +229,17 @@ void UnmatchedSwmrs::assign() {
 }
 
 void UnmatchedSwmrs::closeList() {
-    if (!m_session.entries().empty() && !MessageBox::ask(this, toQt(import::prompts::unmatchedTitle),
-                                                         shownText(import::MatchingSession::closeQuestion())))
+    const std::size_t left = m_session.entries().size();
+    // Yes adds them: the question says so, with how many.
+    const QString question = left == 1 ? QStringLiteral("Add the remaining swimmer as a new swimmer?")
+                                       : QStringLiteral("Add the remaining %1 as new swimmers?").arg(left);
+    if (left > 0 && !MessageBox::ask(this, toQt(import::prompts::unmatchedTitle), question))
         return;
     finish();
 }
 
 void UnmatchedSwmrs::reject() {
-    finish();
+    closeList();
 }
 
 void UnmatchedSwmrs::finish() {

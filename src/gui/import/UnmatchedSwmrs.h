@@ -1,7 +1,10 @@
 // The unmatched-swimmer dialog ("Unmatched Swimmers"): shown during an import for the swimmers no
-// rule found. The user looks up candidates (by the entry's last name, by the beginning of a last
-// name, by the entry's club), assigns entries to stored swimmers, prints the list, and at Close
-// lets the rest be added with status Unmatched. The rules live in the matching session.
+// rule found. The entries are listed by last name, each with the file's own club where the import
+// mapped it to another, under a count. The candidates follow the current entry (arrow keys as the
+// mouse). The user looks up candidates (by the entry's last name, by the beginning of a last name,
+// by the entry's club), assigns entries to stored swimmers, prints the list, and at Close (or
+// Escape, with the same question) lets the rest be added with status Unmatched. The rules live in
+// the matching session.
 #pragma once
 
 #include "db/Date.h"
@@ -9,7 +12,9 @@
 #include <QDialog>
 #include <exception>
 #include <string>
+#include <vector>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 
@@ -38,13 +43,18 @@ public:
     void closeList();
     // Prints the heading and the entries still listed.
     void print();
-    // The window's close box and Escape close without the question.
+    // The window's close box and Escape are Close: the same question first.
     void reject() override;
     // After the dialog ended: passes on a failure of Close (adding the swimmers left), so that the
     // import that showed the dialog ends and rolls back.
     void rethrowFailure() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The session's index of the entry on a row of the list; -1 for none.
+    int entryIndex(int row) const;
     void entryClicked();
     void partialMatch();
     void showClub();
@@ -57,6 +67,9 @@ private:
     printing::Printer& m_printer;
     std::string m_meetName;
     db::Date m_meetDate;
+    QLabel* m_count = nullptr;
+    // The session's entry index of each row: the list is sorted, the session keeps its own order.
+    std::vector<std::size_t> m_order;
     QListWidget* m_entries = nullptr;
     QListWidget* m_candidates = nullptr;
     QLineEdit* m_fuzzName = nullptr;

@@ -216,6 +216,8 @@ void Menu::buildMenus() {
             sdif ? dialog.setsdi() : dialog.setTarn();
             dialog.exec();
             DatabaseChanged::announce(m_db); // a stopped import may have stored clubs and swimmers too
+            if (!dialog.committedText().isEmpty())
+                setStatus(dialog.committedText());
         };
     };
     connect(addItem(import, QStringLiteral("Import &Tarn Files"), QStringLiteral("ImportTarn")), &QAction::triggered,

@@ -3,6 +3,7 @@
 #include "gui/common/CoreErrors.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
+#include "gui/import/StoredClubAliases.h"
 #include "people/ClubDetails.h"
 #include "people/RefusedValue.h"
 
@@ -88,6 +89,12 @@ editTeams::editTeams(db::dBase& db, QWidget* parent) : QDialog(parent), m_db(db)
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(newTeam);
     buttons->addWidget(saveButton);
+    // The club codes of result files remembered by imports: a dialog of their own.
+    auto* fileCodes = new QPushButton(QStringLiteral("File codes..."), this);
+    fileCodes->setObjectName(QStringLiteral("FileCodes"));
+    fileCodes->setAutoDefault(false);
+    connect(fileCodes, &QPushButton::clicked, this, [this] { StoredClubAliases(m_db, this).exec(); });
+    buttons->addWidget(fileCodes);
     buttons->addStretch(1);
     buttons->addWidget(close);
     auto* right = new QVBoxLayout;
