@@ -209,6 +209,11 @@ void printSummary(std::ostream& out, const import::ImportSummary& s) {
     out << "Passed over:\n";
     for (const auto& [reason, count] : s.passedOver)
         out << "  " << count << " " << reason << "\n";
+    if (!s.clubsPassedOver.empty()) {
+        out << "Clubs passed over:\n";
+        for (const auto& club : s.clubsPassedOver)
+            out << "  " << club << "\n";
+    }
 }
 
 wavelog::import::ImportRun::Outcome runImport(db::dBase& db, CliImportInteraction& interaction, const std::string& file,

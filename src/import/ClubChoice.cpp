@@ -22,6 +22,14 @@ AliasTable ClubChoice::run(db::dBase& db, people::Clubs& clubs, ImportInteractio
     for (const auto& [code, known] : session.selections())
         if (const db::Key key = clubs.findKey(known); key != 0)
             stored.remember(code, key);
+    // Named in the summary, so that the user sees whose swimmers were left out and why.
+    for (const auto& code : unknown) {
+        if (session.aliases().lookup(code) != AliasTable::none)
+            continue;
+        const std::string lsc = session.otherDistrict(code);
+        summary.clubsPassedOver.push_back(session.shownCode(code) + (lsc.empty() ? "" : " (LSC " + lsc + ")"));
+        summary.otherDistrictClubs += lsc.empty() ? 0 : 1;
+    }
     return session.aliases();
 }
 

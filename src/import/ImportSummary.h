@@ -60,6 +60,11 @@ struct ImportSummary {
 
     // Count of records or entries passed over, by reason.
     std::map<std::string, long> passedOver;
+    // The file's clubs whose swimmers were passed over for want of a club ("HIL Hilltop Hurricanes",
+    // "VIS Visiting Sharks (LSC MA)"), in the order first met.
+    std::vector<std::string> clubsPassedOver;
+    // How many of those carry another district's LSC.
+    long otherDistrictClubs = 0;
 
     void passOver(const std::string& reason, long count = 1) { passedOver[reason] += count; }
     long passedOverCount(const std::string& reason) const {

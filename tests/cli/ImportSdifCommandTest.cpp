@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace wavelog::cli {
 namespace {
@@ -19,9 +20,11 @@ struct CliRun {
     std::string out;
 };
 
-// Runs the tool with stdin from /dev/null (no terminal), capturing stdout.
-CliRun runCli(const std::string& args) {
-    const std::string command = std::string(WAVELOG_CLI_PATH) + " " + args + " </dev/null 2>/dev/null";
+// Runs the tool with stdin from /dev/null (no terminal), capturing stdout (and the notes on
+// standard error too when asked).
+CliRun runCli(const std::string& args, bool withNotes = false) {
+    const std::string command =
+        std::string(WAVELOG_CLI_PATH) + " " + args + " </dev/null " + (withNotes ? "2>&1" : "2>/dev/null");
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string out;
     std::array<char, 4096> buffer{};
@@ -112,6 +115,50 @@ TEST_F(ImportSdifCommandTest, UnknownClubsAddedOrTakenAsUnattached) {
     EXPECT_EQ(runCli(dbArg() + " add-club hil Again").status, 1);
     EXPECT_EQ(runCli(dbArg() + " add-club TOOLONGCODE Name").status, 1);
     EXPECT_EQ(count("Clubs"), 4);
+}
+
+// The notes name every club passed over with what would store its swimmers: --add-clubs, and
+// --lsc where its records carry another district's code.
+TEST_F(ImportSdifCommandTest, NotesNameEveryClubPassedOverAndHowToStoreIt) {
+    const struct {
+        const char* what;
+        std::string args;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"the district's own unknown club",
+         "import-sdif " + sample + " --add-unmatched --dry-run",
+         {"club HIL Hilltop Hurricanes is not known; its swimmers are passed over (use --add-clubs",
+          "--alias HIL=CODE, --ignore-club HIL or --unattached)"}},
+        {"every club of another district, with --unattached too",
+         "import-sdif " + sample + " --add-unmatched --dry-run --unattached --lsc MA",
+         {"club BLU Bluegrass Barracudas is not known and its records carry the LSC KV of another district",
+          "club HIL Hilltop Hurricanes is not known and its records carry the LSC KV",
+          "(use --add-clubs to add it as the file describes it, --alias HIL=CODE, or --lsc KV when the file is of "
+          "that district)"}},
+    };
+    db::dBase db;
+    db.openDB((dir / "demo.mdb").string());
+    db.execute("DELETE FROM Clubs WHERE ClubCode = 'BLU'");
+    db.CloseDB();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CliRun run = runCli(dbArg() + " " + c.args, true);
+        for (const auto& note : c.notes)
+            EXPECT_NE(run.out.find(note), std::string::npos) << note << "\n" << run.out;
+    }
+}
+
+// A file without a result (a roster) is said to be one before a missing name or place is asked for.
+TEST_F(ImportSdifCommandTest, AFileWithoutResultsSaysSoAtOnce) {
+    const auto record = [](std::string text) { return text.append(160 - text.size(), ' ') + "\r\n"; };
+    wavelog::test::writeFile(dir / "roster.cl2", record("A01V3") + record("C11        KVBLU Bluegrass Barracudas") +
+                                                     record("D01        HILL, AMY") + record("Z0"));
+    const std::string before = dump();
+    const CliRun run = runCli(dbArg() + " import-sdif " + (dir / "roster.cl2").string() + " --yes", true);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.out.find("roster.cl2 holds no results"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("location"), std::string::npos) << run.out;
+    EXPECT_EQ(dump(), before);
 }
 
 TEST_F(ImportSdifCommandTest, FailuresChangeNothing) {

@@ -220,7 +220,8 @@ TEST_F(ImportDialogsTest, MeetFileImportWithAliasAssignmentPrintAndCloseCommitsO
         clickRow(candidates, 0);
         MessageBox::setNextAnswer(true);
         click(unmatched, "Assign");
-        EXPECT_EQ(rowOf(unmatchedList, QStringLiteral(" 3 ZOE")), 0);
+        // Listed by last name: NEWCOMER, then NOBODY.
+        EXPECT_EQ(rowOf(unmatchedList, QStringLiteral(" 3 ZOE")), 1);
         click(unmatched, "showClub");
         clickRow(candidates, rowOf(candidates, QStringLiteral("DOE, MARY")));
         MessageBox::setNextAnswer(true);
@@ -238,11 +239,11 @@ TEST_F(ImportDialogsTest, MeetFileImportWithAliasAssignmentPrintAndCloseCommitsO
               (QStringList{QStringLiteral("Change Name: Store events for  3 ZOE NOBODY - ABC"),
                            QStringLiteral(": Swimmers are not of same sex"),
                            QStringLiteral("Change Name: Store events for  3 ZOE NOBODY - ABC"),
-                           QStringLiteral("Unmatched Swimmers: Some swimmers are still unmatched."),
+                           QStringLiteral("Unmatched Swimmers: Add the remaining swimmer as a new swimmer?"),
                            QStringLiteral("Confirm update to database: Do you want to confirm this database entry?")}));
 
-    EXPECT_EQ(printer.text(), "Unmatched Swimmers - Spring Invitational 05-12-2001\n\n 3 ZOE NOBODY - ABC\n"
-                              " 4 GIL NEWCOMER - ABC\n");
+    EXPECT_EQ(printer.text(), "Unmatched Swimmers - Spring Invitational 05-12-2001\n\n 4 GIL NEWCOMER - ABC\n"
+                              " 3 ZOE NOBODY - ABC\n");
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(swimsOf("SMITH"), 1);
     EXPECT_EQ(swimsOf("DOE"), 1) << "ZOE's swim stored under MARY DOE";
@@ -268,12 +269,18 @@ TEST_F(ImportDialogsTest, NoAtTheEndAndCancelLeaveTheDatabaseFileAsItWas) {
             });
         } else {
             aliasQqqToXyz();
-            // The close box: the swimmers left are added without the question.
+            // The close box asks what Close asks; Yes adds the swimmers left.
             whenShown<UnmatchedSwmrs>([](UnmatchedSwmrs& unmatched) { unmatched.reject(); });
+            MessageBox::setNextAnswer(true);
             MessageBox::setNextAnswer(false);
         }
         click(*d, "Import");
-        const auto shown = MessageBox::takeShown();
+        auto shown = MessageBox::takeShown();
+        if (!cancel) {
+            ASSERT_EQ(shown.size(), 2u);
+            EXPECT_EQ(shown[0].text, QStringLiteral("Add the remaining 2 as new swimmers?"));
+            shown.erase(shown.begin());
+        }
         ASSERT_EQ(shown.size(), 1u);
         if (cancel) {
             EXPECT_EQ(shown[0].text, QStringLiteral("The import was cancelled: nothing was imported."));

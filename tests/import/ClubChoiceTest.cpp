@@ -27,9 +27,9 @@ protected:
     // SOUD of the district, VIS of the district MA, each with one swimmer nobody has.
     std::string twoClubFile(const std::string& name = "meet.cl2") {
         return write({a0(), b1("Summer Open", "Lexington", "KY", "06012024"),
-                      namedC1("KVSOUD", "Souderton Dolphins", "Souderton"), d0({.name = "HILL, AMY", .finals = "1:05.00"}),
-                      namedC1("MAVIS", "Visiting Sharks", "Boston"), d0({.name = "LAKE, BEN", .finals = "1:06.00"}),
-                      "Z0"},
+                      namedC1("KVSOUD", "Souderton Dolphins", "Souderton"),
+                      d0({.name = "HILL, AMY", .finals = "1:05.00"}), namedC1("MAVIS", "Visiting Sharks", "Boston"),
+                      d0({.name = "LAKE, BEN", .finals = "1:06.00"}), "Z0"},
                      name);
     }
     long swimsOfClub(const std::string& code) {
@@ -112,7 +112,9 @@ TEST_F(ClubChoiceTest, UnattachedMakesTheClubUnOnceAndLeavesVisitorsOut) {
     const ImportSummary summary = import(path);
     EXPECT_EQ(count("Clubs", "ClubCode = 'UN'"), 1);
     EXPECT_EQ(swimsOfClub("UN"), 1); // HILL of SOUD; LAKE of the visiting club is passed over
-    EXPECT_EQ(summary.passedOverCount(passOver::clubNotKnown), 2); // LAKE's C1-bound D0 and its swim
+    EXPECT_EQ(summary.passedOverCount(passOver::clubNotKnown), 1); // LAKE's swim
+    EXPECT_EQ(summary.clubsPassedOver, std::vector<std::string>{"VIS Visiting Sharks (LSC MA)"});
+    EXPECT_EQ(summary.otherDistrictClubs, 1);
 }
 
 TEST_F(ClubChoiceTest, ASelectIsRememberedForTheNextFileAndForgottenOnRequest) {

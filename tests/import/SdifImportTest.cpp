@@ -129,19 +129,23 @@ TEST_F(SdifImportTest, ClubAliases) {
                                                 c1("MAOUT"), d0({.name = "OUT, OLLIE", .finals = "1:02.00"})};
     interaction.select = {{"XYZ", "ABC"}};
     const auto summary = import(write(lines));
-    // Only the district's unknown clubs are offered; QQQ left alone reads as "none".
-    EXPECT_EQ(interaction.unknownClubs, (std::vector<std::string>{"XYZ", "QQQ"}));
+    // Every unknown club is offered, the visiting OUT too; QQQ and OUT left alone read as "none".
+    EXPECT_EQ(interaction.unknownClubs, (std::vector<std::string>{"XYZ", "QQQ", "OUT"}));
     EXPECT_EQ(count("Events", "ClubKey = " + std::to_string(abc)), 1);
     EXPECT_EQ(count("Events"), 1);
     EXPECT_EQ(summary.passedOverCount(passOver::clubNotKnown), 2);
 
-    // Treated as unattached: the swimmers of the unknown clubs go to the club UN.
+    // Treated as unattached: the swimmers of the district's unknown club go to the club UN; XYZ is
+    // read as ABC as answered before, without asking; OUT of another district stays out.
     db.execute("DELETE FROM Events");
     db.execute("DELETE FROM Meets");
     interaction = {};
     interaction.unattached = true;
     import(write(lines, "again.cl2"));
-    EXPECT_EQ(count("Events", "ClubKey = " + std::to_string(un)), 2);
+    EXPECT_EQ(interaction.unknownClubs, (std::vector<std::string>{"QQQ", "OUT"}));
+    EXPECT_EQ(count("Events", "ClubKey = " + std::to_string(un)), 1);
+    EXPECT_EQ(count("Events", "ClubKey = " + std::to_string(abc)), 1);
+    EXPECT_EQ(count("Events"), 2);
 }
 
 TEST_F(SdifImportTest, IgnoreClubInitialsStoresWithClubKeyZero) {

@@ -86,7 +86,9 @@ void DesktopImportInteraction::matchSwimmers(import::MatchingSession& session) {
         return;
     NormalPointer pointer;
     UnmatchedSwmrs dialog(session, m_printer, m_meetName, m_meetDate, m_parent);
+    m_matching = true;
     dialog.exec();
+    m_matching = false;
     dialog.rethrowFailure();
     checkCancel();
 }
@@ -96,6 +98,12 @@ void DesktopImportInteraction::message(const std::string& text) {
     // message is enough.
     if (text == import::prompts::notSdif)
         return;
+    if (m_matching) {
+        // Said while the user matches swimmers (a refused assignment): at once, where it happened.
+        NormalPointer pointer;
+        MessageBox::information(m_parent, QString(), shownText(text));
+        return;
+    }
     // The warnings of a run (NUL bytes read as blanks) go with the summary, before the question,
     // where the user weighs them with what is to be stored.
     m_problems.push_back(fromQt(shownText(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
@@ -154,6 +162,14 @@ QString DesktopImportInteraction::describe(const import::ImportSummary& s, const
         text += QStringLiteral("\n    %1 %2").arg(count).arg(toQt(reason));
     if (s.passedOver.empty())
         text += QStringLiteral(" none");
+    if (!s.clubsPassedOver.empty()) {
+        text += QStringLiteral("\nClubs whose swimmers were passed over (not known, no choice made):");
+        for (const auto& club : s.clubsPassedOver)
+            text += QStringLiteral("\n    ") + toQt(club);
+        if (!s.storedAnything() && s.otherDistrictClubs == static_cast<long>(s.clubsPassedOver.size()))
+            text += QStringLiteral("\nThe file's clubs are of another district: add them in the club dialog "
+                                   "(Add as a new club), or set the district's LSC in Setup.");
+    }
     if (!problems.empty())
         text += QStringLiteral("\nWarnings:");
     for (const auto& problem : problems)

@@ -79,6 +79,7 @@ private:
     QString m_summary;
     QElapsedTimer m_lastPaint;
     bool m_cancelRequested = false;
+    bool m_matching = false; // the unmatched dialog is open
 };
 
 } // namespace wavelog::gui

@@ -291,12 +291,15 @@ void ImportMeet::beginImport() {
     if (m_running)
         return;
     m_setup.putDataPath(fromQt(QDir::toNativeSeparators(m_chooser->folder())));
-    if (m_mode == Mode::Sdif && !m_chooser->chosenPath().isEmpty()) {
-        // An entry file or a roster is said to be one before its texts are checked.
+    if (m_mode == Mode::Sdif && m_sdif && m_sdif->heading().startsWithA0 && !m_chooser->chosenPath().isEmpty()) {
+        // An entry file or a roster is said to be one before its texts are checked. A file that
+        // cannot be read is left to the import, which says why and names it.
         bool results = true;
         const std::string path = fromQt(m_chooser->chosenPath());
-        if (!runGuarded(this, windowTitle(), [&] { results = import::SdifContent::holdsResults(path); }))
-            return;
+        try {
+            results = import::SdifContent::holdsResults(path);
+        } catch (const std::exception&) {
+        }
         if (!results) {
             MessageBox::information(this, windowTitle(), toQt(import::SdifContent::noResultsText(path)));
             return;

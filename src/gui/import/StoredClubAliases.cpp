@@ -31,8 +31,7 @@ StoredClubAliases::StoredClubAliases(db::dBase& db, QWidget* parent) : QDialog(p
     close->setDefault(true);
     connect(m_forget, &QPushButton::clicked, this, &StoredClubAliases::forget);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    connect(m_aliases, &QListWidget::currentRowChanged, this,
-            [this](int row) { m_forget->setEnabled(row >= 0); });
+    connect(m_aliases, &QListWidget::currentRowChanged, this, [this](int row) { m_forget->setEnabled(row >= 0); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_forget);
@@ -66,7 +65,8 @@ void StoredClubAliases::forget() {
     if (!item)
         return;
     const int row = m_aliases->currentRow();
-    runGuarded(this, windowTitle(), [&] { people::ClubAliases(m_db).forget(fromQt(item->data(Qt::UserRole).toString())); });
+    runGuarded(this, windowTitle(),
+               [&] { people::ClubAliases(m_db).forget(fromQt(item->data(Qt::UserRole).toString())); });
     listAliases();
     if (m_aliases->count() > 0)
         m_aliases->setCurrentRow(std::min(row, m_aliases->count() - 1));

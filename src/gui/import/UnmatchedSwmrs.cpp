@@ -12,11 +12,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <numeric>
 #include <tuple>
@@ -125,9 +125,12 @@ UnmatchedSwmrs::UnmatchedSwmrs(import::MatchingSession& session, printing::Print
 bool UnmatchedSwmrs::eventFilter(QObject* watched, QEvent* event) {
     if (!isEnter(event))
         return QDialog::eventFilter(watched, event);
-    if (watched == m_entries)
+    if (watched == m_entries) {
+        // On to the candidates, the first one chosen, so that a second Enter assigns it.
         m_candidates->setFocus(Qt::OtherFocusReason);
-    else if (watched == m_candidates)
+        if (m_candidates->currentRow() < 0 && m_candidates->count() > 0)
+            m_candidates->setCurrentRow(0);
+    } else if (watched == m_candidates)
         assign();
     else if (watched == m_fuzzName)
         partialMatch();
@@ -205,7 +208,8 @@ void UnmatchedSwmrs::assign() {
     const int row = m_entries->currentRow();
     const int index = entryIndex(row);
     const QListWidgetItem* candidate = m_candidates->currentItem();
-    if (index < 0 || !candidate || !m_entries->item(row)->isSelected() || !candidate->isSelected())
+    // The current lines count, whether chosen by a click or by the arrow keys.
+    if (index < 0 || !candidate)
         return;
     const auto entry = static_cast<std::size_t>(index);
     const auto key = static_cast<db::Key>(candidate->data(Qt::UserRole).toLongLong());
@@ -263,8 +267,9 @@ void UnmatchedSwmrs::print() {
         m_printer.printText("Unmatched Swimmers - " + m_meetName + " " + fromQt(dateText(m_meetDate)));
         m_printer.endLine();
         m_printer.endLine();
-        for (const auto& entry : m_session.entries()) {
-            m_printer.printText(entry);
+        // In the order listed on the screen.
+        for (const std::size_t index : m_order) {
+            m_printer.printText(m_session.entries()[index]);
             m_printer.endLine();
         }
         m_printer.newPage();
