@@ -372,3 +372,62 @@ TEST_F(ImportKeyboardTest, RememberedCodesAreListedAndForgottenByKeys) {
 
 } // namespace
 } // namespace wavelog::gui::test
+
+namespace wavelog::gui::test {
+namespace {
+
+// A real two-team file into a district that knows neither club: both are offered by name (the
+// visitors marked with their district), and the unmatched list counts and sorts hundreds of
+// entries. WAVELOG_SCREENSHOTS names a folder to keep pictures of the two dialogs in.
+TEST_F(ImportKeyboardTest, RealTwoTeamFileOffersBothClubsByName) {
+    const std::filesystem::path real = std::filesystem::path(WAVELOG_SHARED_DATA) / "sdif" / "dual-meet-full.cl2";
+    if (!std::filesystem::exists(real))
+        GTEST_SKIP() << real << " is not here";
+    const QString shots = qEnvironmentVariable("WAVELOG_SCREENSHOTS");
+    m_setup.setLSC("MA");
+    ImportMeet d(db, m_setup, printer);
+    d.setsdi();
+    d.chooser().setFolder(QString::fromStdString(real.parent_path().string()));
+    ASSERT_TRUE(d.chooser().chooseFile(QStringLiteral("dual-meet-full.cl2")));
+    QStringList offered;
+    whenShown<ClubAlias>([&](ClubAlias& a) {
+        offered = entries(a.findChild<QListWidget*>(QStringLiteral("bad_clublist")));
+        if (!shots.isEmpty())
+            a.grab().save(shots + QStringLiteral("/club-dialog.png"));
+        a.findChild<QCheckBox*>(QStringLiteral("TreatUnatt"))->setChecked(true);
+        a.begin();
+    });
+    QString counted;
+    int listed = 0;
+    QStringList firstRows;
+    whenShown<UnmatchedSwmrs>([&](UnmatchedSwmrs& u) {
+        auto* list = u.findChild<QListWidget*>(QStringLiteral("unmatchedlist"));
+        counted = u.findChild<QLabel*>(QStringLiteral("unmatchedCount"))->text();
+        listed = list->count();
+        for (int row = 0; row < std::min(3, listed); ++row)
+            firstRows << list->item(row)->text();
+        if (!shots.isEmpty())
+            u.grab().save(shots + QStringLiteral("/unmatched-dialog.png"));
+        u.closeList();
+        if (u.isVisible())
+            u.done(QDialog::Rejected);
+    });
+    MessageBox::setNextAnswer(true);  // add the remaining swimmers
+    MessageBox::setNextAnswer(false); // roll back at the end
+    d.beginImport();
+    const auto shown = MessageBox::takeShown();
+    ASSERT_FALSE(shown.empty());
+    std::cout << "offered: " << offered.join(QStringLiteral(" | ")).toStdString() << "\n"
+              << counted.toStdString() << "; first: " << firstRows.join(QStringLiteral(" | ")).toStdString() << "\n"
+              << shown.back().details.toStdString() << "\n";
+    ASSERT_EQ(offered.size(), 2);
+    for (const auto& line : offered)
+        EXPECT_GT(line.split(QLatin1Char(' ')).size(), 1) << "no club name: " << line.toStdString();
+    EXPECT_EQ(counted, QStringLiteral("%1 unmatched").arg(listed));
+    EXPECT_GT(listed, 50);
+    for (int row = 1; row < firstRows.size(); ++row)
+        EXPECT_LE(firstRows[row - 1].section(QLatin1Char(','), 0, 0), firstRows[row].section(QLatin1Char(','), 0, 0));
+}
+
+} // namespace
+} // namespace wavelog::gui::test
