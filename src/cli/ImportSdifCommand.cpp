@@ -31,15 +31,15 @@ void run(const SdifOptions& o, CliContext& context) {
         throw import::ImportError(o.common.file, 0,
                                   std::string(import::prompts::notSdif) +
                                       ": its first record is not an A0 file description");
-    // An entry file or a roster is said to be one before a missing name or location is asked for.
+    import::ImportRequest request = o.common.request();
+    request.requireLsc = o.requireLsc;
+    request.ignoreClubs = o.ignoreClubs;
+    // An entry file or a roster is said to be one (after the options are checked) before a missing name or location is asked for.
     if (!import::SdifContent::holdsResults(o.common.file)) {
         std::cerr << "note: " << import::SdifContent::noResultsText(o.common.file) << "\n";
         context.setStatus(exitStatus::notCommitted);
         return;
     }
-    import::ImportRequest request = o.common.request();
-    request.requireLsc = o.requireLsc;
-    request.ignoreClubs = o.ignoreClubs;
     db::dBase& db = context.database();
     const import::ImportOptions options =
         import::resolve(request, {file.Meetname(), file.MeetLocation(), file.getMeetCourse(), {}, false}, db);
