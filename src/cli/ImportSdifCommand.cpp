@@ -34,7 +34,8 @@ void run(const SdifOptions& o, CliContext& context) {
     import::ImportRequest request = o.common.request();
     request.requireLsc = o.requireLsc;
     request.ignoreClubs = o.ignoreClubs;
-    // An entry file or a roster is said to be one (after the options are checked) before a missing name or location is asked for.
+    // An entry file or a roster is said to be one once the options are checked, before a missing
+    // name or location is asked for.
     if (!import::SdifContent::holdsResults(o.common.file)) {
         std::cerr << "note: " << import::SdifContent::noResultsText(o.common.file) << "\n";
         context.setStatus(exitStatus::notCommitted);
