@@ -1,6 +1,7 @@
 // Every window of the program opened offscreen, every control walked: each one a screen reader can
 // reach has a name, and a label that shows text reads that text.
 #include "gui/GuiFixture.h"
+#include "gui/import/ImportMeet.h"
 #include "gui/main/About.h"
 #include "gui/main/frmSetup.h"
 #include "gui/main/getCourse.h"
@@ -98,6 +99,7 @@ TEST_F(AccessibleNamesTest, EveryControlOfEveryWindowHasANameAndEveryLabelReadsI
         {"Course", [&] { return new getCourse(); }},
         {"Best times", [&] { return new AgeGrpSwim(db, m_window->printer()); }},
         {"Report depth", [&] { return new ReptDepth(); }},
+        {"Import", [&] { return new ImportMeet(db, m_window->setup(), m_window->printer()); }},
     };
     for (auto& [title, make] : windows) {
         std::unique_ptr<QWidget> made(make());

@@ -4,6 +4,7 @@
 #include "gui/main/UserGuide.h"
 #include "gui/meets/swmrEvents.h"
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -295,11 +296,14 @@ TEST_F(MenuTest, EnterOnAChosenSwimmerShowsItsTimes) {
 
 TEST_F(MenuTest, TheStatusLineGivesItsTextToScreenReaders) {
     auto window = openWindow();
+    // Read as a screen reader reads it: by its text, described by its caption.
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(window->statusLine());
+    ASSERT_NE(reader, nullptr);
     window->setStatus(QStringLiteral("Database compacted"));
-    EXPECT_EQ(window->statusLine()->accessibleName(), QStringLiteral("Status: Database compacted"));
-    EXPECT_EQ(window->statusLine()->accessibleDescription(), QStringLiteral("Database compacted"));
-    window->setStatus(QString());
-    EXPECT_EQ(window->statusLine()->accessibleName(), QStringLiteral("Status"));
+    EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("Database compacted"));
+    EXPECT_EQ(reader->text(QAccessible::Description), QStringLiteral("Status"));
+    window->setStatus(QStringLiteral("3 swims removed"));
+    EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("3 swims removed"));
 }
 
 TEST_F(MenuTest, ControlsCarryTheirNamesTipsAndAccessibleNames) {
@@ -312,8 +316,7 @@ TEST_F(MenuTest, ControlsCarryTheirNamesTipsAndAccessibleNames) {
     EXPECT_EQ(showTimes->toolTip(), QStringLiteral("Show /edit all swimmer times"));
     EXPECT_EQ(child<QPushButton>(*window, "Showmeets")->text(), QStringLiteral("ShowMeets"));
     for (QWidget* widget : window->findChildren<QWidget*>()) {
-        if (qobject_cast<QListWidget*>(widget) || qobject_cast<QPushButton*>(widget) ||
-            widget->objectName() == QStringLiteral("Status")) {
+        if (qobject_cast<QListWidget*>(widget) || qobject_cast<QPushButton*>(widget)) {
             const QString name =
                 widget->accessibleName().isEmpty()
                     ? (qobject_cast<QPushButton*>(widget) ? qobject_cast<QPushButton*>(widget)->text() : QString())
@@ -321,6 +324,8 @@ TEST_F(MenuTest, ControlsCarryTheirNamesTipsAndAccessibleNames) {
             EXPECT_FALSE(name.isEmpty()) << widget->objectName().toStdString();
         }
     }
+    // The status line is read by its text (empty at first) and described by its caption.
+    EXPECT_EQ(child<QLabel>(*window, "Status")->accessibleDescription(), QStringLiteral("Status"));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "gui/common/BusyJob.h"
 
 #include "gui/common/QtText.h"
-#include "gui/common/SpokenLabel.h"
+#include "gui/common/SpokenText.h"
 
 #include <QApplication>
 #include <QCursor>

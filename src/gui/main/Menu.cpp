@@ -8,7 +8,7 @@
 #include "gui/common/DatabaseChanged.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
-#include "gui/common/SpokenLabel.h"
+#include "gui/common/SpokenText.h"
 #include "gui/import/ImportMeet.h"
 #include "gui/main/About.h"
 #include "gui/main/DatabaseCommands.h"
