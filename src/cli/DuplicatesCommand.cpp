@@ -3,6 +3,7 @@
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
 #include "people/DuplicateFinder.h"
+#include "reports/RankingCsv.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -11,14 +12,8 @@
 namespace wavelog::cli {
 namespace {
 
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
+// Fields are quoted as the rankings' CSV quotes them.
+using reports::csvField;
 
 void writeCsv(const std::vector<people::DuplicatePair>& pairs) {
     std::cout << "Pair,Score,Reason,Role,Key,Name,Club,Birthday,Sex,USSID,Swims,SameMeet\r\n";
