@@ -193,7 +193,11 @@ bool CliImportInteraction::confirmCommit() {
 }
 
 void printSummary(std::ostream& out, const import::ImportSummary& s) {
-    out << "Meet key: " << s.meetKey << (s.meetIsNew ? " (new)" : " (stored before)") << "\n";
+    // A new meet's key is given only when the import is committed: a roll-back takes it back.
+    if (s.meetIsNew)
+        out << "Meet: new (its key is given when the import is committed)\n";
+    else
+        out << "Meet key: " << s.meetKey << " (stored before)\n";
     if (s.stoppedAtDuplicate)
         out << "Stopped at the duplicate meet: nothing of the file was stored\n";
     // Values in one column, after the longest label ("Individual swims:").
@@ -225,9 +229,10 @@ wavelog::import::ImportRun::Outcome runImport(db::dBase& db, CliImportInteractio
         throw CliError(import::ImportRun::failureText(e, db.getPath()));
     }
     if (result.outcome == import::ImportRun::Outcome::Committed)
-        std::cout << "Committed.\n";
+        std::cout << "Committed. Meet key: " << result.summary.meetKey << "\n";
     else
-        std::cout << "Rolled back (" << rollBackReason(result, interaction) << "): the database is as it was.\n";
+        std::cout << "Rolled back (" << rollBackReason(result, interaction)
+                  << "): the database is as it was; nothing listed above was stored.\n";
     std::cout << std::flush;
     return result.outcome;
 }

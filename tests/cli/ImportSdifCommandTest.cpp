@@ -81,10 +81,10 @@ TEST_F(ImportSdifCommandTest, SampleImportsAndReports) {
     // HIL is not a club of the database: its swimmers are passed over.
     const CliRun run = runCli(dbArg() + " import-sdif " + sample + " --add-unmatched --yes");
     ASSERT_EQ(run.status, 0) << run.out;
-    for (const char* line :
-         {"Meet key: 1 (new)", "Individual swims: 11", "Relay swims:      2", "Relay legs:       8",
-          "Lead-off rows:    2", "Splits:           8", "Swimmers added:   8 registered, 0 unmatched",
-          "2 club neither known nor aliased", "Committed."})
+    for (const char* line : {"Meet: new (its key is given when the import is committed)", "Individual swims: 11",
+                             "Relay swims:      2", "Relay legs:       8", "Lead-off rows:    2", "Splits:           8",
+                             "Swimmers added:   8 registered, 0 unmatched", "2 club neither known nor aliased",
+                             "Committed. Meet key: 1\n"})
         EXPECT_NE(run.out.find(line), std::string::npos) << line << "\n" << run.out;
     EXPECT_EQ(count("Events"), 11 + 2 + 2 + 8);
     EXPECT_EQ(count("Relay"), 8);
