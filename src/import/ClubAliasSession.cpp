@@ -1,6 +1,7 @@
 #include "import/ClubAliasSession.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace wavelog::import {
 
@@ -37,17 +38,22 @@ void ClubAliasSession::setRemembered(const std::string& code, const std::string&
     m_unknown.erase(it);
 }
 
-bool ClubAliasSession::ignore(const std::vector<std::string>& unknownCodes) {
+bool ClubAliasSession::settleListed(const std::vector<std::string>& unknownCodes,
+                                    const std::function<void(const std::string&)>& settle) {
     if (m_finished)
         return true;
     for (const auto& code : unknownCodes) {
         const auto it = std::find(m_unknown.begin(), m_unknown.end(), code);
         if (it == m_unknown.end())
             continue;
-        m_aliases.set(code, AliasTable::none);
+        settle(code);
         m_unknown.erase(it);
     }
     return endIfEmpty();
+}
+
+bool ClubAliasSession::ignore(const std::vector<std::string>& unknownCodes) {
+    return settleListed(unknownCodes, [this](const std::string& code) { m_aliases.set(code, AliasTable::none); });
 }
 
 const people::ClubDetails* ClubAliasSession::fileClub(const std::string& code) const {
@@ -61,12 +67,7 @@ std::string ClubAliasSession::shownCode(const std::string& code) const {
 }
 
 bool ClubAliasSession::addAsNew(const std::vector<std::string>& unknownCodes) {
-    if (m_finished)
-        return true;
-    for (const auto& code : unknownCodes) {
-        const auto it = std::find(m_unknown.begin(), m_unknown.end(), code);
-        if (it == m_unknown.end())
-            continue;
+    return settleListed(unknownCodes, [this](const std::string& code) {
         people::ClubDetails club;
         if (const people::ClubDetails* described = fileClub(code))
             club = *described;
@@ -75,9 +76,7 @@ bool ClubAliasSession::addAsNew(const std::vector<std::string>& unknownCodes) {
             club.name = code;
         m_toAdd.push_back(std::move(club));
         m_aliases.set(code, code);
-        m_unknown.erase(it);
-    }
-    return endIfEmpty();
+    });
 }
 
 bool ClubAliasSession::usesUnattached() const {

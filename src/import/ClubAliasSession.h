@@ -7,6 +7,7 @@
 #include "import/AliasTable.h"
 #include "people/Clubs.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -69,6 +70,10 @@ public:
 
 private:
     bool endIfEmpty();
+    // Settles each given code that is still listed (the others are passed over) and takes it off
+    // the list. Returns true when the choice has now ended.
+    bool settleListed(const std::vector<std::string>& unknownCodes,
+                      const std::function<void(const std::string&)>& settle);
 
     std::vector<std::string> m_unknown;
     std::vector<std::string> m_known;

@@ -2,6 +2,7 @@
 // read whole or refused, an output that is the database (or its journal, backup, settings file, an
 // input of the same run) is refused by identity, a job that fails leaves every old output as it was,
 // links are followed, and page values are escaped for where they stand.
+#include "cli/OneSwimDistrict.h"
 #include "db/Schema.h"
 #include "db/dBase.h"
 #include "support/TestSupport.h"
@@ -25,16 +26,7 @@ using wavelog::test::writeFile;
 class OutputSafetyTest : public ::testing::Test {
 protected:
     OutputSafetyTest() {
-        db::dBase db;
-        db.createDB((m_dir / "d").string());
-        db::Schema::createAll(db);
-        db.execute("INSERT INTO Clubs (ClubCode, ClubName) VALUES ('AAA', 'Sharks')");
-        db.execute("INSERT INTO Meets (MeetName, MeetDate, CourseKey) VALUES ('Spring Open', '2013-03-02', 1)");
-        db.execute("INSERT INTO Swimmers (Firstname, Lastname, Sex, Birthday, ClubKey, Initials) "
-                   "VALUES ('Ann', 'Archer', 'F', '2001-03-01', 1, 'AA')");
-        db.execute("INSERT INTO Events (StrokeKey, Distance, CourseKey, SwimmerKey, MeetKey, ClubKey, SwimTime, "
-                   "SplitEventKey) VALUES (1, 50, 1, 1, 1, 1, 29.87, 0)");
-        fs::copy_file(wavelog::test::testDataDir() / "meet-reports" / "zone.mt4", m_dir / "zone.mt4");
+        makeOneSwimDistrict(m_dir.path(), "d");
         writeFile(m_dir / "keys.txt", " 1 \r\n");
         writeFile(m_dir / "meet.cl2", "A0\r\n");
     }

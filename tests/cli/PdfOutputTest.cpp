@@ -1,5 +1,6 @@
 // PDF output of the command line: wavelog-cli loads no Qt library and hands a command that asks for
 // a PDF to its helper, which replaces the PDF only when it is whole.
+#include "cli/OneSwimDistrict.h"
 #include "db/Schema.h"
 #include "db/dBase.h"
 #include "support/TestSupport.h"
@@ -33,18 +34,7 @@ TEST(CommandLineToolLibraries, NoQtLibraryIsLoaded) {
 
 class PdfOutputTest : public ::testing::Test {
 protected:
-    PdfOutputTest() {
-        db::dBase db;
-        db.createDB((m_dir / "results").string());
-        db::Schema::createAll(db);
-        db.execute("INSERT INTO Clubs (ClubCode, ClubName) VALUES ('AAA', 'Sharks')");
-        db.execute("INSERT INTO Meets (MeetName, MeetDate, CourseKey) VALUES ('Spring Open', '2013-03-02', 1)");
-        db.execute("INSERT INTO Swimmers (Firstname, Lastname, Sex, Birthday, ClubKey, Initials) "
-                   "VALUES ('Ann', 'Archer', 'F', '2001-03-01', 1, 'AA')");
-        db.execute("INSERT INTO Events (StrokeKey, Distance, CourseKey, SwimmerKey, MeetKey, ClubKey, SwimTime, "
-                   "SplitEventKey) VALUES (1, 50, 1, 1, 1, 1, 29.87, 0)");
-        std::filesystem::copy_file(wavelog::test::testDataDir() / "meet-reports" / "zone.mt4", m_dir / "zone.mt4");
-    }
+    PdfOutputTest() { makeOneSwimDistrict(m_dir.path(), "results"); }
 
     // Runs the command line in the test's folder under a file size limit of `limitKiB` (none when 0),
     // with SIGXFSZ ignored as a shell script may have it; returns its exit status.

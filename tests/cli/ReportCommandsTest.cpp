@@ -1,5 +1,6 @@
 // The report commands end to end: a small database, a meet file, and the files they write into the
 // working folder.
+#include "cli/OneSwimDistrict.h"
 #include "db/Dates.h"
 #include "db/Schema.h"
 #include "db/dBase.h"
@@ -17,18 +18,7 @@ using wavelog::test::readFile;
 
 class ReportCommandsTest : public ::testing::Test {
 protected:
-    ReportCommandsTest() {
-        db::dBase db;
-        db.createDB((m_dir / "results").string());
-        db::Schema::createAll(db);
-        db.execute("INSERT INTO Clubs (ClubCode, ClubName) VALUES ('AAA', 'Sharks')");
-        db.execute("INSERT INTO Meets (MeetName, MeetDate, CourseKey) VALUES ('Spring Open', '2013-03-02', 1)");
-        db.execute("INSERT INTO Swimmers (Firstname, Lastname, Sex, Birthday, ClubKey, Initials) "
-                   "VALUES ('Ann', 'Archer', 'F', '2001-03-01', 1, 'AA')");
-        db.execute("INSERT INTO Events (StrokeKey, Distance, CourseKey, SwimmerKey, MeetKey, ClubKey, SwimTime, "
-                   "SplitEventKey) VALUES (1, 50, 1, 1, 1, 1, 29.87, 0)");
-        std::filesystem::copy_file(wavelog::test::testDataDir() / "meet-reports" / "zone.mt4", m_dir / "zone.mt4");
-    }
+    ReportCommandsTest() { makeOneSwimDistrict(m_dir.path(), "results"); }
 
     // Runs the command line in the test's folder; returns its exit status.
     int run(const std::string& arguments) {
