@@ -17,7 +17,8 @@ if [ $# -gt 0 ]; then
     deb=$(realpath "$1")
 else
     cmake --build --preset release --target package
-    deb=$(realpath "$(ls -t build/wavelog_*_amd64.deb | head -n 1)")
+    built=(build/wavelog_*_amd64.deb)
+    deb=$(realpath "$(ls -t "${built[@]}" | sed -n 1p)")
 fi
 [ -f "$deb" ] || fail "no package $deb"
 version=$(dpkg-deb -f "$deb" Version)
@@ -74,8 +75,11 @@ offered=$(source "$completion" && COMP_WORDS=("$cli" zone --report-) COMP_CWORD=
 [ "$offered" = "--report-pdf" ] || fail "the completion offers \"$offered\" for zone --report-"
 
 # The installed programs, run from the scratch root with the system's libraries.
-! ldd "$cli" | grep -qi qt || fail "the installed wavelog-cli loads Qt libraries"
-"$cli" --version | grep -qx "wavelog-cli $version" || fail "wavelog-cli --version does not say $version"
+# Outputs are read whole before they are searched: grep -q leaving a pipe early would end the
+# writer with SIGPIPE, which pipefail turns into a failed check.
+libraries=$(ldd "$cli")
+! grep -qi qt <<<"$libraries" || fail "the installed wavelog-cli loads Qt libraries"
+grep -qx "wavelog-cli $version" <<<"$("$cli" --version)" || fail "wavelog-cli --version does not say $version"
 export HOME=$scratch/home XDG_CONFIG_HOME=$scratch/home/config
 mkdir -p "$HOME" "$scratch/work"
 # A settings file left beside the installed programs is nobody's: the user's own is used.
@@ -88,13 +92,13 @@ samples=$repo/samples
 "$cli" update-clubs "$samples/registration" >/dev/null
 "$cli" update-swimmers "$samples/registration" >/dev/null
 "$cli" import-sdif "$samples/bluegrass-sprint.cl2" --yes >/dev/null
-"$cli" info | grep -q "Events" || fail "the installed wavelog-cli info lists no Events table"
+grep -q "Events" <<<"$("$cli" info)" || fail "the installed wavelog-cli info lists no Events table"
 "$cli" rank --stroke Free --distance 50 --sex F --ages 13-14 --course YDS >rank.txt
 [ -s rank.txt ] || fail "the installed wavelog-cli rank printed nothing"
 "$cli" print-events "$samples/bluegrass-champs.mt4" --pdf lists.pdf >/dev/null
 [ "$(head -c 5 lists.pdf)" = "%PDF-" ] || fail "the installed PDF helper wrote no PDF"
 
 gui=$root/usr/bin/wavelog
-QT_QPA_PLATFORM=offscreen timeout 10 "$gui" --version | grep -q "$version" || fail "wavelog --version does not say $version"
+grep -q "$version" <<<"$(QT_QPA_PLATFORM=offscreen timeout 10 "$gui" --version)" || fail "wavelog --version does not say $version"
 QT_QPA_PLATFORM=offscreen timeout 20 "$gui" --quit-after-start 2>/dev/null || fail "the installed wavelog did not start and quit"
 echo "check-package: $deb is whole, valid, and its programs run"

@@ -107,7 +107,7 @@ for ((run = 1; run <= runs; run++)); do
         # The next compaction clears what the killed one left.
         rm -f "$work/d.mdo"
         "$cli" --db "$db" compact >/dev/null || fail "$run" "the compaction after a killed one fails"
-        ls "$work" | grep -q compacting && fail "$run" "a temporary copy is left after the next compaction"
+        grep -q compacting <<<"$(ls "$work")" && fail "$run" "a temporary copy is left after the next compaction"
         ;;
     esac
     # Side by side: a compaction and an import; an import that says it committed must be kept.
