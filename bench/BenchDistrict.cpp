@@ -179,13 +179,13 @@ void generate() {
     transaction.commit();
     // The program makes statistics after a bulk change such as this one; a user's file before
     // that has none.
-    db.Execute("DROP TABLE IF EXISTS sqlite_stat1");
+    db.executeScript("DROP TABLE IF EXISTS sqlite_stat1");
     db.CloseDB();
     fs::copy_file(databaseFile(Statistics::None), databaseFile(Statistics::Analysed),
                   fs::copy_options::overwrite_existing);
     db::dBase analysed;
     analysed.openDB(databaseFile(Statistics::Analysed).string());
-    analysed.Execute("ANALYZE");
+    analysed.executeScript("ANALYZE");
     analysed.CloseDB();
     std::ofstream(doneMarker()) << "complete\n";
 }

@@ -66,7 +66,7 @@ struct Planted {
         other = addSwimmer(db, "MERGEBENCH", "OTHER", std::string("2005-05-05"), std::string("F"), 3);
         addSwims(db, other, 1, 500);
         transaction.commit();
-        db.Execute("PRAGMA optimize");
+        db.executeScript("PRAGMA optimize");
     }
 };
 

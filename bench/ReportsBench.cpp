@@ -135,7 +135,7 @@ db::dBase& importedDistrict() {
                    before);
         transaction.commit();
         fs::remove(sdif);
-        db.Execute("DROP TABLE IF EXISTS sqlite_stat1");
+        db.executeScript("DROP TABLE IF EXISTS sqlite_stat1");
         db.CloseDB();
         fs::rename(building, file);
     }

@@ -40,10 +40,10 @@ const std::filesystem::path& templateDatabase() {
         db::dBase db;
         db.createDB(base.string());
         db::Schema::createAll(db);
-        db.Execute("INSERT INTO Clubs (ClubCode, ClubName) VALUES ('ABC', 'Abc Aquatics'), ('XYZ', 'Xyz Swim');"
-                   "INSERT INTO Swimmers (Lastname, Firstname, Name, ClubKey, Sex, Birthday, USSID) VALUES "
-                   "('KID', 'ANN', 'KID, ANN', 1, 'F', '2011-03-15', '031511ANNAKID'),"
-                   "('SMITH', 'JOHN', 'SMITH, JOHN', 2, 'M', '2010-01-01', NULL);");
+        db.executeScript("INSERT INTO Clubs (ClubCode, ClubName) VALUES ('ABC', 'Abc Aquatics'), ('XYZ', 'Xyz Swim');"
+                         "INSERT INTO Swimmers (Lastname, Firstname, Name, ClubKey, Sex, Birthday, USSID) VALUES "
+                         "('KID', 'ANN', 'KID, ANN', 1, 'F', '2011-03-15', '031511ANNAKID'),"
+                         "('SMITH', 'JOHN', 'SMITH, JOHN', 2, 'M', '2010-01-01', NULL);");
         return std::filesystem::path(base.string() + ".mdb");
     }();
     return path;

@@ -15,7 +15,7 @@ namespace {
 
 void setup(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("add-club", "Add a club (code and name, address optional)");
-    auto club = std::make_shared<people::ClubDetails>();
+    auto club = std::make_shared<people::NewClub>();
     command->add_option("CODE", club->code, "Club code, up to 6 characters")->required();
     command->add_option("NAME", club->name, "Club name")->required();
     command->add_option("--address", club->address1, "First address line");

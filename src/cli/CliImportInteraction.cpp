@@ -2,6 +2,7 @@
 
 #include "cli/CliContext.h"
 #include "cli/NumberOption.h"
+#include "db/Codes.h"
 #include "db/dBase.h"
 #include "people/Clubs.h"
 #include "text/TextCase.h"
@@ -69,7 +70,7 @@ void addImportOptions(CLI::App& command, ImportCommandOptions& o) {
     command.add_option("--name", o.name, "Meet name (default: the file's)");
     command.add_option("--location", o.location, "Meet location (default: the file's)");
     command.add_option("--course", o.course, "YDS, LCM or SCM (default: the file's, YDS when it has none)")
-        ->transform(CLI::IsMember({"YDS", "LCM", "SCM"}, CLI::ignore_case));
+        ->transform(CLI::IsMember(db::course::names(), CLI::ignore_case));
     command.add_option("--meet-type", o.meetType, "Meet type key (default 1)");
     command.add_option("--times", o.times, "Times to import: fastest (default), prelim or final")
         ->check(CLI::IsMember({"fastest", "prelim", "final"}));

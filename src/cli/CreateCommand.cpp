@@ -2,9 +2,8 @@
 // version row, and the unattached club UN.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
-#include "db/Schema.h"
 #include "db/dBase.h"
-#include "people/Clubs.h"
+#include "people/NewDatabase.h"
 #include "text/TextCase.h"
 
 #include <CLI/CLI.hpp>
@@ -34,10 +33,7 @@ void setup(CLI::App& app, CliContext& context) {
             throw CliError(file + ": the file exists; use --force to replace it (everything in it is lost)");
         context.reportFailuresAgainst(file);
         db::dBase db;
-        db.createDB(base);
-        db::Schema::createAll(db);
-        // So that swimmers of clubs the database does not know can be taken as unattached.
-        people::Clubs(db).ensureUnattached();
+        people::createNewDatabase(db, base);
         std::cout << "Created " << db.getPath() << "\n";
     });
 }

@@ -2,7 +2,7 @@
 // event, as the event lists name them.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
-#include "db/Dates.h"
+#include "db/Date.h"
 #include "import/Meet.h"
 #include "text/TextCase.h"
 
@@ -12,14 +12,6 @@
 
 namespace wavelog::cli {
 namespace {
-
-std::string dateText(const db::Date& date) {
-    if (!date.valid())
-        return "(none)";
-    db::Dates dates;
-    dates.setDDate(date);
-    return dates.formatDate();
-}
 
 void show(const std::string& path) {
     import::Meet meet;
@@ -31,7 +23,7 @@ void show(const std::string& path) {
         std::cerr << "warning: " << problem << "\n";
     std::cout << "Meet:     " << meet.Meetname() << "\n"
               << "Location: " << meet.Location() << "\n"
-              << "Date:     " << dateText(meet.MeetDate()) << "\n"
+              << "Date:     " << (meet.MeetDate().valid() ? db::monthDayYear(meet.MeetDate()) : "(none)") << "\n"
               << "Course:   " << meet.getCourse() << "\n"
               << "Events:   " << meet.numEvents() << "\n";
     for (int i = 1; i <= meet.numEvents(); ++i) {

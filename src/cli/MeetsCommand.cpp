@@ -1,7 +1,7 @@
 // wavelog-cli meets: every stored meet with its key (the one delete-meet takes), date, swims and name.
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
-#include "db/Dates.h"
+#include "db/Date.h"
 #include "db/MeetList.h"
 
 #include <CLI/CLI.hpp>
@@ -9,14 +9,6 @@
 
 namespace wavelog::cli {
 namespace {
-
-std::string dateText(const std::optional<db::Date>& date) {
-    if (!date)
-        return "";
-    db::Dates dates;
-    dates.setDDate(*date);
-    return dates.formatDate();
-}
 
 void setup(CLI::App& app, CliContext& context) {
     auto* command = app.add_subcommand("meets", "List the stored meets with their keys and numbers of swims");
@@ -27,8 +19,9 @@ void setup(CLI::App& app, CliContext& context) {
         for (const auto& meet : db::MeetList::all(db)) {
             const auto found = swims.find(meet.meetKey);
             std::printf("%6lld  %-10s  %6ld  %s%s\n", static_cast<long long>(meet.meetKey),
-                        dateText(meet.meetDate).c_str(), found == swims.end() ? 0L : found->second,
-                        meet.meetName.c_str(), meet.location.empty() ? "" : (" (" + meet.location + ")").c_str());
+                        (meet.meetDate ? db::monthDayYear(*meet.meetDate) : std::string()).c_str(),
+                        found == swims.end() ? 0L : found->second, meet.meetName.c_str(),
+                        meet.location.empty() ? "" : (" (" + meet.location + ")").c_str());
         }
         std::fflush(stdout);
     });

@@ -4,6 +4,7 @@
 #include "cli/CommandRegistry.h"
 #include "cli/ReportSupport.h"
 #include "db/Codes.h"
+#include "db/Date.h"
 #include "reports/ReportFile.h"
 #include "reports/teamfile.h"
 #include "text/TextCase.h"
@@ -26,8 +27,7 @@ void setup(CLI::App& app, CliContext& context) {
         const db::Key courseKey = courseOption(*course);
         reports::teamfile team(context.readDatabase());
         context.protectInput(*keyFile, "the key file");
-        const auto written =
-            team.buildTeam(*keyFile, courseKey, std::filesystem::current_path(), reports::localToday());
+        const auto written = team.buildTeam(*keyFile, courseKey, std::filesystem::current_path(), db::localToday());
         std::cout << "Wrote " << written.string() << "\n";
     });
 }

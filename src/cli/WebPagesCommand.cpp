@@ -5,6 +5,7 @@
 #include "cli/PathArguments.h"
 #include "cli/Progress.h"
 #include "cli/ReportSupport.h"
+#include "db/Date.h"
 #include "reports/FastestTimes.h"
 #include "reports/ReportFile.h"
 #include "reports/TopTimesPages.h"
@@ -35,7 +36,7 @@ void run(CliContext& context, const WebOptions& o) {
         ranking.setCourseKey(o.course.empty() ? meetCourseKey(meet) : courseOption(o.course));
         reports::TopTimesPages pages(ranking, meet);
         pages.setProgress([&progress](const std::string& event) { progress.show(event); });
-        pages.makePages(o.folder, std::filesystem::current_path(), reports::localToday());
+        pages.makePages(o.folder, std::filesystem::current_path(), db::localToday());
         outputs.commit();
     }
     std::cout << "Wrote the pages of " << meet.numEvents() << " events to " << o.folder << "\n";

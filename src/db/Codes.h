@@ -30,8 +30,12 @@ public:
     explicit course(dBase& db) : m_db(db) {}
     // The key of the course named exactly so (letter case counts); 0 when there is none.
     Key findKey(std::string_view name) const;
+    // The course names in key order, as the Course table is seeded: "YDS" (key 1), "LCM", "SCM".
+    static const std::vector<std::string>& names();
     // "YDS", "LCM", "SCM", or empty text for any other key.
     static std::string name(Key courseKey);
+    // The key of a course name exactly as names() spells it; 0 for any other text.
+    static Key keyOfExactName(std::string_view name);
     // The key of a course as a user types it: YDS (or SCY), LCM or SCM, in any letter case, blanks
     // around it ignored. Throws InputError (field "course") listing the accepted names otherwise.
     static Key keyOfName(std::string_view typed);

@@ -1,6 +1,7 @@
 #include "db/Date.h"
 
 #include <cstdio>
+#include <ctime>
 
 namespace wavelog::db {
 namespace {
@@ -77,6 +78,24 @@ long Date::serial() const {
 
 Date Date::fromSerial(long days) {
     return civilFromDays(days + kSerialEpoch);
+}
+
+std::string monthDayYear(const Date& date) {
+    if (!date.valid())
+        return {};
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", date.month, date.day, date.year);
+    return buf;
+}
+
+Date localDate(std::time_t moment) {
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+Date localToday() {
+    return localDate(std::time(nullptr));
 }
 
 } // namespace wavelog::db

@@ -85,9 +85,7 @@ bool Dates::setStringDate(std::string_view text) {
 }
 
 std::string Dates::formatDate() const {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", m_date.month, m_date.day, m_date.year);
-    return buf;
+    return monthDayYear(m_date);
 }
 
 std::string Dates::getCbirth() const {

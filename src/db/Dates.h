@@ -23,7 +23,7 @@ public:
     bool setStringDate(std::string_view text);
 
     const Date& getDate() const { return m_date; }
-    // "mm-dd-yyyy"
+    // monthDayYear of the held date.
     std::string formatDate() const;
     // "mmddyy", the birth code's digits.
     std::string getCbirth() const;

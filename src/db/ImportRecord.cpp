@@ -101,7 +101,7 @@ ImportRecord::ImportRecord(dBase& db) : m_db(db) {
         Schema::createTable(m_db, recordTable);
     m_lastSwimmer = highestKey(m_db, "SELECT coalesce(max(SwimmerKey), 0) FROM Swimmers");
     m_lastClub = highestKey(m_db, "SELECT coalesce(max(ClubKey), 0) FROM Clubs");
-    m_db.Execute(startLog);
+    m_db.executeScript(startLog);
     m_logging = true;
 }
 
@@ -114,7 +114,7 @@ void ImportRecord::stopLogging() noexcept {
         return;
     m_logging = false;
     try {
-        m_db.Execute(stopLog);
+        m_db.executeScript(stopLog);
     } catch (...) {
         // The temporary objects go with the connection anyway; a failure here must not hide the
         // import's own outcome.

@@ -1,5 +1,6 @@
 #include "db/Schema.h"
 
+#include "db/Codes.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
 #include "db/dBase.h"
@@ -81,7 +82,7 @@ const std::vector<Table>& tables() {
           text("USSID", 16),    text("Zip", 10),    text("RegYear", 4),     date("Birthday"),
           longInt("ClubKey"),   text("Phone", 15),  boolean("Active", "1"), longInt("RegStatus", "1")},
          {{"Name"}, {"Lastname"}, {"USSID"}, {"Initials", "Cbirth"}, {"ClubKey"}, {"Sex", "Birthday"}}},
-        {"Course", {key("Coursekey"), text("courseName", 3)}, {{"courseName"}}, {"YDS", "LCM", "SCM"}},
+        {"Course", {key("Coursekey"), text("courseName", 3)}, {{"courseName"}}, course::names()},
         {"Meets",
          {key("MeetKey"), text("MeetName", 30), date("MeetDate"), date("EndDate"), text("Location", 50),
           longInt("MeetTypeKey"), longInt("CourseKey")},
@@ -252,7 +253,7 @@ const std::vector<std::string>& Schema::tableOrder() {
 void Schema::createTable(dBase& db, std::string_view name) {
     const Table& table = findTable(name);
     Transaction transaction(db);
-    db.Execute(createTableSql(table, table.name, table.relations) + ";\n" + createIndexesSql(table));
+    db.executeScript(createTableSql(table, table.name, table.relations) + ";\n" + createIndexesSql(table));
     seed(db, table);
     transaction.commit();
 }
@@ -279,7 +280,7 @@ void Schema::ensureIndexes(dBase& db) {
             sql += createIndexesSql(table, true);
     }
     if (!sql.empty())
-        db.Execute(sql);
+        db.executeScript(sql);
 }
 
 void Schema::createWorkTables(dBase& db) {
@@ -300,7 +301,7 @@ void Schema::createTemporaryWorkTables(dBase& db) {
                 sql += (i ? ", " : "") + columns[i];
             sql += ");\n";
         }
-        db.Execute(sql, TransactionKind::Read);
+        db.executeScript(sql, TransactionKind::Read);
     }
 }
 
@@ -325,14 +326,14 @@ void Schema::createRelations(dBase& db) {
         columns += (columns.empty() ? "" : ", ") + c.name;
     }
     Transaction transaction(db);
-    db.Execute(createTableSql(events, "Events_relations", true));
+    db.executeScript(createTableSql(events, "Events_relations", true));
     try {
-        db.Execute("INSERT INTO Events_relations (" + columns + ") SELECT " + columns + " FROM Events");
+        db.executeScript("INSERT INTO Events_relations (" + columns + ") SELECT " + columns + " FROM Events");
     } catch (const DbError& e) {
         throw DbError("the relations cannot be made: some swims name a meet or a swimmer that does not exist (" +
                       std::string(e.what()) + ")");
     }
-    db.Execute("DROP TABLE Events; ALTER TABLE Events_relations RENAME TO Events;\n" + createIndexesSql(events));
+    db.executeScript("DROP TABLE Events; ALTER TABLE Events_relations RENAME TO Events;\n" + createIndexesSql(events));
     transaction.commit();
 }
 

@@ -361,7 +361,7 @@ void dBase::CloseDB() {
     closeHandle();
 }
 
-void dBase::Execute(std::string_view sql, TransactionKind kind) {
+void dBase::executeScript(std::string_view sql, TransactionKind kind) {
     if (!m_db)
         throw DbError("no database is open");
     BeginTrans(kind);

@@ -69,7 +69,7 @@ public:
     // Runs statement text without parameters (schema building); several statements may be given
     // and run as one: when one fails, none of them leaves a change. A Read kind suits text that
     // changes temporary tables only.
-    void Execute(std::string_view sql, TransactionKind kind = TransactionKind::Write);
+    void executeScript(std::string_view sql, TransactionKind kind = TransactionKind::Write);
 
     // Runs one action statement with bound parameters; returns the number of rows changed.
     template <typename... Args> int execute(std::string_view sql, const Args&... args) {

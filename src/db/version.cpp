@@ -23,7 +23,8 @@ void version::checkAndUpgrade(dBase& db) {
     Schema::createTable(db, "Version");
     version(db).setVersion(current());
     if (!db.columnExists("Events", "Age"))
-        db.Execute("ALTER TABLE Events ADD COLUMN Age INTEGER CHECK (Age IS NULL OR Age BETWEEN -32768 AND 32767)");
+        db.executeScript(
+            "ALTER TABLE Events ADD COLUMN Age INTEGER CHECK (Age IS NULL OR Age BETWEEN -32768 AND 32767)");
     Schema::ensureIndexes(db);
     transaction.commit();
 }

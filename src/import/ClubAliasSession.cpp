@@ -56,20 +56,20 @@ bool ClubAliasSession::ignore(const std::vector<std::string>& unknownCodes) {
     return settleListed(unknownCodes, [this](const std::string& code) { m_aliases.set(code, AliasTable::none); });
 }
 
-const people::ClubDetails* ClubAliasSession::fileClub(const std::string& code) const {
+const people::NewClub* ClubAliasSession::fileClub(const std::string& code) const {
     const auto it = std::find_if(m_fileClubs.begin(), m_fileClubs.end(), [&](const auto& c) { return c.code == code; });
     return it == m_fileClubs.end() ? nullptr : &*it;
 }
 
 std::string ClubAliasSession::shownCode(const std::string& code) const {
-    const people::ClubDetails* club = fileClub(code);
+    const people::NewClub* club = fileClub(code);
     return club && !club->name.empty() && club->name != code ? code + " " + club->name : code;
 }
 
 bool ClubAliasSession::addAsNew(const std::vector<std::string>& unknownCodes) {
     return settleListed(unknownCodes, [this](const std::string& code) {
-        people::ClubDetails club;
-        if (const people::ClubDetails* described = fileClub(code))
+        people::NewClub club;
+        if (const people::NewClub* described = fileClub(code))
             club = *described;
         club.code = code;
         if (club.name.empty())

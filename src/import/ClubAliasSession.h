@@ -21,9 +21,9 @@ public:
 
     // What the file says of its unknown clubs (name, address, town, state), for showing each code
     // with its name and for adding it as a new club. A code without details is added by its code.
-    void setFileClubs(std::vector<people::ClubDetails> clubs) { m_fileClubs = std::move(clubs); }
+    void setFileClubs(std::vector<people::NewClub> clubs) { m_fileClubs = std::move(clubs); }
     // The file's club of that code; nullptr when the file said nothing of it.
-    const people::ClubDetails* fileClub(const std::string& code) const;
+    const people::NewClub* fileClub(const std::string& code) const;
     // The code as a list shows it: "SOUD Souderton Dolphins", or the code alone.
     std::string shownCode(const std::string& code) const;
 
@@ -61,7 +61,7 @@ public:
     bool finished() const { return m_finished; }
     const AliasTable& aliases() const { return m_aliases; }
     // The clubs the import is to add before it reads the swimmers, as the file describes them.
-    const std::vector<people::ClubDetails>& clubsToAdd() const { return m_toAdd; }
+    const std::vector<people::NewClub>& clubsToAdd() const { return m_toAdd; }
     // Whether some code was taken as unattached: the import then needs the club UN.
     bool usesUnattached() const;
     // After the choice: adds clubsToAdd() and, when some code was taken as unattached, the club UN
@@ -77,8 +77,8 @@ private:
 
     std::vector<std::string> m_unknown;
     std::vector<std::string> m_known;
-    std::vector<people::ClubDetails> m_fileClubs;
-    std::vector<people::ClubDetails> m_toAdd;
+    std::vector<people::NewClub> m_fileClubs;
+    std::vector<people::NewClub> m_toAdd;
     std::map<std::string, std::string> m_otherLsc;
     std::map<std::string, std::string> m_remembered;
     std::map<std::string, std::string> m_selections;

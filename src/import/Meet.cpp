@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -63,15 +62,6 @@ bool hasSection(const std::vector<std::string>& lines, std::string_view section)
             return true;
     }
     return false;
-}
-
-std::string todayText() {
-    const auto now = std::chrono::system_clock::now();
-    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(now)};
-    db::Dates dates;
-    dates.setDDate(db::Date{static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
-                            static_cast<int>(static_cast<unsigned>(day.day()))});
-    return dates.formatDate();
 }
 
 // The extension after the LAST dot: a name like "spring.2001.mt6" is still a settings-file form.
@@ -242,7 +232,7 @@ void Meet::readSettings(const std::string& path) {
         return text::cp1252ToUtf8(profile.getProfile(section, key, fallback));
     };
     m_name = get("Meet", "Name", "");
-    const std::string dateText = get("Meet", "Date", todayText());
+    const std::string dateText = get("Meet", "Date", db::monthDayYear(db::localToday()));
     if (auto date = readDateText(dateText))
         m_date = *date;
     else
@@ -283,13 +273,7 @@ void Meet::readSettings(const std::string& path) {
 db::Key Meet::getCourseKey() const {
     if (m_db)
         return db::course(*m_db).findKey(m_course);
-    if (m_course == "YDS")
-        return db::CourseKey::YDS;
-    if (m_course == "LCM")
-        return db::CourseKey::LCM;
-    if (m_course == "SCM")
-        return db::CourseKey::SCM;
-    return 0;
+    return db::course::keyOfExactName(m_course);
 }
 
 const clsEvents* Meet::getEvent(int position) const {

@@ -148,7 +148,7 @@ void Meet5Data::clubPass() {
     if (m_options.addClubs) {
         // The record files name a club by its code alone.
         for (const auto& code : unknown) {
-            people::ClubDetails club;
+            people::NewClub club;
             club.code = code;
             club.name = code;
             m_clubs.addClub(club);

@@ -1,7 +1,7 @@
 #include "import/MeetDescription.h"
 
 #include "db/Codes.h"
-#include "db/Dates.h"
+#include "db/Date.h"
 #include "import/Meet.h"
 #include "import/MeetFileBytes.h"
 #include "import/clsEvents.h"
@@ -11,7 +11,6 @@
 #include "text/TextCase.h"
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -114,20 +113,15 @@ std::optional<int> whole(std::optional<double> value) {
 }
 
 std::string distanceUnit(const std::string& course) {
-    const std::string upper = text::toUpper(course);
-    if (upper == "YDS")
+    switch (db::course::keyOfExactName(text::toUpper(course))) {
+    case db::CourseKey::YDS:
         return "YD";
-    if (upper == "SCM" || upper == "LCM")
+    case db::CourseKey::LCM:
+    case db::CourseKey::SCM:
         return "M";
-    return {};
-}
-
-std::string todayText() {
-    const std::chrono::year_month_day day{std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-    db::Dates dates;
-    dates.setDDate(db::Date{static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
-                            static_cast<int>(static_cast<unsigned>(day.day()))});
-    return dates.formatDate();
+    default:
+        return {};
+    }
 }
 
 bool hasMeetSection(const std::string& bytes) {
@@ -267,7 +261,7 @@ bool MeetDescription::readSettings() {
         return text::cp1252ToUtf8(profile.getProfile(section, key, fallback));
     };
     m_heading.name = get("Meet", "Name", "");
-    const std::string dateText = get("Meet", "Date", todayText());
+    const std::string dateText = get("Meet", "Date", db::monthDayYear(db::localToday()));
     m_heading.date = Meet::readDateText(dateText);
     if (!m_heading.date)
         m_problems.push_back(m_path + ": the meet date \"" + dateText + "\" is not a date");

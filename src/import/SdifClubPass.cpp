@@ -37,9 +37,9 @@ std::vector<FileClub> SdifClubPass::unknownFileClubs(const std::string& path, pe
     return found;
 }
 
-std::vector<people::ClubDetails>
-SdifClubPass::unknownClubs(const std::string& path, const std::optional<std::string>& lsc, people::Clubs& clubs) {
-    std::vector<people::ClubDetails> found;
+std::vector<people::NewClub> SdifClubPass::unknownClubs(const std::string& path, const std::optional<std::string>& lsc,
+                                                        people::Clubs& clubs) {
+    std::vector<people::NewClub> found;
     for (auto& club : unknownFileClubs(path, clubs))
         // Visiting teams of other districts are left out when a district is given.
         if (!lsc || club.lsc.empty() || club.lsc == *lsc)

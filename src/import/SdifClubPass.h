@@ -12,7 +12,7 @@ namespace wavelog::import {
 
 // A club of the file that the Clubs table does not know, with the LSC its C1 record carries.
 struct FileClub {
-    people::ClubDetails details;
+    people::NewClub details;
     std::string lsc;
 };
 
@@ -30,8 +30,8 @@ public:
     // The clubs the Clubs table does not know, with what their first C1 record says of them (name,
     // address, town, state, zip), for adding them to the district: those of every LSC when lsc is
     // empty (nullopt), else those of that LSC or a blank one.
-    static std::vector<people::ClubDetails> unknownClubs(const std::string& path, const std::optional<std::string>& lsc,
-                                                         people::Clubs& clubs);
+    static std::vector<people::NewClub> unknownClubs(const std::string& path, const std::optional<std::string>& lsc,
+                                                     people::Clubs& clubs);
 };
 
 } // namespace wavelog::import

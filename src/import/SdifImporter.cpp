@@ -147,7 +147,7 @@ void SdifImporter::chooseClubAliases() {
     // Visiting clubs of other districts are offered too, by name, so that the user can map or add
     // them; left unchosen, their swimmers are passed over as before.
     std::vector<std::string> unknown;
-    std::vector<people::ClubDetails> described;
+    std::vector<people::NewClub> described;
     std::vector<std::pair<std::string, std::string>> visiting;
     for (auto& club : SdifClubPass::unknownFileClubs(m_path, m_clubs)) {
         unknown.push_back(club.details.code);

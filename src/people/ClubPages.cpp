@@ -1,6 +1,6 @@
 #include "people/ClubPages.h"
 
-#include "db/Dates.h"
+#include "db/Date.h"
 #include "db/dBase.h"
 #include "settings/OutputBatch.h"
 #include "settings/ReplacedFile.h"
@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cctype>
-#include <chrono>
 #include <filesystem>
 #include <vector>
 
@@ -24,21 +23,6 @@ constexpr const char* kMembersSql =
     "SELECT s.Firstname, s.Lastname, s.Sex, s.Birthday, s.Initials, s.USSID FROM Swimmers s "
     "JOIN Clubs c ON c.ClubKey = s.ClubKey WHERE c.ClubCode = ?1 AND s.Sex IS NOT NULL AND s.Sex <> '' "
     "ORDER BY s.Lastname, s.SwimmerKey";
-
-db::Date today() {
-    const auto days = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    const std::chrono::year_month_day ymd{days};
-    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day()))};
-}
-
-std::string formatDate(const db::Date& date) {
-    if (!date.valid())
-        return {};
-    db::Dates dates;
-    dates.setDDate(date);
-    return dates.formatDate();
-}
 
 // One page: lines converted to Windows-1252 and ended by CR LF; in place once closed.
 class Page {
@@ -55,7 +39,7 @@ private:
 std::string birthCell(const db::Date& birthday, ClubPages::Privacy privacy) {
     if (!birthday.valid())
         return {};
-    return privacy == ClubPages::Privacy::Private ? formatDate(birthday) : std::to_string(birthday.year);
+    return privacy == ClubPages::Privacy::Private ? db::monthDayYear(birthday) : std::to_string(birthday.year);
 }
 
 bool plainName(std::string_view code) {
@@ -76,7 +60,7 @@ bool plainName(std::string_view code) {
 
 } // namespace
 
-ClubPages::ClubPages(db::dBase& db) : m_db(db), m_today(today()) {}
+ClubPages::ClubPages(db::dBase& db) : m_db(db), m_today(db::localToday()) {}
 
 std::string ClubPages::pageName(std::string_view code, db::Key clubKey) {
     if (plainName(code))
@@ -109,7 +93,7 @@ int ClubPages::makeFiles(const std::string& listFile, Privacy privacy) {
     const std::filesystem::path list(listFile);
     const std::filesystem::path folder = list.parent_path();
     settings::makeOutputFolder(folder);
-    const std::string date = formatDate(m_today);
+    const std::string date = db::monthDayYear(m_today);
     auto clubs = m_db.openRecord(kClubsSql);
     // The list page and every club page are put in place together once all are whole: a failure
     // halfway leaves the old site as it was, not a list linking to pages of two runs.

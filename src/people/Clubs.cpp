@@ -61,7 +61,7 @@ std::string Clubs::getName(std::string_view code) {
     return rows.eof() ? std::string() : rows.text("ClubName");
 }
 
-db::Key Clubs::addClub(const ClubDetails& c) {
+db::Key Clubs::addClub(const NewClub& c) {
     const std::string code = text::trimBlanks(c.code);
     if (code.empty())
         throw db::InputError("code", "a club needs a code");

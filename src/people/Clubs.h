@@ -17,7 +17,7 @@ class dBase;
 namespace wavelog::people {
 
 // The texts of a club to add; empty texts are stored as null.
-struct ClubDetails {
+struct NewClub {
     std::string code; // ClubCode, up to 6 characters
     std::string name;
     std::string address1;
@@ -59,7 +59,7 @@ public:
     // Adds a club and returns its key. Throws db::InputError (field "code") when the code is empty
     // or a stored club has it already (compared as findKey does); db::DbError when a text is longer
     // than its column allows. Nothing is stored then.
-    db::Key addClub(const ClubDetails& club);
+    db::Key addClub(const NewClub& club);
     // The key of the unattached club UN, added ("UN", "Unattached") when the database has none, so
     // that swimmers of unknown clubs can be taken as unattached.
     db::Key ensureUnattached();

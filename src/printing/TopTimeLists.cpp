@@ -1,11 +1,14 @@
 #include "printing/TopTimeLists.h"
 
+#include "db/Codes.h"
 #include "db/Dates.h"
 #include "db/times.h"
 #include "import/Meet.h"
 #include "printing/ColumnLayout.h"
 #include "printing/Printer.h"
 #include "reports/FastestTimes.h"
+#include "reports/RankingList.h"
+#include "reports/RankingQuery.h"
 #include "reports/ReportFile.h"
 
 #include <cstdio>
@@ -29,16 +32,20 @@ bool isRelayRow(const db::RecordSet& row) {
 // (closer together when a page is too narrow for them); names and meet names shorten to fit.
 enum ListColumn : std::size_t { NameColumn, ClubColumn, TimeColumn, MeetColumn, DateColumn };
 
+ColumnLayout listColumns(Printer& printer) {
+    return ColumnLayout(printer, {{1, true}, {33, false}, {43, false}, {55, true}, {95, false}});
+}
+
 } // namespace
 
 ColumnLayout TopTimeLists::rowLayout(db::RecordSet& rows, int rowLimit, const char* timeField) const {
-    ColumnLayout layout(m_printer, {{1, true}, {33, false}, {43, false}, {55, true}, {95, false}});
+    ColumnLayout layout = listColumns(m_printer);
     int measured = 0;
     for (rows.moveFirst(); !rows.eof() && measured < rowLimit; rows.moveNext(), ++measured) {
         layout.measure(ClubColumn, rows.text("ClubCode"));
         const char* field = timeField ? timeField : isRelayRow(rows) ? "SwimTime" : "MinOfSwimTime";
         layout.measure(TimeColumn, timeText(rows.real(field)));
-        layout.measure(DateColumn, reports::dateText(rows.date("MeetDate")));
+        layout.measure(DateColumn, db::monthDayYear(rows.date("MeetDate")));
     }
     layout.arrange();
     rows.moveFirst();
@@ -50,36 +57,48 @@ std::string TopTimeLists::sexText(const std::string& sex) {
 }
 
 void TopTimeLists::printRow(const ColumnLayout& layout, const db::RecordSet& row, double time) {
-    layout.moveTo(m_printer, ClubColumn);
-    m_printer.printText(layout.fit(ClubColumn, row.text("ClubCode")));
-    layout.moveTo(m_printer, TimeColumn);
-    m_printer.printText(layout.fit(TimeColumn, timeText(time)));
-    layout.moveTo(m_printer, MeetColumn);
-    m_printer.printText(layout.fit(MeetColumn, row.text("MeetName")));
-    layout.moveTo(m_printer, DateColumn);
-    m_printer.printLine(layout.fit(DateColumn, reports::dateText(row.date("MeetDate"))));
+    printRow(layout, row.text("ClubCode"), timeText(time), row.text("MeetName"),
+             db::monthDayYear(row.date("MeetDate")));
 }
 
-void TopTimeLists::printRanking(db::RecordSet rows, const std::string& sex, const std::string& ageText) {
+void TopTimeLists::printRow(const ColumnLayout& layout, const std::string& club, const std::string& time,
+                            const std::string& meet, const std::string& date) {
+    layout.moveTo(m_printer, ClubColumn);
+    m_printer.printText(layout.fit(ClubColumn, club));
+    layout.moveTo(m_printer, TimeColumn);
+    m_printer.printText(layout.fit(TimeColumn, time));
+    layout.moveTo(m_printer, MeetColumn);
+    m_printer.printText(layout.fit(MeetColumn, meet));
+    layout.moveTo(m_printer, DateColumn);
+    m_printer.printLine(layout.fit(DateColumn, date));
+}
+
+void TopTimeLists::printRanking(const std::vector<reports::RankingRow>& rows, const reports::RankingQuery& query,
+                                const std::string& ageText) {
     if (rows.empty())
         return;
-    rows.moveFirst();
+    const auto& strokes = db::stroke::names();
+    const bool knownStroke = query.strokeKey >= 1 && query.strokeKey <= static_cast<db::Key>(strokes.size());
     m_printer.setFontName("Arial");
     m_printer.setFontBold(true);
     m_printer.setFontSize(18);
-    m_printer.printLine(ColumnLayout::fitted(m_printer,
-                                             ageText + sexText(sex) +
-                                                 import::signedText(static_cast<long>(rows.integer("Distance"))) + " " +
-                                                 rows.text("strokeName"),
-                                             m_printer.pageWidth()));
+    m_printer.printLine(
+        ColumnLayout::fitted(m_printer,
+                             ageText + sexText(query.sex) + import::signedText(query.distance) + " " +
+                                 (knownStroke ? strokes[static_cast<std::size_t>(query.strokeKey - 1)] : std::string()),
+                             m_printer.pageWidth()));
     m_printer.setFontSize(11);
     m_printer.setFontBold(false);
-    // A relay ranking has its legs' relay time, not a best time; its rows print like the grid's.
-    const char* timeField = rows.hasColumn("SwimTime") ? "SwimTime" : "MinOfSwimTime";
-    const ColumnLayout layout = rowLayout(rows, std::numeric_limits<int>::max(), timeField);
-    for (; !rows.eof(); rows.moveNext()) {
-        m_printer.printText(layout.fit(NameColumn, rows.text("Firstname") + " " + rows.text("Lastname")));
-        printRow(layout, rows, rows.real(timeField));
+    ColumnLayout layout = listColumns(m_printer);
+    for (const auto& row : rows) {
+        layout.measure(ClubColumn, row.club);
+        layout.measure(TimeColumn, row.time);
+        layout.measure(DateColumn, db::monthDayYear(row.date));
+    }
+    layout.arrange();
+    for (const auto& row : rows) {
+        m_printer.printText(layout.fit(NameColumn, row.name));
+        printRow(layout, row.club, row.time, row.meet, db::monthDayYear(row.date));
     }
     m_printer.endDoc();
 }

@@ -19,6 +19,8 @@ class Meet;
 }
 namespace wavelog::reports {
 class FastestTimes;
+struct RankingQuery;
+struct RankingRow;
 } // namespace wavelog::reports
 
 namespace wavelog::printing {
@@ -38,9 +40,11 @@ public:
     // PrintingStopped: nothing is printed (the document is never ended) and no key is written.
     void setStopRequested(std::function<bool()> stopRequested) { m_stopRequested = std::move(stopRequested); }
 
-    // "Print": the rows of an individual ranking (MinOfSwimTime) headed by the age text and sex of
-    // the search; prints nothing for no rows. Relay rows print their relay time (SwimTime).
-    void printRanking(db::RecordSet rows, const std::string& sex, const std::string& ageText);
+    // "Print": the ranking's rows as given (the grid's rows in the grid's order), each with its name,
+    // club, time, meet and date, headed by the age text of the search and the query's sex, distance
+    // and stroke; prints nothing for no rows.
+    void printRanking(const std::vector<reports::RankingRow>& rows, const reports::RankingQuery& query,
+                      const std::string& ageText);
 
     // One event's list of at most rowLimit rows; individual rows add their key (as the key file
     // writes it) to keys.
@@ -63,6 +67,8 @@ private:
     ColumnLayout rowLayout(db::RecordSet& rows, int rowLimit, const char* timeField) const;
     // From column 33: club code, time, meet name and meet date; ends the line.
     void printRow(const ColumnLayout& layout, const db::RecordSet& row, double time);
+    void printRow(const ColumnLayout& layout, const std::string& club, const std::string& time, const std::string& meet,
+                  const std::string& date);
 
     Printer& m_printer;
     std::function<void(const std::string&)> m_progress;

@@ -1,29 +1,12 @@
 #include "reports/ReportFile.h"
 
-#include "db/Dates.h"
 #include "text/Cp1252.h"
 #include "text/HtmlEscape.h"
 
 #include <cstdio>
-#include <ctime>
 #include <stdexcept>
 
 namespace wavelog::reports {
-
-db::Date localToday() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
-
-std::string dateText(const db::Date& date) {
-    if (!date.valid())
-        return {};
-    db::Dates dates;
-    dates.setDDate(date);
-    return dates.formatDate();
-}
 
 std::string printNumber(long number) {
     return (number < 0 ? "" : " ") + std::to_string(number) + " ";

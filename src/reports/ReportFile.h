@@ -12,12 +12,6 @@
 
 namespace wavelog::reports {
 
-// Today's date on the local calendar, as the lists and team files date themselves.
-db::Date localToday();
-
-// "mm-dd-yyyy", or empty text for an invalid (missing) date.
-std::string dateText(const db::Date& date);
-
 // " 12 " (a blank or "-" in the sign place, the digits, one trailing blank): how key files and team
 // files write numbers.
 std::string printNumber(long number);

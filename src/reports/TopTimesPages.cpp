@@ -1,5 +1,6 @@
 #include "reports/TopTimesPages.h"
 
+#include "db/Date.h"
 #include "db/times.h"
 #include "import/Meet.h"
 #include "reports/FastestTimes.h"
@@ -22,11 +23,20 @@ std::string timeText(double time) {
 }
 
 std::string meetDateText(const db::RecordSet& rows) {
-    return dateText(rows.date("MeetDate"));
+    return db::monthDayYear(rows.date("MeetDate"));
 }
 
 std::string pageName(int position) {
     return "reslt" + std::to_string(position) + ".htm";
+}
+
+// "Girl's 11-12 50 YDS Free": the words before the ages are the program's own and go as they are;
+// the ages, course and stroke come from the meet file and are escaped like any value.
+void writeEventName(ReportFile& page, const import::clsEvents& event) {
+    const std::string name = event.eventName();
+    const std::size_t own = name.size() - (event.AgeString() + event.strokeName()).size();
+    page.write(name.substr(0, own));
+    page.writeHtml(name.substr(own));
 }
 
 void writeFooter(ReportFile& page) {
@@ -105,7 +115,7 @@ void TopTimesPages::writeEventPage(int position, const import::clsEvents& event,
     page.write("<h2>");
     page.writeLine("<Font color=blue>");
     page.write("Fastest swims in ");
-    page.writeHtml(event.eventName());
+    writeEventName(page, event);
     page.writeLine("</h2>");
     page.writeLine("</Font>");
     page.writeLine("</center>");
@@ -119,7 +129,7 @@ void TopTimesPages::writeEventPage(int position, const import::clsEvents& event,
     auto rows =
         m_ranking.get_event_times(event.sex(), event.Minage(), event.Maxage(), event.Distance(), event.stroke());
     if (!rows.empty()) {
-        page.writeLine("<b><i>Top 25 Swims as of " + dateText(today) + "</i></b>");
+        page.writeLine("<b><i>Top 25 Swims as of " + db::monthDayYear(today) + "</i></b>");
         if (event.isRelay())
             write_relay_rows(rows, page);
         else

@@ -19,7 +19,6 @@ public:
 
     // Names the ini file that the next calls use.
     void setFilename(const std::filesystem::path& file);
-    const std::filesystem::path& getFilename() const { return m_file.path(); }
 
     // The value of section/key, at most 79 bytes and cut at a NUL; defaultValue when the file,
     // the section or the key is missing.

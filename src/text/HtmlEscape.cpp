@@ -3,7 +3,14 @@
 namespace wavelog::text {
 namespace {
 
-std::string escaped(std::string_view text, bool apostrophe) {
+bool plainInAddress(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '@' || c == '.' ||
+           c == '_' || c == '+' || c == '-';
+}
+
+} // namespace
+
+std::string htmlText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
@@ -21,28 +28,13 @@ std::string escaped(std::string_view text, bool apostrophe) {
             out += "&quot;";
             break;
         case '\'':
-            out += apostrophe ? "&#39;" : "'";
+            out += "&#39;";
             break;
         default:
             out += c;
         }
     }
     return out;
-}
-
-bool plainInAddress(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '@' || c == '.' ||
-           c == '_' || c == '+' || c == '-';
-}
-
-} // namespace
-
-std::string htmlText(std::string_view text) {
-    return escaped(text, false);
-}
-
-std::string htmlAttribute(std::string_view text) {
-    return escaped(text, true);
 }
 
 std::string mailtoAddress(std::string_view address) {

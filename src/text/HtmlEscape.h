@@ -1,6 +1,6 @@
-// Values written into the web pages, each escaped for the place it goes, so that no value (a name, a
-// club's e-mail address, a meet name) can open a tag, end an attribute or add one. Every page writer
-// uses these three and no other.
+// Values written into the web pages, escaped so that no value (a name, a club's e-mail address, a
+// meet name) can open a tag, end an attribute or add one. Every page writer uses these two and no
+// other.
 #pragma once
 
 #include <string>
@@ -8,11 +8,9 @@
 
 namespace wavelog::text {
 
-// Element text: & < > and " as entities; apostrophes stay as they are (O'Brien reads as typed).
+// Element text or an attribute value in either kind of quotes: & < > " and ' as entities. A browser
+// shows O&#39;Brien as O'Brien; every other byte stays as it is.
 std::string htmlText(std::string_view text);
-
-// An attribute value in double quotes: & < > " and ' as entities.
-std::string htmlAttribute(std::string_view text);
 
 // An e-mail address as the URL of a mailto: link: letters, digits and @ . _ + - as they are, every
 // other byte as %XX. The result holds no blank, quote, angle bracket, ampersand or equals sign, so it

@@ -19,7 +19,7 @@ std::string makeDatabase(const fs::path& base, const std::string& change) {
     db.createDB(base.string());
     db::Schema::createAll(db);
     if (!change.empty())
-        db.Execute(change);
+        db.executeScript(change);
     return db.getPath();
 }
 
@@ -29,8 +29,8 @@ TEST(DatabaseOpening, ForeignAndNewerFilesAreRefusedByEveryCommandAndLeftAsTheyW
         // Another program's file with four tables of our names.
         db::dBase other;
         other.createDB((dir / "foreign").string());
-        other.Execute("CREATE TABLE Clubs (Id); CREATE TABLE Swimmers (Id); CREATE TABLE Meets (Id); "
-                      "CREATE TABLE Events (Id)");
+        other.executeScript("CREATE TABLE Clubs (Id); CREATE TABLE Swimmers (Id); CREATE TABLE Meets (Id); "
+                            "CREATE TABLE Events (Id)");
     }
     makeDatabase(dir / "newer", "UPDATE Version SET Vernum = '9.9'");
     for (const std::string file : {"foreign.mdb", "newer.mdb"}) {

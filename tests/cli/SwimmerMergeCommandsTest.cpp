@@ -16,18 +16,19 @@ protected:
         db::dBase db;
         db.createDB((dir / "d").string());
         db::Schema::createAll(db);
-        db.Execute("INSERT INTO Clubs (ClubCode, ClubName) VALUES ('BLU', 'Blue Fins'), ('UN', 'Unattached');\n"
-                   "INSERT INTO Meets (MeetName, MeetDate, CourseKey) VALUES ('Spring', '2022-04-01', 1), "
-                   "('Summer', '2022-07-01', 1);\n"
-                   "INSERT INTO Swimmers (Lastname, Firstname, Name, ClubKey, Sex, Birthday, Cbirth, USSID) VALUES "
-                   "('DUNBY', 'CALETTE', 'DUNBY, CALETTE', 1, 'F', '2010-03-04', 30410, '030410CALDUNB');\n"
-                   "INSERT INTO Swimmers (Lastname, Firstname, Name, ClubKey, Sex, Birthday, Cbirth, RegStatus) VALUES "
-                   "('Dunby', 'Calette', 'Dunby, Calette', 2, 'F', '2010-03-04', 30410, 3);\n"
-                   "INSERT INTO Swimmers (Lastname, Firstname, Name, ClubKey, Sex, Birthday) VALUES "
-                   "('ROSS', 'AMY', 'ROSS, AMY', 1, 'F', '2010-05-05');\n"
-                   "INSERT INTO Events (StrokeKey, Distance, CourseKey, SwimmerKey, MeetKey, ClubKey, SwimTime, "
-                   "SplitEventKey, Age) VALUES (1, 50, 1, 1, 1, 1, 31.5, 0, 12), (1, 50, 1, 2, 2, 2, 30.25, 0, 12), "
-                   "(1, 50, 1, 3, 2, 1, 33.0, 0, 12);");
+        db.executeScript(
+            "INSERT INTO Clubs (ClubCode, ClubName) VALUES ('BLU', 'Blue Fins'), ('UN', 'Unattached');\n"
+            "INSERT INTO Meets (MeetName, MeetDate, CourseKey) VALUES ('Spring', '2022-04-01', 1), "
+            "('Summer', '2022-07-01', 1);\n"
+            "INSERT INTO Swimmers (Lastname, Firstname, Name, ClubKey, Sex, Birthday, Cbirth, USSID) VALUES "
+            "('DUNBY', 'CALETTE', 'DUNBY, CALETTE', 1, 'F', '2010-03-04', 30410, '030410CALDUNB');\n"
+            "INSERT INTO Swimmers (Lastname, Firstname, Name, ClubKey, Sex, Birthday, Cbirth, RegStatus) VALUES "
+            "('Dunby', 'Calette', 'Dunby, Calette', 2, 'F', '2010-03-04', 30410, 3);\n"
+            "INSERT INTO Swimmers (Lastname, Firstname, Name, ClubKey, Sex, Birthday) VALUES "
+            "('ROSS', 'AMY', 'ROSS, AMY', 1, 'F', '2010-05-05');\n"
+            "INSERT INTO Events (StrokeKey, Distance, CourseKey, SwimmerKey, MeetKey, ClubKey, SwimTime, "
+            "SplitEventKey, Age) VALUES (1, 50, 1, 1, 1, 1, 31.5, 0, 12), (1, 50, 1, 2, 2, 2, 30.25, 0, 12), "
+            "(1, 50, 1, 3, 2, 1, 33.0, 0, 12);");
     }
 
     CliResult run(std::vector<std::string> args) {

@@ -3,7 +3,11 @@
 #include "db/Dates.h"
 #include "db/times.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace wavelog::test {
 namespace {
@@ -62,6 +66,52 @@ TEST(Dates, TextsAndCodes) {
     }
     EXPECT_EQ(db::birthCode(Date{1990, 7, 4}), 70490);
     EXPECT_EQ(db::birthCode(Date{2001, 12, 31}), 123101);
+}
+
+TEST(Dates, ShownMonthDayYearAndEmptyWhenMissing) {
+    const std::vector<std::pair<Date, std::string>> cases = {
+        {{1991, 3, 5}, "03-05-1991"}, {{2026, 12, 31}, "12-31-2026"},
+        {{812, 1, 9}, "01-09-0812"},  {{}, ""},
+        {{2025, 2, 29}, ""},          {{2024, 13, 1}, ""}};
+    for (const auto& [date, shown] : cases)
+        EXPECT_EQ(db::monthDayYear(date), shown) << date.iso();
+}
+
+// Sets TZ for one test and puts back what was there.
+class LocalZone {
+public:
+    explicit LocalZone(const char* zone) {
+        if (const char* held = std::getenv("TZ"))
+            m_held = held;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~LocalZone() {
+        if (m_held)
+            ::setenv("TZ", m_held->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+    LocalZone(const LocalZone&) = delete;
+    LocalZone& operator=(const LocalZone&) = delete;
+
+private:
+    std::optional<std::string> m_held;
+};
+
+TEST(Dates, TodayIsTheLocalCalendarDayNotTheUtcOne) {
+    // 1 June 2026, 01:00 UTC: 8 pm of 31 May five hours west of Greenwich, 11 am of 1 June ten hours east.
+    const std::time_t moment =
+        static_cast<std::time_t>(Date{2026, 6, 1}.serial() - Date{1970, 1, 1}.serial()) * 86400 + 3600;
+    struct Case {
+        const char* zone;
+        Date day;
+    };
+    for (const auto& c : {Case{"XST5", {2026, 5, 31}}, Case{"UTC0", {2026, 6, 1}}, Case{"XST-10", {2026, 6, 1}}}) {
+        LocalZone zone(c.zone);
+        EXPECT_EQ(db::localDate(moment), c.day) << c.zone;
+    }
 }
 
 TEST(Ages, TwoDigitYearAgeRunsBehindBirthdays) {

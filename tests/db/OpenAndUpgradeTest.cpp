@@ -24,9 +24,9 @@ std::string makeVersion11(const TempDir& dir, bool withAge) {
     db.execute("INSERT INTO Meets (MeetName) VALUES ('M')");
     db.execute("INSERT INTO Swimmers (Lastname) VALUES ('S')");
     db.execute("INSERT INTO Events (MeetKey, SwimmerKey, SwimTime) VALUES (1, 1, 61.0)");
-    db.Execute("DROP TABLE Version");
+    db.executeScript("DROP TABLE Version");
     if (!withAge)
-        db.Execute("ALTER TABLE Events DROP COLUMN Age");
+        db.executeScript("ALTER TABLE Events DROP COLUMN Age");
     return path;
 }
 
@@ -47,7 +47,7 @@ TEST(OpenDatabase, ForeignFilesAreRefusedNamingTheFileAndLeftUntouched) {
         // A valid SQLite file of some other program.
         db::dBase other;
         other.createDB((dir / "other").string());
-        other.Execute("CREATE TABLE Things (x)");
+        other.executeScript("CREATE TABLE Things (x)");
         sqliteNotOurs = other.getPath();
     }
     std::string jet(64, '\0');
@@ -116,7 +116,7 @@ TEST(OpenDatabase, LookUpIndexesMissingFromAnOlderFileAreAdded) {
     {
         db::dBase db;
         ASSERT_TRUE(db.openDB(path));
-        db.Execute("DROP INDEX Swimmers_USSID");
+        db.executeScript("DROP INDEX Swimmers_USSID");
     }
     db::dBase db;
     ASSERT_TRUE(db.openDB(path));
@@ -169,14 +169,14 @@ TEST(OpenDatabase, FilesThatAreNotWavelogsOrNewerAreRefusedBeforeAnythingIsWritt
             // Another program's file that happens to have four tables of our names.
             db::dBase other;
             other.createDB((dir / c.name).string());
-            other.Execute("CREATE TABLE Clubs (Id); CREATE TABLE Swimmers (Id); CREATE TABLE Meets (Id); "
-                          "CREATE TABLE Events (Id)");
+            other.executeScript("CREATE TABLE Clubs (Id); CREATE TABLE Swimmers (Id); CREATE TABLE Meets (Id); "
+                                "CREATE TABLE Events (Id)");
             path = other.getPath();
         } else {
             path = makeDatabase(dir, c.name);
             db::dBase db;
             ASSERT_TRUE(db.openDB(path));
-            db.Execute(c.sql);
+            db.executeScript(c.sql);
         }
         const std::string before = readFile(path);
         for (const auto upgrade : {db::SchemaUpgrade::Allowed, db::SchemaUpgrade::Refused}) {
@@ -195,8 +195,8 @@ TEST(OpenDatabase, TablesAndColumnsBeyondTheSchemaAreWelcome) {
     {
         db::dBase db;
         ASSERT_TRUE(db.openDB(path));
-        db.Execute("CREATE TABLE SwimmerMerges (MergeKey INTEGER PRIMARY KEY, Kept INTEGER, Gone INTEGER); "
-                   "ALTER TABLE Swimmers ADD COLUMN MergedInto INTEGER");
+        db.executeScript("CREATE TABLE SwimmerMerges (MergeKey INTEGER PRIMARY KEY, Kept INTEGER, Gone INTEGER); "
+                         "ALTER TABLE Swimmers ADD COLUMN MergedInto INTEGER");
     }
     EXPECT_EQ(refusal(path, db::SchemaUpgrade::Refused), "");
     EXPECT_EQ(refusal(path), "");
@@ -219,7 +219,7 @@ TEST(OpenDatabase, AJobThatOnlyReadsAddsNoMissingIndex) {
     {
         db::dBase db;
         ASSERT_TRUE(db.openDB(path));
-        db.Execute("DROP INDEX Swimmers_USSID");
+        db.executeScript("DROP INDEX Swimmers_USSID");
     }
     const std::string before = readFile(path);
     db::dBase db;

@@ -52,7 +52,7 @@ TEST_F(PlannerStatisticsTest, ABulkChangeLeavesStatisticsAndASmallOneDoesNot) {
 // file is not written (it may be read-only, or another program may be importing).
 TEST_F(PlannerStatisticsTest, ARankingsWorkRowsNeverLeadToStatistics) {
     addSwims(10);
-    db.Execute("CREATE TEMP TABLE scratch (n INTEGER)", db::TransactionKind::Read);
+    db.executeScript("CREATE TEMP TABLE scratch (n INTEGER)", db::TransactionKind::Read);
     {
         db::Transaction reading(db, db::TransactionKind::Read);
         db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "

@@ -18,7 +18,7 @@ TEST(ReadOnlyDatabase, ReadsButNeverWrites) {
     {
         db::dBase writer;
         writer.createDB((dir / "standards").string());
-        writer.Execute("CREATE TABLE Times (Sex TEXT, Time REAL); INSERT INTO Times VALUES ('f', 30.5)");
+        writer.executeScript("CREATE TABLE Times (Sex TEXT, Time REAL); INSERT INTO Times VALUES ('f', 30.5)");
     }
     db::ReadOnlyDatabase file(path);
     // The program's case-free comparison holds on this file too.

@@ -143,8 +143,8 @@ TEST_F(DbTest, InnerCommitIsUndoneByTheOuterRollBack) {
 }
 
 TEST_F(DbTest, AFailingStatementBatchLeavesNoPartialChange) {
-    EXPECT_THROW(db.Execute("INSERT INTO Clubs (ClubCode) VALUES ('A'); INSERT INTO Clubs (ClubCode) VALUES "
-                            "('TOOLONGCODE')"),
+    EXPECT_THROW(db.executeScript("INSERT INTO Clubs (ClubCode) VALUES ('A'); INSERT INTO Clubs (ClubCode) VALUES "
+                                  "('TOOLONGCODE')"),
                  DbError);
     EXPECT_EQ(count("Clubs"), 0);
 }
@@ -161,10 +161,11 @@ TEST_F(DbTest, CreatingTheRelationsRebuildsEventsWithItsRowsOrRefusesOrphans) {
     // A database whose Events has no relations, as older files may be.
     db.execute("INSERT INTO Meets (MeetName) VALUES ('M')");
     db.execute("INSERT INTO Swimmers (Lastname) VALUES ('S')");
-    db.Execute("DROP TABLE Events; CREATE TABLE Events (EventKey INTEGER PRIMARY KEY AUTOINCREMENT, StrokeKey "
-               "INTEGER, Distance INTEGER, CourseKey INTEGER, SwimmerKey INTEGER, MeetKey INTEGER, ClubKey INTEGER, "
-               "SwimTime REAL, Attached INTEGER, Age INTEGER, SwimType INTEGER, SplitEventKey INTEGER, LegalSwim "
-               "INTEGER, EventNumber INTEGER, Heat INTEGER, Lane INTEGER)");
+    db.executeScript(
+        "DROP TABLE Events; CREATE TABLE Events (EventKey INTEGER PRIMARY KEY AUTOINCREMENT, StrokeKey "
+        "INTEGER, Distance INTEGER, CourseKey INTEGER, SwimmerKey INTEGER, MeetKey INTEGER, ClubKey INTEGER, "
+        "SwimTime REAL, Attached INTEGER, Age INTEGER, SwimType INTEGER, SplitEventKey INTEGER, LegalSwim "
+        "INTEGER, EventNumber INTEGER, Heat INTEGER, Lane INTEGER)");
     db.execute("INSERT INTO Events (MeetKey, SwimmerKey, SwimTime) VALUES (1, 1, 65.5)");
     db.execute("INSERT INTO Events (MeetKey, SwimmerKey, SwimTime) VALUES (7, 1, 70.0)");
     ASSERT_FALSE(db::Schema::hasRelation(db, "Meets"));

@@ -119,7 +119,7 @@ TEST_F(TwoSessionsTest, ReadersGoOnBesideAWriter) {
 
     EXPECT_EQ(swimmers(second), 0);
     db::Transaction reading(second, db::TransactionKind::Read);
-    second.Execute("CREATE TEMP TABLE scratch (x); INSERT INTO scratch VALUES (1)", db::TransactionKind::Read);
+    second.executeScript("CREATE TEMP TABLE scratch (x); INSERT INTO scratch VALUES (1)", db::TransactionKind::Read);
     EXPECT_EQ(swimmers(second), 0);
     reading.commit();
     first.commit();

@@ -132,6 +132,30 @@ TEST_F(AgeGrpSwimTest, AnAgeTextTheCoreRefusesIsOneMessageAndTheGridStays) {
     EXPECT_EQ(column(0).size(), rows);
 }
 
+// Print prints the grid's rows in the grid's order, not a ranking made again by the core.
+TEST_F(AgeGrpSwimTest, PrintPrintsTheRowsTheGridShowsInItsOrder) {
+    choose("Distances", "50");
+    choose("Strokes", "Free");
+    child<QLineEdit>("Ages")->setText(QStringLiteral("11-12"));
+    child<QPushButton>("Find")->click();
+    child<QTableView>("Swimtimes")->sortByColumn(1, Qt::DescendingOrder);
+    const QStringList shown = column(1);
+    QStringList ranked;
+    for (const auto& row : RankingList::rank(m_db, rankingQuery({"Free", "50", "F", "11-12", "YDS"})))
+        ranked << QString::fromStdString(row.name);
+    ASSERT_GE(shown.size(), 2);
+    ASSERT_NE(shown, ranked) << "the fixture must rank in another order than by name";
+
+    child<QPushButton>("Printit")->click();
+    QStringList printed;
+    for (const auto& page : m_printer.lastDocument().pages)
+        for (const auto& item : page)
+            if (shown.contains(item.text))
+                printed << item.text;
+    EXPECT_EQ(printed, shown);
+    EXPECT_TRUE(MessageBox::takeShown().empty());
+}
+
 TEST_F(AgeGrpSwimTest, TheRankingIsSavedAsCsv) {
     child<QLineEdit>("Ages")->setText(QStringLiteral("11-12"));
     child<QPushButton>("Find")->click();

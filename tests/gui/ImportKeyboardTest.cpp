@@ -244,7 +244,7 @@ TEST_F(ImportKeyboardTest, ClubDialogByKeys) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         import::ClubAliasSession session({"P1", "P2"}, {"XYZ", "ABC"});
-        people::ClubDetails p2;
+        people::NewClub p2;
         p2.code = "P2";
         p2.name = "Pike Swim";
         session.setFileClubs({p2});

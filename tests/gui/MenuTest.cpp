@@ -52,7 +52,7 @@ TEST_F(MenuTest, AnOlderDatabaseIsUpgradedOnlyWhenTheUserSaysYes) {
     {
         db::dBase db;
         ASSERT_TRUE(db.openDB(path));
-        db.Execute("DROP TABLE Version; ALTER TABLE Events DROP COLUMN Age");
+        db.executeScript("DROP TABLE Version; ALTER TABLE Events DROP COLUMN Age");
     }
     const std::string before = wavelog::test::readFile(path);
     pointSettingsAt("Old");

@@ -24,16 +24,17 @@ protected:
         makeDatabase("Results", {"BLU", "UN"});
         pointSettingsAt("Results");
         m_window = openWindow();
-        db().Execute("INSERT INTO Meets (MeetName, MeetDate, CourseKey) VALUES ('Spring', '2022-04-01', 1), ('Summer', "
-                     "'2022-07-01', 1);\n"
-                     "INSERT INTO Swimmers (Lastname, Firstname, Name, ClubKey, Sex, Birthday, USSID) VALUES "
-                     "('DUNBY', 'CALETTE', 'DUNBY, CALETTE', 1, 'F', '2010-03-04', '030410CALDUNB'),"
-                     "('Dunby', 'Calette', 'Dunby, Calette', 2, 'F', '2010-03-04', NULL),"
-                     "('ROSS', 'ELIZABETH', 'ROSS, ELIZABETH', 1, 'F', '2011-01-02', NULL),"
-                     "('ROSS', 'BETH', 'ROSS, BETH', 1, 'F', '2011-01-02', NULL);\n"
-                     "INSERT INTO Events (StrokeKey, Distance, CourseKey, SwimmerKey, MeetKey, ClubKey, SwimTime, "
-                     "SplitEventKey) VALUES (1, 50, 1, 2, 1, 2, 30.25, 0), (1, 100, 1, 4, 1, 1, 70.0, 0), "
-                     "(1, 100, 1, 3, 2, 1, 71.0, 0);");
+        db().executeScript(
+            "INSERT INTO Meets (MeetName, MeetDate, CourseKey) VALUES ('Spring', '2022-04-01', 1), ('Summer', "
+            "'2022-07-01', 1);\n"
+            "INSERT INTO Swimmers (Lastname, Firstname, Name, ClubKey, Sex, Birthday, USSID) VALUES "
+            "('DUNBY', 'CALETTE', 'DUNBY, CALETTE', 1, 'F', '2010-03-04', '030410CALDUNB'),"
+            "('Dunby', 'Calette', 'Dunby, Calette', 2, 'F', '2010-03-04', NULL),"
+            "('ROSS', 'ELIZABETH', 'ROSS, ELIZABETH', 1, 'F', '2011-01-02', NULL),"
+            "('ROSS', 'BETH', 'ROSS, BETH', 1, 'F', '2011-01-02', NULL);\n"
+            "INSERT INTO Events (StrokeKey, Distance, CourseKey, SwimmerKey, MeetKey, ClubKey, SwimTime, "
+            "SplitEventKey) VALUES (1, 50, 1, 2, 1, 2, 30.25, 0), (1, 100, 1, 4, 1, 1, 70.0, 0), "
+            "(1, 100, 1, 3, 2, 1, 71.0, 0);");
         trigger(*m_window, "mnuDuplicates");
         m_dialog = m_window->findChild<PossibleDuplicates*>();
     }

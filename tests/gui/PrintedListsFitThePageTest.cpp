@@ -6,6 +6,7 @@
 #include "qtprint/QtPrinter.h"
 #include "reports/FastestTimes.h"
 #include "reports/MeetReportsFixture.h"
+#include "reports/RankingList.h"
 #include "reports/ZoneEntry.h"
 #include "support/TestSupport.h"
 
@@ -107,7 +108,8 @@ TEST_P(PrintedListsFitThePageTest, EveryWordOfEveryListLiesInsideThePrintableAre
     const auto meet = zoneMeet();
 
     const auto rankingPdf = printed("ranking", [&](qtprint::QtPrinter& p) {
-        printing::TopTimeLists(p).printRanking(ranking.Find({db::StrokeKey::Free, 50, "F", 11, 12, 1}), "F", "11-12");
+        const RankingQuery girls{db::StrokeKey::Free, 50, "F", 11, 12, 1};
+        printing::TopTimeLists(p).printRanking(RankingList::rank(m_db, girls), girls, "11-12");
     });
     expectInside(rankingPdf, "Print");
     // The date column of the ranking ends inside the page, and the long names are shortened.
@@ -116,8 +118,8 @@ TEST_P(PrintedListsFitThePageTest, EveryWordOfEveryListLiesInsideThePrintableAre
     EXPECT_FALSE(hasWord(rankingPdf, QStringLiteral("MEETS")));
 
     const auto relayPdf = printed("relay", [&](qtprint::QtPrinter& p) {
-        printing::TopTimeLists(p).printRanking(ranking.Find({db::StrokeKey::FreeRelay, 200, "F", 11, 12, 1}), "F",
-                                               "11-12");
+        const RankingQuery relay{db::StrokeKey::FreeRelay, 200, "F", 11, 12, 1};
+        printing::TopTimeLists(p).printRanking(RankingList::rank(m_db, relay), relay, "11-12");
     });
     expectInside(relayPdf, "Print (relay)");
 

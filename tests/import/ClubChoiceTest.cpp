@@ -41,7 +41,7 @@ protected:
 
 TEST(ClubAliasSessionChoices, AddAsNewShownCodesOtherDistrictsAndRememberedAnswers) {
     ClubAliasSession s({"SOUD", "VIS", "BARE", "OLD"}, {"ABC"});
-    people::ClubDetails soud;
+    people::NewClub soud;
     soud.code = "SOUD";
     soud.name = "Souderton Dolphins";
     soud.town = "Souderton";

@@ -319,8 +319,8 @@ TEST_F(SdifImportTest, RollBackLeavesEveryTableAsItWas) {
     // A failure of the database in the middle of the file: an error naming the file and line, and
     // nothing of the import is left.
     interaction = {};
-    db.Execute("CREATE TRIGGER full BEFORE INSERT ON Events WHEN (SELECT count(*) FROM Events) >= 1 "
-               "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+    db.executeScript("CREATE TRIGGER full BEFORE INSERT ON Events WHEN (SELECT count(*) FROM Events) >= 1 "
+                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
     const std::string withTrigger = dump();
     try {
         import(file);

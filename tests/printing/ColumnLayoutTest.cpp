@@ -6,6 +6,7 @@
 #include "printing/TopTimeLists.h"
 #include "reports/FastestTimes.h"
 #include "reports/MeetReportsFixture.h"
+#include "reports/RankingList.h"
 #include "support/TestSupport.h"
 #include "text/TextCase.h"
 
@@ -91,7 +92,8 @@ TEST_F(NarrowPageListsTest, ALetterWidePageShortensLongNamesAndKeepsEveryLineIns
     FastestTimes ranking(m_db);
     TextPrinter letter(nullptr, 10 * TextPrinter::twipsPerInch, letterColumns * TextPrinter::columnTwips);
     printing::TopTimeLists lists(letter);
-    lists.printRanking(ranking.Find({db::StrokeKey::Free, 50, "F", 11, 12, 1}), "F", "11-12");
+    const RankingQuery girls{db::StrokeKey::Free, 50, "F", 11, 12, 1};
+    lists.printRanking(RankingList::rank(m_db, girls), girls, "11-12");
     const auto meet = zoneMeet();
     const wavelog::test::TempDir out;
     lists.printTop3(ranking, meet, out / "keys.txt");

@@ -3,6 +3,7 @@
 #include "printing/TextPrinter.h"
 #include "reports/FastestTimes.h"
 #include "reports/MeetReportsFixture.h"
+#include "reports/RankingList.h"
 #include "support/TestSupport.h"
 
 #include <algorithm>
@@ -50,8 +51,10 @@ TEST_F(TopTimeListsTest, PrintsTheSearchedRankingUnderItsAgeAndSex) {
     FastestTimes ranking(m_db);
     printing::TextPrinter printer;
     printing::TopTimeLists lists(printer);
-    lists.printRanking(ranking.Find({db::StrokeKey::Free, 50, "M", 11, 12, 1}), "M", "11-12");
-    lists.printRanking(ranking.Find({db::StrokeKey::Free, 50, "M", 0, 0, 1}), "M", "12");
+    const RankingQuery elevens{db::StrokeKey::Free, 50, "M", 11, 12, 1};
+    lists.printRanking(RankingList::rank(m_db, elevens), elevens, "11-12");
+    const RankingQuery twelves{db::StrokeKey::Free, 50, "M", 0, 0, 1};
+    lists.printRanking(RankingList::rank(m_db, twelves), twelves, "12");
     EXPECT_EQ(
         printer.text(),
         "11-12 Boys  --  50 Free\n"

@@ -294,7 +294,7 @@ TEST_F(RankingTest, CandidateAndRelaySearchesUseTheirIndexesWithAndWithoutStatis
     const std::string swimsIndex = "INDEX Events_StrokeKey_Distance_CourseKey_SwimTime_SwimmerKey_MeetKey (";
     for (const bool analysed : {false, true}) {
         if (analysed)
-            m_db.Execute("ANALYZE");
+            m_db.executeScript("ANALYZE");
         auto details = planOf(m_db, statements::qTmpStroke1(), true);
         EXPECT_NE(details.find(swimsIndex), std::string::npos) << analysed << details;
         EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << analysed << details;

@@ -10,13 +10,13 @@ namespace wavelog::reports::test {
 // Creates base + ".mdb" with the tables; returns its name. Add standards with addStandard.
 inline std::string makeStandardsFile(db::dBase& file, const std::string& base) {
     file.createDB(base);
-    file.Execute("CREATE TABLE Times (TimeKey INTEGER PRIMARY KEY, MinAge INTEGER, Maxage INTEGER, Sex TEXT, "
-                 "Distance INTEGER, Time REAL, ClassKey INTEGER, StrokeKey INTEGER, CourseKey INTEGER);"
-                 "CREATE TABLE TimeClass (ClassKey INTEGER PRIMARY KEY, ClassName TEXT);"
-                 "CREATE TABLE Strokes (strokeKey INTEGER PRIMARY KEY, strokeName TEXT);"
-                 "CREATE TABLE Course (courseKey INTEGER PRIMARY KEY, courseName TEXT);"
-                 "INSERT INTO Strokes (strokeKey) VALUES (1), (2), (3), (4), (5);"
-                 "INSERT INTO Course (courseKey) VALUES (1), (2), (3);");
+    file.executeScript("CREATE TABLE Times (TimeKey INTEGER PRIMARY KEY, MinAge INTEGER, Maxage INTEGER, Sex TEXT, "
+                       "Distance INTEGER, Time REAL, ClassKey INTEGER, StrokeKey INTEGER, CourseKey INTEGER);"
+                       "CREATE TABLE TimeClass (ClassKey INTEGER PRIMARY KEY, ClassName TEXT);"
+                       "CREATE TABLE Strokes (strokeKey INTEGER PRIMARY KEY, strokeName TEXT);"
+                       "CREATE TABLE Course (courseKey INTEGER PRIMARY KEY, courseName TEXT);"
+                       "INSERT INTO Strokes (strokeKey) VALUES (1), (2), (3), (4), (5);"
+                       "INSERT INTO Course (courseKey) VALUES (1), (2), (3);");
     return file.getPath();
 }
 

@@ -78,7 +78,7 @@ TEST_F(TimeStandardsTest, FilesThatAreNoStandardsAreRefused) {
     EXPECT_THROW(other.setFile((m_dir / "text.mdb").string()), std::runtime_error);
     db::dBase partial;
     partial.createDB((m_dir / "partial").string());
-    partial.Execute("CREATE TABLE Times (MinAge INTEGER)");
+    partial.executeScript("CREATE TABLE Times (MinAge INTEGER)");
     partial.CloseDB();
     try {
         other.setFile((m_dir / "partial.mdb").string());

@@ -1,7 +1,7 @@
 // Dates as the windows show them: mm-dd-yyyy, and empty text for a date that is not stored.
 #pragma once
 
-#include "db/Dates.h"
+#include "db/Date.h"
 #include "gui/common/QtText.h"
 
 #include <QString>
@@ -10,9 +10,7 @@
 namespace wavelog::gui {
 
 inline QString dateText(const db::Date& date) {
-    db::Dates dates;
-    dates.setDDate(date);
-    return toQt(dates.formatDate());
+    return toQt(db::monthDayYear(date));
 }
 
 inline QString dateText(const std::optional<db::Date>& date) {

@@ -4,6 +4,7 @@
 #include "db/MeetList.h"
 #include "db/dBase.h"
 #include "gui/common/CoreErrors.h"
+#include "gui/common/CourseChooser.h"
 #include "gui/common/DateText.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
@@ -39,7 +40,6 @@ namespace {
 
 const QString sdifPattern = QStringLiteral("*.cl2;*.sdi;*.sdf;*.sd3;*.txt");
 const QString meetFilePattern = QStringLiteral("*.mt4;*.mt6");
-const QStringList courseNames{QStringLiteral("YDS"), QStringLiteral("LCM"), QStringLiteral("SCM")};
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption) {
     auto* box = new QCheckBox(caption, parent);
@@ -141,8 +141,11 @@ void ImportMeet::buildControls() {
                                {"Prelim", QStringLiteral("Prelim time")},
                                {"Final", QStringLiteral("Final time")}},
                               m_times);
-    auto* course = optionFrame(m_options, QStringLiteral("Select course"),
-                               {{"Yds", courseNames[0]}, {"Lcm", courseNames[1]}, {"Scm", courseNames[2]}}, m_course);
+    auto* course = new QGroupBox(QStringLiteral("Select course"), m_options);
+    CourseChooser::Look look;
+    look.buttonName = QStringLiteral("%2");
+    m_course = new CourseChooser(look, course);
+    (new QHBoxLayout(course))->addWidget(m_course);
 
     auto* right = new QVBoxLayout(m_options);
     right->setContentsMargins(0, 0, 0, 0);
@@ -231,16 +234,14 @@ void ImportMeet::showHeading(const std::string& name, const std::string& locatio
     m_name->setText(toQt(name));
     m_location->setText(toQt(location));
     m_date->setText(dateText(date));
-    const auto known = courseNames.indexOf(toQt(course));
-    if (known >= 0)
-        m_course->button(static_cast<int>(known))->setChecked(true);
+    m_course->chooseName(toQt(course));
 }
 
 wavelog::import::ImportRequest ImportMeet::request() const {
     import::ImportRequest r;
     r.meetName = fromQt(m_name->text());
     r.location = fromQt(m_location->text());
-    r.course = fromQt(courseNames[m_course->checkedId()]);
+    r.course = fromQt(m_course->courseName());
     r.meetTypeKey = m_meetType->currentIndex() < 0 ? 0 : m_meetType->currentIndex() + 1;
     const import::ChoiceMode choices[] = {import::ChoiceMode::Fastest, import::ChoiceMode::Prelim,
                                           import::ChoiceMode::Final};

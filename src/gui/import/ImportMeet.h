@@ -35,6 +35,8 @@ class Setup;
 
 namespace wavelog::gui {
 
+class CourseChooser;
+
 class DesktopImportInteraction;
 class ImportFileChooser;
 
@@ -109,7 +111,7 @@ private:
     QCheckBox* m_onlyOneTeam = nullptr;
     QLineEdit* m_teamName = nullptr;
     QButtonGroup* m_times = nullptr;
-    QButtonGroup* m_course = nullptr;
+    CourseChooser* m_course = nullptr;
     QPushButton* m_import = nullptr;
     QPushButton* m_cancel = nullptr;
 };

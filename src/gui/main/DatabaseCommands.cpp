@@ -8,7 +8,7 @@
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
 #include "gui/main/Menu.h"
-#include "people/Clubs.h"
+#include "people/NewDatabase.h"
 #include "people/RegistrationUpdate.h"
 #include "settings/file.h"
 
@@ -80,9 +80,7 @@ void DatabaseCommands::create() {
         made = runGuarded(&m_window, command, [&] {
             auto& db = m_window.session();
             db.CloseDB();
-            db.createDB(baseName);
-            db::Schema::createAll(db);
-            people::Clubs(db).ensureUnattached();
+            people::createNewDatabase(db, baseName);
         });
     }
     if (!made) {

@@ -1,5 +1,6 @@
 #include "gui/main/ExportCommands.h"
 
+#include "db/Date.h"
 #include "gui/common/BusyJob.h"
 #include "gui/common/CoreErrors.h"
 #include "gui/common/FileDialog.h"
@@ -58,9 +59,8 @@ void ExportCommands::teamFiles() {
     const bool ran = runGuarded(&m_window, command, [&] {
         // The team file goes beside its key file, not into whatever folder the program started in.
         const std::filesystem::path keys(fromQt(keyFile));
-        written =
-            reports::teamfile(m_window.session())
-                .buildTeam(keys, static_cast<db::Key>(course.getKey()), keys.parent_path(), reports::localToday());
+        written = reports::teamfile(m_window.session())
+                      .buildTeam(keys, static_cast<db::Key>(course.getKey()), keys.parent_path(), db::localToday());
     });
     if (ran)
         m_window.setStatus(tr("%1 written (%2)").arg(toQt(written.string()), course.getCourseText()));

@@ -1,31 +1,22 @@
 #include "gui/main/getCourse.h"
 
+#include "gui/common/CourseChooser.h"
 #include "gui/common/OkCancelButtons.h"
 
-#include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace wavelog::gui {
-namespace {
-
-const QStringList courseNames{"YDS", "LCM", "SCM"};
-
-} // namespace
-
 getCourse::getCourse(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("getCourse"));
     setWindowTitle(QStringLiteral("Get Desired Course"));
     auto* layout = new QVBoxLayout(this);
-    m_courses = new QButtonGroup(this);
-    for (int i = 0; i < courseNames.size(); ++i) {
-        auto* option = new QRadioButton(courseNames[i], this);
-        option->setObjectName(QStringLiteral("course(%1)").arg(i));
-        m_courses->addButton(option, i);
-        layout->addWidget(option);
-    }
+    CourseChooser::Look look;
+    look.orientation = Qt::Vertical;
+    look.firstChosen = false;
+    m_courses = new CourseChooser(look, this);
+    layout->addWidget(m_courses);
     QDialogButtonBox* buttons = okCancelButtons(this);
     connect(buttons, &QDialogButtonBox::accepted, this, &getCourse::confirm);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -35,9 +26,8 @@ getCourse::getCourse(QWidget* parent) : QDialog(parent) {
 getCourse::~getCourse() = default;
 
 void getCourse::confirm() {
-    const int chosen = m_courses->checkedId();
-    m_key = chosen < 0 ? 0 : chosen + 1;
-    m_course = chosen < 0 ? QString() : courseNames[chosen];
+    m_key = static_cast<int>(m_courses->courseKey());
+    m_course = m_courses->courseName();
     m_confirmed = true;
     accept();
 }

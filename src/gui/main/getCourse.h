@@ -5,9 +5,9 @@
 #include <QDialog>
 #include <QString>
 
-class QButtonGroup;
-
 namespace wavelog::gui {
+
+class CourseChooser;
 
 class getCourse : public QDialog {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
 private:
     void confirm();
 
-    QButtonGroup* m_courses = nullptr;
+    CourseChooser* m_courses = nullptr;
     bool m_confirmed = false;
     int m_key = 0;
     QString m_course;

@@ -7,6 +7,7 @@
 #include "db/TypedTime.h"
 #include "gui/common/BusyJob.h"
 #include "gui/common/CoreErrors.h"
+#include "gui/common/CourseChooser.h"
 #include "gui/common/DateText.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
@@ -64,15 +65,8 @@ void Addevent::buildControls() {
     }
     auto* courseFrame = new QGroupBox(QStringLiteral("Course"), this);
     auto* courseRow = new QHBoxLayout(courseFrame);
-    m_course = new QButtonGroup(this);
-    const QStringList courses{QStringLiteral("YDS"), QStringLiteral("LCM"), QStringLiteral("SCM")};
-    for (int i = 0; i < courses.size(); ++i) {
-        auto* option = new QRadioButton(courses[i], courseFrame);
-        option->setObjectName(QStringLiteral("course(%1)").arg(i));
-        option->setChecked(i == 0);
-        m_course->addButton(option, i);
-        courseRow->addWidget(option);
-    }
+    m_course = new CourseChooser({}, courseFrame);
+    courseRow->addWidget(m_course);
 
     m_strokes = listBox(this, "strokeList", QStringLiteral("Seelct stroke to add event"), tr("Stroke"));
     m_meets = listBox(this, "meetList", QStringLiteral("Select meet to add event to"), tr("Meet"));
@@ -112,7 +106,7 @@ void Addevent::buildControls() {
     layout->addLayout(buttons);
     resize(720, 520);
 
-    connect(m_course, &QButtonGroup::idClicked, this, [this] { fillTimeList(); });
+    connect(m_course, &CourseChooser::courseClicked, this, [this] { fillTimeList(); });
     connect(m_time, &QLineEdit::textEdited, this, [this] { m_add->setEnabled(true); });
     connect(m_times, &QListWidget::itemSelectionChanged, this,
             [this] { m_remove->setEnabled(!m_times->selectedItems().isEmpty()); });
@@ -145,7 +139,7 @@ void Addevent::loadLists() {
 }
 
 db::Key Addevent::courseKey() const {
-    return static_cast<db::Key>(m_course->checkedId() + 1);
+    return m_course->courseKey();
 }
 
 void Addevent::fillTimeList() {

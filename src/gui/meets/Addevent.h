@@ -18,6 +18,8 @@ class dBase;
 
 namespace wavelog::gui {
 
+class CourseChooser;
+
 class Addevent : public QDialog {
     Q_OBJECT
 
@@ -40,7 +42,7 @@ private:
     db::Key m_swimmerKey;
     db::Key m_clubKey = 0;
     QButtonGroup* m_distance = nullptr;
-    QButtonGroup* m_course = nullptr;
+    CourseChooser* m_course = nullptr;
     QListWidget* m_strokes = nullptr;
     QListWidget* m_meets = nullptr;
     QLineEdit* m_time = nullptr;

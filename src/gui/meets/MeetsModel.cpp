@@ -29,7 +29,10 @@ QStringList MeetsModel::meetTypeNames() const {
 }
 
 QStringList MeetsModel::courseNames() {
-    return {QStringLiteral("YDS"), QStringLiteral("LCM"), QStringLiteral("SCM")};
+    QStringList names;
+    for (const auto& name : db::course::names())
+        names << toQt(name);
+    return names;
 }
 
 QString MeetsModel::meetTypeName(db::Key key) const {

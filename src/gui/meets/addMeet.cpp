@@ -3,17 +3,16 @@
 #include "db/Dates.h"
 #include "db/MeetList.h"
 #include "gui/common/CoreErrors.h"
+#include "gui/common/CourseChooser.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace wavelog::gui {
@@ -37,16 +36,7 @@ addMeet::addMeet(db::dBase& db, QWidget* parent) : QDialog(parent), m_db(db) {
     m_date = textBox(this, "txMeetdate", QStringLiteral(" "));
     m_location = textBox(this, "txLocation", QStringLiteral(" "));
 
-    auto* courses = new QHBoxLayout;
-    m_course = new QButtonGroup(this);
-    const QStringList courseNames{QStringLiteral("YDS"), QStringLiteral("LCM"), QStringLiteral("SCM")};
-    for (int i = 0; i < courseNames.size(); ++i) {
-        auto* option = new QRadioButton(courseNames[i], this);
-        option->setObjectName(QStringLiteral("course(%1)").arg(i));
-        option->setChecked(i == 0);
-        m_course->addButton(option, i);
-        courses->addWidget(option);
-    }
+    m_course = new CourseChooser({}, this);
 
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("mtype"));
@@ -61,7 +51,7 @@ addMeet::addMeet(db::dBase& db, QWidget* parent) : QDialog(parent), m_db(db) {
     form->addRow(QStringLiteral("Meet name"), m_name);
     form->addRow(QStringLiteral("Meet date"), m_date);
     form->addRow(QStringLiteral("Location"), m_location);
-    form->addRow(tr("Course"), courses);
+    form->addRow(tr("Course"), m_course);
     form->addRow(QStringLiteral("Meet type"), m_type);
 
     auto* add = new QPushButton(QStringLiteral("Add meet"), this);
@@ -109,7 +99,7 @@ void addMeet::add() {
     meet.meetName = fromQt(m_name->text());
     meet.meetDate = parsed.getDate();
     meet.location = fromQt(m_location->text());
-    meet.courseKey = static_cast<db::Key>(m_course->checkedId() + 1);
+    meet.courseKey = m_course->courseKey();
     meet.meetTypeKey = m_type->currentIndex() < 0 ? 0 : static_cast<db::Key>(m_type->currentIndex() + 1);
     runGuarded(this, title, [&] { db::MeetList::add(m_db, meet); });
 }

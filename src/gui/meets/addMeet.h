@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-class QButtonGroup;
 class QComboBox;
 class QLineEdit;
 
@@ -13,6 +12,8 @@ class dBase;
 }
 
 namespace wavelog::gui {
+
+class CourseChooser;
 
 class addMeet : public QDialog {
     Q_OBJECT
@@ -28,7 +29,7 @@ private:
     QLineEdit* m_name = nullptr;
     QLineEdit* m_date = nullptr;
     QLineEdit* m_location = nullptr;
-    QButtonGroup* m_course = nullptr;
+    CourseChooser* m_course = nullptr;
     QComboBox* m_type = nullptr;
 };
 

@@ -199,7 +199,7 @@ void SwimmerData::buildButtons() {
     mergeWith->setObjectName(QStringLiteral("btMergeWith"));
     mergeWith->setToolTip(QStringLiteral("Move another swimmer row's swims to this swimmer and remove that row"));
     mergeWith->setAutoDefault(false);
-    connect(mergeWith, &QPushButton::clicked, this, &SwimmerData::mergeWith);
+    connect(mergeWith, &QPushButton::clicked, this, &SwimmerData::mergeAnother);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(navigator, 1);
@@ -231,7 +231,7 @@ void SwimmerData::readRows(db::Key showKey) {
     showPosition();
 }
 
-void SwimmerData::mergeWith() {
+void SwimmerData::mergeAnother() {
     const int row = currentRow();
     if (row < 0 || m_adding || !storeShown(false))
         return;

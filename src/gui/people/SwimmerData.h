@@ -67,7 +67,7 @@ private:
     void addSwimmer();
     void saveSwimmer();
     // "Merge with...": another swimmer row, chosen by last name, merged into the one shown.
-    void mergeWith();
+    void mergeAnother();
     void showPosition();
     // Says that a swimmer was stored, without reading the rows again for its own announcement.
     void announceStored();

@@ -5,6 +5,7 @@
 #include "db/InputError.h"
 #include "gui/common/BusyJob.h"
 #include "gui/common/CoreErrors.h"
+#include "gui/common/CourseChooser.h"
 #include "gui/common/DatabaseChanged.h"
 #include "gui/common/DateText.h"
 #include "gui/common/FileDialog.h"
@@ -25,7 +26,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -44,7 +44,6 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <array>
 #include <fstream>
 #include <stdexcept>
 
@@ -53,7 +52,6 @@ namespace {
 
 const QStringList distances{"50", "100", "200", "400", "500", "800", "1000", "1500", "1650"};
 const QStringList ageGroups{"0-10", "11-12", "13-14", "15-16", "17-18", "Senior"};
-const QStringList courseCaptions{"Yds", "Lcm", "Scm"};
 
 template <typename T> T* named(T* widget, const char* name, const QString& accessibleName = {}) {
     widget->setObjectName(QString::fromLatin1(name));
@@ -122,14 +120,11 @@ QWidget* AgeGrpSwim::buildChoices() {
     auto* choices = new QWidget(this);
     auto* courseFrame = named(new QGroupBox(tr("C&ourse"), choices), "courseFrame", QStringLiteral("Course"));
     auto* courseColumn = new QVBoxLayout(courseFrame);
-    m_course = new QButtonGroup(this);
-    for (int i = 0; i < courseCaptions.size(); ++i) {
-        auto* option = new QRadioButton(courseCaptions[i], courseFrame);
-        option->setObjectName(QStringLiteral("course(%1)").arg(i));
-        option->setChecked(i == 0);
-        m_course->addButton(option, i);
-        courseColumn->addWidget(option);
-    }
+    CourseChooser::Look look;
+    look.orientation = Qt::Vertical;
+    look.wordCaptions = true;
+    m_course = new CourseChooser(look, courseFrame);
+    courseColumn->addWidget(m_course);
     courseColumn->addStretch(1);
     m_distances = choiceList(choices, "Distances", tr("Distance"), distances);
     QStringList strokes;
@@ -248,11 +243,11 @@ void AgeGrpSwim::buildControls() {
 
 void AgeGrpSwim::buildGrid() {
     m_model = new RankingModel(this);
-    auto* sorted = new QSortFilterProxyModel(this);
-    sorted->setSourceModel(m_model);
-    sorted->setSortRole(RankingModel::SortRole);
+    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(RankingModel::SortRole);
     m_grid = named(new QTableView(this), "Swimtimes", tr("Fastest times"));
-    m_grid->setModel(sorted);
+    m_grid->setModel(m_sorted);
     m_grid->setSortingEnabled(true);
     m_grid->sortByColumn(0, Qt::AscendingOrder);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -281,21 +276,10 @@ bool AgeGrpSwim::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-QString AgeGrpSwim::courseText() const {
-    return QString::fromLatin1(std::array{"YDS", "LCM", "SCM"}[static_cast<std::size_t>(m_course->checkedId())]);
-}
-
-void AgeGrpSwim::setCourse(const QString& courseText) {
-    const auto position = QStringList{"YDS", "LCM", "SCM"}.indexOf(courseText.trimmed().toUpper());
-    if (position >= 0)
-        m_course->button(static_cast<int>(position))->setChecked(true);
-}
-
 QString AgeGrpSwim::rankingCaption(const reports::RankingRequest& request) const {
     const QString sex = request.sex == "F" ? tr("Girls") : tr("Boys");
     return tr("%1 %2, %3 %4, %5")
-        .arg(sex, toQt(request.ages), toQt(request.distance), toQt(request.stroke),
-             courseCaptions[m_course->checkedId()]);
+        .arg(sex, toQt(request.ages), toQt(request.distance), toQt(request.stroke), m_course->courseCaption());
 }
 
 void AgeGrpSwim::find() {
@@ -304,7 +288,7 @@ void AgeGrpSwim::find() {
     request.distance = fromQt(m_distances->currentItem() ? m_distances->currentItem()->text() : QString());
     request.sex = m_female->isChecked() ? "F" : "M";
     request.ages = fromQt(m_ages->text().trimmed());
-    request.course = fromQt(courseText());
+    request.course = fromQt(m_course->courseName());
     if (request.ages.empty()) {
         MessageBox::warning(this, windowTitle(),
                             tr("Ages: choose an age group or type an age range such as 11-12, then press Find."));
@@ -325,7 +309,6 @@ void AgeGrpSwim::find() {
     if (!runGuarded(this, windowTitle(), [&] { rows = reports::RankingList::rank(m_db, query); }))
         return;
     m_lastQuery = query;
-    m_lastSex = toQt(request.sex);
     m_lastAges = toQt(request.ages);
     m_model->setRows(std::move(rows));
     if (!m_columnsKept)
@@ -351,11 +334,12 @@ void AgeGrpSwim::rankAgain() {
 void AgeGrpSwim::print() {
     if (!m_lastQuery || m_model->rowCount() == 0)
         return;
-    runGuarded(this, QStringLiteral("Print"), [&] {
-        reports::FastestTimes ranking(m_db);
-        printing::TopTimeLists(m_printer).printRanking(ranking.Find(*m_lastQuery), fromQt(m_lastSex),
-                                                       fromQt(m_lastAges));
-    });
+    // The rows as the grid shows them, in its order (a click on a header sorts them).
+    std::vector<reports::RankingRow> rows;
+    for (int r = 0; r < m_sorted->rowCount(); ++r)
+        rows.push_back(m_model->rows()[static_cast<std::size_t>(m_sorted->mapToSource(m_sorted->index(r, 0)).row())]);
+    runGuarded(this, QStringLiteral("Print"),
+               [&] { printing::TopTimeLists(m_printer).printRanking(rows, *m_lastQuery, fromQt(m_lastAges)); });
 }
 
 void AgeGrpSwim::openMeetFile() {
@@ -384,14 +368,10 @@ void AgeGrpSwim::openMeetFile() {
     m_webPages->setEnabled(true);
     m_top3->setEnabled(true);
     m_zone->setEnabled(true);
-    setCourse(toQt(m_meet->getCourse()));
+    m_course->chooseName(toQt(m_meet->getCourse()));
     m_meetName->setText(dateText(m_meet->MeetDate()) + QLatin1Char(' ') + toQt(m_meet->Meetname()) + QLatin1Char(' ') +
                         toQt(m_meet->getCourse()));
     m_status->setText(QStringLiteral(" %1 Events").arg(m_meet->numEvents()));
-}
-
-int AgeGrpSwim::courseKey() const {
-    return m_course->checkedId() + 1;
 }
 
 std::filesystem::path AgeGrpSwim::besideMeet(const QString& name) const {
@@ -413,7 +393,7 @@ void AgeGrpSwim::printEvents(bool top3) {
     bool stopped = false;
     runGuarded(this, command, [&] {
         reports::FastestTimes ranking(m_db);
-        ranking.setCourseKey(courseKey());
+        ranking.setCourseKey(m_course->courseKey());
         printing::TopTimeLists lists(m_printer);
         lists.setProgress([&job](const std::string& event) { job.progress(event); });
         lists.setStopRequested([&job] { return job.cancelRequested(); });
@@ -465,7 +445,7 @@ void AgeGrpSwim::makeWebPages() {
     bool finished = false;
     const bool ran = runGuarded(this, command, [&] {
         reports::FastestTimes ranking(m_db);
-        ranking.setCourseKey(courseKey());
+        ranking.setCourseKey(m_course->courseKey());
         reports::TopTimesPages pages(ranking, *m_meet);
         pages.setProgress([&](const std::string& event) {
             m_status->setText(toQt(event));
@@ -475,7 +455,7 @@ void AgeGrpSwim::makeWebPages() {
         // swtext.txt and the key files go beside the pages, not into whatever folder the program
         // was started from.
         const std::filesystem::path target(fromQt(folder));
-        finished = pages.makePages(target, target, reports::localToday());
+        finished = pages.makePages(target, target, db::localToday());
     });
     if (!ran)
         m_status->setText(tr("The web pages were not finished."));

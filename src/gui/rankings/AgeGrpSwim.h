@@ -13,12 +13,12 @@
 #include <optional>
 
 class QAction;
-class QButtonGroup;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSortFilterProxyModel;
 class QTableView;
 
 namespace wavelog::db {
@@ -31,6 +31,7 @@ class QtPrinter;
 
 namespace wavelog::gui {
 
+class CourseChooser;
 class RankingModel;
 
 class AgeGrpSwim : public QDialog {
@@ -71,25 +72,21 @@ private:
     // The line above the grid that says which ranking it shows.
     QString rankingCaption(const reports::RankingRequest& request) const;
     QWidget* buildChoices();
-    QString courseText() const;
-    void setCourse(const QString& courseText);
     // Where the key file of the printed lists goes: beside the open meet file.
     std::filesystem::path keyFile() const;
     // A file name as the user gave it, a name without a folder taken as beside the meet file.
     std::filesystem::path besideMeet(const QString& name) const;
-    // The course key of the checked course button (1 YDS, 2 LCM, 3 SCM).
-    int courseKey() const;
 
     db::dBase& m_db;
     qtprint::QtPrinter& m_printer;
     RankingModel* m_model = nullptr;
+    QSortFilterProxyModel* m_sorted = nullptr; // the grid's order of the model's rows
     std::unique_ptr<import::Meet> m_meet;
     std::optional<reports::RankingQuery> m_lastQuery;
-    QString m_lastSex;
     QString m_lastAges;
     QString m_meetFile;
 
-    QButtonGroup* m_course = nullptr;
+    CourseChooser* m_course = nullptr;
     QListWidget* m_distances = nullptr;
     QListWidget* m_strokes = nullptr;
     QRadioButton* m_female = nullptr;
