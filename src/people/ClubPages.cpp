@@ -107,7 +107,7 @@ int ClubPages::makeFiles(const std::string& listFile, Privacy privacy) {
     for (clubs.moveFirst(); !clubs.eof(); clubs.moveNext()) {
         const std::string code = text::htmlText(clubs.text("ClubCode"));
         const std::string href =
-            text::htmlAttribute(pageName(clubs.text("ClubCode"), static_cast<db::Key>(clubs.integer("ClubKey"))));
+            text::htmlText(pageName(clubs.text("ClubCode"), static_cast<db::Key>(clubs.integer("ClubKey"))));
         page.line("<tr>");
         page.line("<td><A href=\"" + href + "\">" + code + "</a></td><td>" + text::htmlText(clubs.text("ClubName")) +
                   "</td><td>" + text::htmlText(clubs.text("ClubAdd1")) + "</td><td>" +

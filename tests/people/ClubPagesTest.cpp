@@ -123,7 +123,7 @@ TEST(ClubPageMail, AddressInAngleBracketsBecomesALink) {
              Case{"Coach <a onmouseover=alert(document.cookie) b>",
                   "Coach <a href=mailto:\"a%20onmouseover%3Dalert%28document.cookie%29%20b\">a "
                   "onmouseover=alert(document.cookie) b</a>"},
-             Case{"<x'y&z@q.org>", "<a href=mailto:\"x%27y%26z@q.org\">x'y&amp;z@q.org</a>"},
+             Case{"<x'y&z@q.org>", "<a href=mailto:\"x%27y%26z@q.org\">x&#39;y&amp;z@q.org</a>"},
          }) {
         EXPECT_EQ(ClubPages::mailCell(c.email), c.cell) << c.email;
     }
