@@ -238,7 +238,7 @@ void Meet::readSettings(const std::string& path) {
     else
         m_problems.push_back(path + ": [Meet] Date \"" + dateText + "\" is not a date");
     m_location = get("Meet", "Location", "here");
-    m_course = get("Meet", "SeedCourse", "YDS");
+    m_course = get("Meet", "SeedCourse", db::course::name(db::CourseKey::YDS));
     const std::string meetType = get("Meet", "MeetType", "AgeGroup");
     const auto count = smallNumber(get("Meet", "EventCount", "0")).value_or(0);
     if (count > maxSettingsEvents)

@@ -266,7 +266,7 @@ bool MeetDescription::readSettings() {
     if (!m_heading.date)
         m_problems.push_back(m_path + ": the meet date \"" + dateText + "\" is not a date");
     m_heading.location = get("Meet", "Location", "here");
-    m_heading.course = get("Meet", "SeedCourse", "YDS");
+    m_heading.course = get("Meet", "SeedCourse", db::course::name(db::CourseKey::YDS));
     m_heading.distanceUnit = distanceUnit(m_heading.course);
     const int count = whole(Meet::leadingNumber(get("Meet", "EventCount", "0"))).value_or(0);
     if (count > maxEvents)

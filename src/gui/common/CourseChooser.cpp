@@ -26,7 +26,9 @@ CourseChooser::CourseChooser(const Look& look, QWidget* parent) : QWidget(parent
     for (std::size_t i = 0; i < names.size(); ++i) {
         const QString name = toQt(names[i]);
         auto* option = new QRadioButton(look.wordCaptions ? asWord(name) : name, this);
-        option->setObjectName(look.buttonName.arg(i).arg(asWord(name)));
+        QString objectName = look.buttonName;
+        option->setObjectName(
+            objectName.replace(QStringLiteral("%1"), QString::number(i)).replace(QStringLiteral("%2"), asWord(name)));
         option->setChecked(look.firstChosen && i == 0);
         m_buttons->addButton(option, static_cast<int>(i) + 1);
         layout->addWidget(option);
