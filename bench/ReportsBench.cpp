@@ -7,7 +7,7 @@
 #include "db/Transaction.h"
 #include "db/dBase.h"
 #include "import/ImportInteraction.h"
-#include "import/Meet.h"
+#include "meetfile/Meet.h"
 #include "import/SDIFile.h"
 #include "printing/TextPrinter.h"
 #include "printing/TopTimeLists.h"
@@ -72,7 +72,7 @@ BENCHMARK(BM_Ranking)
 
 void BM_WebPagesHundredEvents(benchmark::State& state) {
     auto& db = district();
-    import::Meet meet;
+    meetfile::Meet meet;
     meet.setDB(db);
     meet.readMeet(meetFile().string());
     const fs::path out = benchFolder() / "pages";
@@ -88,7 +88,7 @@ BENCHMARK(BM_WebPagesHundredEvents)->Unit(benchmark::kMillisecond)->Iterations(3
 
 void BM_ZoneEntryHundredEvents(benchmark::State& state) {
     auto& db = district();
-    import::Meet meet;
+    meetfile::Meet meet;
     meet.setDB(db);
     meet.readMeet(meetFile().string());
     for (auto _ : state) {
@@ -145,7 +145,7 @@ db::dBase& importedDistrict() {
 
 void BM_ZoneEntryWithAnImportedMeet(benchmark::State& state) {
     auto& db = importedDistrict();
-    import::Meet meet;
+    meetfile::Meet meet;
     meet.setDB(db);
     meet.readMeet(meetFile("20250401").string());
     for (auto _ : state) {
@@ -158,7 +158,7 @@ BENCHMARK(BM_ZoneEntryWithAnImportedMeet)->Unit(benchmark::kMillisecond)->Iterat
 
 void BM_WebPagesWithAnImportedMeet(benchmark::State& state) {
     auto& db = importedDistrict();
-    import::Meet meet;
+    meetfile::Meet meet;
     meet.setDB(db);
     meet.readMeet(meetFile().string());
     const fs::path out = benchFolder() / "pages";
@@ -176,7 +176,7 @@ BENCHMARK(BM_WebPagesWithAnImportedMeet)->Unit(benchmark::kMillisecond)->Iterati
 // own look-ups, without Qt's painting.
 void BM_PrintedListsWithAnImportedMeet(benchmark::State& state) {
     auto& db = importedDistrict();
-    import::Meet meet;
+    meetfile::Meet meet;
     meet.setDB(db);
     meet.readMeet(meetFile().string());
     for (auto _ : state) {

@@ -1,16 +1,18 @@
-// Fuzzes both readers of meet description files, each in both forms: the event-list reader Meet
-// and the import's MeetDescription, on the input written once as ".mt4" text and once as an
-// ".mt6" settings file.
+// Fuzzes the meet description reader through both of its users, each in both forms: the reports'
+// event list Meet and the import's MeetDescription, on the input written once as ".mt4" text and
+// once as an ".mt6" settings file.
 #include "FuzzFolder.h"
-#include "import/Meet.h"
 #include "import/MeetDescription.h"
+#include "meetfile/Meet.h"
 
 #include <cstdlib>
 #include <string>
 
 namespace {
 
-using namespace wavelog::import;
+using wavelog::import::MeetDescription;
+using wavelog::meetfile::clsEvents;
+using wavelog::meetfile::Meet;
 
 void expect(bool holds) {
     if (!holds)

@@ -1,7 +1,7 @@
 // Speed of "Print events" as the desktop program prints it: the top-time lists of a 100-event meet
 // on a district of 2,000,000 swims, painted through Qt's printing into a PDF file.
 #include "BenchDistrict.h"
-#include "import/Meet.h"
+#include "meetfile/Meet.h"
 #include "printing/TopTimeLists.h"
 #include "qtprint/QtPrinter.h"
 #include "reports/FastestTimes.h"
@@ -15,7 +15,7 @@ using namespace wavelog;
 
 void BM_PrintEventsHundredEventsToPdf(benchmark::State& state) {
     auto& db = bench::district();
-    import::Meet meet;
+    meetfile::Meet meet;
     meet.setDB(db);
     meet.readMeet(bench::meetFile().string());
     const auto pdf = bench::benchFolder() / "events.pdf";

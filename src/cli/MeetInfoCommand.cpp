@@ -3,7 +3,7 @@
 #include "cli/CliContext.h"
 #include "cli/CommandRegistry.h"
 #include "db/Date.h"
-#include "import/Meet.h"
+#include "meetfile/Meet.h"
 #include "text/TextCase.h"
 
 #include <CLI/CLI.hpp>
@@ -14,7 +14,7 @@ namespace wavelog::cli {
 namespace {
 
 void show(const std::string& path) {
-    import::Meet meet;
+    meetfile::Meet meet;
     meet.readMeet(path);
     // A file that gave nothing at all is an error the user must mend; lesser problems are warnings.
     if (meet.numEvents() == 0 && !meet.problems().empty())
@@ -27,7 +27,7 @@ void show(const std::string& path) {
               << "Course:   " << meet.getCourse() << "\n"
               << "Events:   " << meet.numEvents() << "\n";
     for (int i = 1; i <= meet.numEvents(); ++i) {
-        const import::clsEvents& e = *meet.getEvent(i);
+        const meetfile::clsEvents& e = *meet.getEvent(i);
         std::printf("%5d  %-1s  %-8s %5d  %-12s  %s\n", e.Eventnumber(), e.sex().c_str(),
                     text::trimBlanks(e.AgeString()).c_str(), e.Distance(), e.stroke().c_str(), e.eventName().c_str());
     }

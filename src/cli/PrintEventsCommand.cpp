@@ -28,7 +28,7 @@ struct PrintOptions {
     std::string course;
 };
 
-void printLists(db::dBase& db, const PrintOptions& o, const import::Meet& meet, printing::Printer& printer) {
+void printLists(db::dBase& db, const PrintOptions& o, const meetfile::Meet& meet, printing::Printer& printer) {
     Progress progress;
     reports::FastestTimes ranking(db);
     ranking.setCourseKey(o.course.empty() ? meetCourseKey(meet) : courseOption(o.course));
@@ -43,7 +43,7 @@ void printLists(db::dBase& db, const PrintOptions& o, const import::Meet& meet, 
 void run(CliContext& context, const PrintOptions& o) {
     db::dBase& db = context.readDatabase();
     context.protectInput(o.meetFile, "the meet file");
-    const import::Meet meet = readMeetFile(o.meetFile, db);
+    const meetfile::Meet meet = readMeetFile(o.meetFile, db);
     // The lists and topkeys.txt are put in place together, once all are whole.
     settings::OutputBatch outputs;
     if (!o.pdf.empty()) {

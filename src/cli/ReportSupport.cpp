@@ -18,10 +18,10 @@ db::Key courseOption(const std::string& text, const std::string& optionName) {
 
 // Spelled out from wavelog:: on purpose: clang-format 14 reads a line that starts with "import" as a
 // module import and mangles the function that follows.
-wavelog::import::Meet readMeetFile(const std::string& path, db::dBase& db) {
+wavelog::meetfile::Meet readMeetFile(const std::string& path, db::dBase& db) {
     if (!std::filesystem::is_regular_file(path))
         throw CliError(path + ": no such meet file");
-    import::Meet meet;
+    meetfile::Meet meet;
     meet.setDB(db);
     meet.readMeet(path);
     if (meet.numEvents() == 0) {
@@ -33,7 +33,7 @@ wavelog::import::Meet readMeetFile(const std::string& path, db::dBase& db) {
     return meet;
 }
 
-db::Key meetCourseKey(const import::Meet& meet) {
+db::Key meetCourseKey(const meetfile::Meet& meet) {
     try {
         return db::course::keyOfName(meet.getCourse());
     } catch (const db::InputError&) {

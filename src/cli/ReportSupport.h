@@ -2,7 +2,7 @@
 #pragma once
 
 #include "db/Value.h"
-#include "import/Meet.h"
+#include "meetfile/Meet.h"
 
 #include <string>
 
@@ -17,9 +17,9 @@ db::Key courseOption(const std::string& text, const std::string& optionName = "-
 
 // Reads a meet description file; throws CliError "FILE: why" when it is missing or yields no
 // events.
-import::Meet readMeetFile(const std::string& path, db::dBase& db);
+meetfile::Meet readMeetFile(const std::string& path, db::dBase& db);
 
 // The course key a meet selects: its course text YDS, LCM or SCM; any other text keeps yards.
-db::Key meetCourseKey(const import::Meet& meet);
+db::Key meetCourseKey(const meetfile::Meet& meet);
 
 } // namespace wavelog::cli

@@ -27,7 +27,7 @@ struct WebOptions {
 void run(CliContext& context, const WebOptions& o) {
     db::dBase& db = context.readDatabase();
     context.protectInput(o.meetFile, "the meet file");
-    const import::Meet meet = readMeetFile(o.meetFile, db);
+    const meetfile::Meet meet = readMeetFile(o.meetFile, db);
     {
         // Every page, swtext.txt and the key files are put in place together, once all are whole.
         settings::OutputBatch outputs;

@@ -28,7 +28,8 @@ struct ZoneOptions {
     std::string reportPdf;
 };
 
-int makeZoneFile(db::dBase& db, const ZoneOptions& o, int depth, const import::Meet& meet, printing::Printer* report) {
+int makeZoneFile(db::dBase& db, const ZoneOptions& o, int depth, const meetfile::Meet& meet,
+                 printing::Printer* report) {
     Progress progress;
     reports::ZoneEntry zone(db, meet);
     zone.setProgress([&progress](const std::string& event) { progress.show(event); });
@@ -47,7 +48,7 @@ void run(CliContext& context, const ZoneOptions& o) {
     refuseOneFileTwice(o.file, o.reportPdf);
     db::dBase& db = context.readDatabase();
     context.protectInput(o.meetFile, "the meet file");
-    const import::Meet meet = readMeetFile(o.meetFile, db);
+    const meetfile::Meet meet = readMeetFile(o.meetFile, db);
     // The zone entry file and the report are put in place together, once both are whole: a run that
     // fails leaves both old files as they were.
     settings::OutputBatch outputs;

@@ -11,7 +11,7 @@
 #include "import/ImportError.h"
 #include "import/ImportInteraction.h"
 #include "import/MatchingSession.h"
-#include "import/Meet.h"
+#include "meetfile/MeetFile.h"
 #include "import/MeetSplitTable.h"
 #include "import/UnmatchedEntry.h"
 #include "text/TextCase.h"
@@ -59,7 +59,7 @@ void Meet5Data::setLocation(std::string_view location) {
 }
 
 bool Meet5Data::setDate(std::string_view dateText) {
-    const auto date = Meet::readDateText(dateText);
+    const auto date = meetfile::MeetFile::readDateText(dateText);
     if (date)
         m_options.meetDate = *date;
     return date.has_value();

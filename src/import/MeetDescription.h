@@ -1,24 +1,18 @@
-// The meet description file as the meet-file import reads it: the heading the import dialog shows
-// and the event table that entries of the record files point into by position. The ".mt4" text is
-// read as delimited fields here (unlike the event-list reader Meet, which reads it line by line),
-// and older ".mt4" files without the "Kelp 4.0" header line are read too.
+// The meet description file as the meet-file import takes it (read by meetfile::MeetFile): the
+// heading the import dialog shows and the event table that entries of the record files point into
+// by position. Unlike the reports' event list, the import takes older ".mt4" files without the
+// "Kelp 4.0" header line too, keeps every event at its position, and takes a settings file's ages
+// as written.
 #pragma once
 
-#include "db/Date.h"
 #include "db/Value.h"
+#include "meetfile/MeetFile.h"
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace wavelog::import {
-
-struct MeetSession {
-    std::string name; // at most 25 characters
-    int lastEvent = 0;
-    std::string sex; // one character
-};
 
 // One event of the table. Stroke codes 1-8 are the Strokes keys; 9-12 (float, walk, unattached,
 // assist) have no stroke row.
@@ -35,15 +29,7 @@ struct MeetEventRow {
     std::string links; // at most 80 characters
 };
 
-struct MeetFileHeading {
-    std::string name;
-    std::string location;
-    std::optional<db::Date> date; // nullopt when the file's date is no date
-    std::string course;           // as the file writes it
-    std::string distanceUnit;     // "YD" for YDS, "M" for SCM and LCM, else empty
-    std::vector<MeetSession> sessions;
-    int numEvents = 0;
-};
+using MeetFileHeading = meetfile::MeetHeading;
 
 class MeetDescription {
 public:
@@ -69,9 +55,6 @@ public:
     static db::Key strokeCode(std::string_view text, db::Key previous);
 
 private:
-    bool readText();
-    bool readSettings();
-
     std::string m_path;
     MeetFileHeading m_heading;
     std::vector<MeetEventRow> m_events;

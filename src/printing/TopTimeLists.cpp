@@ -3,13 +3,14 @@
 #include "db/Codes.h"
 #include "db/Dates.h"
 #include "db/times.h"
-#include "import/Meet.h"
+#include "meetfile/Meet.h"
 #include "printing/ColumnLayout.h"
 #include "printing/Printer.h"
 #include "reports/FastestTimes.h"
 #include "reports/RankingList.h"
 #include "reports/RankingQuery.h"
 #include "reports/ReportFile.h"
+#include "text/SignedText.h"
 
 #include <cstdio>
 #include <limits>
@@ -84,7 +85,7 @@ void TopTimeLists::printRanking(const std::vector<reports::RankingRow>& rows, co
     m_printer.setFontSize(18);
     m_printer.printLine(
         ColumnLayout::fitted(m_printer,
-                             ageText + sexText(query.sex) + import::signedText(query.distance) + " " +
+                             ageText + sexText(query.sex) + text::signedText(query.distance) + " " +
                                  (knownStroke ? strokes[static_cast<std::size_t>(query.strokeKey - 1)] : std::string()),
                              m_printer.pageWidth()));
     m_printer.setFontSize(11);
@@ -112,8 +113,7 @@ void TopTimeLists::print_event_list(db::RecordSet& rows, const std::string& sex,
     if (rows.empty())
         return;
     rows.moveFirst();
-    m_printer.printLine(import::signedText(static_cast<long>(rows.integer("Distance"))) + " " +
-                        rows.text("strokeName"));
+    m_printer.printLine(text::signedText(static_cast<long>(rows.integer("Distance"))) + " " + rows.text("strokeName"));
     m_printer.setFontSize(10);
     m_printer.setFontBold(false);
     const ColumnLayout layout = rowLayout(rows, rowLimit, nullptr);
@@ -139,7 +139,7 @@ void TopTimeLists::print_event_list(db::RecordSet& rows, const std::string& sex,
     }
 }
 
-void TopTimeLists::printEventLists(reports::FastestTimes& ranking, const import::Meet& meet,
+void TopTimeLists::printEventLists(reports::FastestTimes& ranking, const meetfile::Meet& meet,
                                    const std::filesystem::path& keyFile, int depth,
                                    const std::function<void()>& afterEvent) {
     std::vector<std::string> keys;
@@ -161,12 +161,12 @@ void TopTimeLists::printEventLists(reports::FastestTimes& ranking, const import:
     keyLines.close();
 }
 
-void TopTimeLists::printEvents(reports::FastestTimes& ranking, const import::Meet& meet,
+void TopTimeLists::printEvents(reports::FastestTimes& ranking, const meetfile::Meet& meet,
                                const std::filesystem::path& keyFile) {
     printEventLists(ranking, meet, keyFile, 25, [this] { m_printer.newPage(); });
 }
 
-void TopTimeLists::printTop3(reports::FastestTimes& ranking, const import::Meet& meet,
+void TopTimeLists::printTop3(reports::FastestTimes& ranking, const meetfile::Meet& meet,
                              const std::filesystem::path& keyFile) {
     // Many events share a page: a new one starts only when fewer than 8 lines are left.
     printEventLists(ranking, meet, keyFile, 3, [this] {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace wavelog::import {
+namespace wavelog::meetfile {
 class Meet;
 }
 namespace wavelog::reports {
@@ -53,13 +53,13 @@ public:
 
     // "Print events" (top 25, one event per page) and "Print top 3" (top 3, a new page when fewer
     // than 8 lines of room remain). Both append to keyFile, creating it when absent.
-    void printEvents(reports::FastestTimes& ranking, const import::Meet& meet, const std::filesystem::path& keyFile);
-    void printTop3(reports::FastestTimes& ranking, const import::Meet& meet, const std::filesystem::path& keyFile);
+    void printEvents(reports::FastestTimes& ranking, const meetfile::Meet& meet, const std::filesystem::path& keyFile);
+    void printTop3(reports::FastestTimes& ranking, const meetfile::Meet& meet, const std::filesystem::path& keyFile);
 
 private:
     // The lists of every event of the meet, depth places each; afterEvent runs after each list.
-    void printEventLists(reports::FastestTimes& ranking, const import::Meet& meet, const std::filesystem::path& keyFile,
-                         int depth, const std::function<void()>& afterEvent);
+    void printEventLists(reports::FastestTimes& ranking, const meetfile::Meet& meet,
+                         const std::filesystem::path& keyFile, int depth, const std::function<void()>& afterEvent);
 
     static std::string sexText(const std::string& sex);
     // The columns of the rows, measured over the first rowLimit rows (the time from timeField, or

@@ -1,10 +1,11 @@
 #include "printing/ZoneReport.h"
 
 #include "db/times.h"
-#include "import/clsEvents.h"
+#include "meetfile/clsEvents.h"
 #include "printing/ColumnLayout.h"
 #include "printing/Printer.h"
 #include "reports/ZoneEntry.h"
+#include "text/SignedText.h"
 
 #include <cstdio>
 #include <string>
@@ -19,12 +20,11 @@ std::string sexText(const std::string& sex) {
 
 } // namespace
 
-void ZoneReport::event(const import::clsEvents& event) {
-    const std::string what = event.AgeString() + import::signedText(event.Distance()) + " " + event.strokeName();
+void ZoneReport::event(const meetfile::clsEvents& event) {
+    const std::string what = event.AgeString() + text::signedText(event.Distance()) + " " + event.strokeName();
     m_printer.setFontBold(true);
-    m_printer.printLine(
-        ColumnLayout::fitted(m_printer, import::signedText(event.Eventnumber()) + " - " + sexText(event.sex()) + what,
-                             m_printer.pageWidth()));
+    m_printer.printLine(ColumnLayout::fitted(
+        m_printer, text::signedText(event.Eventnumber()) + " - " + sexText(event.sex()) + what, m_printer.pageWidth()));
     m_printer.setFontSize(11);
     m_printer.setFontBold(false);
 }

@@ -13,7 +13,7 @@ public:
     // Prints on the printer, which must outlive the report.
     explicit ZoneReport(Printer& printer) : m_printer(printer) {}
 
-    void event(const import::clsEvents& event) override;
+    void event(const meetfile::clsEvents& event) override;
     void swimmer(const db::RecordSet& row, int meetsSince) override;
     // Ends the printed document.
     void finished() override;

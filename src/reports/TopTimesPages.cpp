@@ -2,7 +2,7 @@
 
 #include "db/Date.h"
 #include "db/times.h"
-#include "import/Meet.h"
+#include "meetfile/Meet.h"
 #include "reports/FastestTimes.h"
 #include "reports/ReportFile.h"
 #include "settings/ReplacedFile.h"
@@ -32,7 +32,7 @@ std::string pageName(int position) {
 
 // "Girl's 11-12 50 YDS Free": the words before the ages are the program's own and go as they are;
 // the ages, course and stroke come from the meet file and are escaped like any value.
-void writeEventName(ReportFile& page, const import::clsEvents& event) {
+void writeEventName(ReportFile& page, const meetfile::clsEvents& event) {
     const std::string name = event.eventName();
     const std::size_t own = name.size() - (event.AgeString() + event.strokeName()).size();
     page.write(name.substr(0, own));
@@ -106,7 +106,7 @@ bool TopTimesPages::makePages(const std::filesystem::path& pageFolder, const std
     return true;
 }
 
-void TopTimesPages::writeEventPage(int position, const import::clsEvents& event, const std::filesystem::path& folder,
+void TopTimesPages::writeEventPage(int position, const meetfile::clsEvents& event, const std::filesystem::path& folder,
                                    ReportFile& list, ReportFile& keys, const db::Date& today) {
     // open_event_page: the header.
     ReportFile page(folder / pageName(position));

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-namespace wavelog::import {
+namespace wavelog::meetfile {
 class Meet;
 class clsEvents;
-} // namespace wavelog::import
+} // namespace wavelog::meetfile
 
 namespace wavelog::reports {
 
@@ -25,7 +25,7 @@ class ReportFile;
 class TopTimesPages {
 public:
     // Ranks with the given rankings (whose course key applies) over the events of the meet.
-    TopTimesPages(FastestTimes& ranking, const import::Meet& meet) : m_ranking(ranking), m_meet(meet) {}
+    TopTimesPages(FastestTimes& ranking, const meetfile::Meet& meet) : m_ranking(ranking), m_meet(meet) {}
 
     // Called with each event's name as its page is made.
     void setProgress(std::function<void(const std::string&)> progress) { m_progress = std::move(progress); }
@@ -59,13 +59,13 @@ public:
     static std::string keyFileName(const std::string& sex);
 
 private:
-    void writeEventPage(int position, const import::clsEvents& event, const std::filesystem::path& folder,
+    void writeEventPage(int position, const meetfile::clsEvents& event, const std::filesystem::path& folder,
                         ReportFile& list, ReportFile& keys, const db::Date& today);
     void writeIndividualRows(db::RecordSet& rows, ReportFile& page, ReportFile& list, ReportFile& keys);
     void write_relay_rows(db::RecordSet& rows, ReportFile& page);
 
     FastestTimes& m_ranking;
-    const import::Meet& m_meet;
+    const meetfile::Meet& m_meet;
     std::function<void(const std::string&)> m_progress;
     std::function<bool()> m_stopRequested;
 };

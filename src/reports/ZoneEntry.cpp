@@ -1,11 +1,12 @@
 #include "reports/ZoneEntry.h"
 
 #include "db/dBase.h"
-#include "import/Meet.h"
+#include "meetfile/Meet.h"
 #include "reports/BirthdayRange.h"
 #include "reports/RankingStatements.h"
 #include "reports/ReportFile.h"
 #include "reports/ZoneEntryReport.h"
+#include "text/SignedText.h"
 
 #include <limits>
 #include <string>
@@ -105,7 +106,7 @@ constexpr const char* meetsSinceStatement = "SELECT count(*) FROM (SELECT Events
 
 } // namespace
 
-db::RecordSet ZoneEntry::chooseSwimmers(const import::clsEvents& event, int depth) {
+db::RecordSet ZoneEntry::chooseSwimmers(const meetfile::clsEvents& event, int depth) {
     // The zone meet's own maximum age counts as it stands: a 25 stays 25 here.
     const AgeBounds ages{event.Minage(), event.Maxage()};
     const auto born = storedBirthdayRange(m_db, event.sex(), ages, m_meet.MeetDate());
@@ -121,7 +122,7 @@ db::RecordSet ZoneEntry::chooseSwimmers(const import::clsEvents& event, int dept
                            m_meet.MeetDate(), depth, bound, span.earliest, span.latest);
 }
 
-double ZoneEntry::placeBound(const import::clsEvents& event, int depth, const BirthdayRange& born) {
+double ZoneEntry::placeBound(const meetfile::clsEvents& event, int depth, const BirthdayRange& born) {
     auto swims = m_db.prepare(swimsInTimeOrder());
     swims.bindValues(event.getStrokeKey(), m_meet.getCourseKey(), event.Distance(), event.sex(), event.Minage(),
                      event.Maxage(), m_meet.MeetDate());
@@ -167,7 +168,7 @@ int ZoneEntry::writeFile(int depth, const std::filesystem::path& file, ZoneEntry
         if (report) {
             report->event(event);
             if (m_progress)
-                m_progress(event.AgeString() + import::signedText(event.Distance()) + " " + event.strokeName());
+                m_progress(event.AgeString() + text::signedText(event.Distance()) + " " + event.strokeName());
         }
         if (depth < 1)
             continue;

@@ -15,10 +15,10 @@
 namespace wavelog::db {
 class dBase;
 }
-namespace wavelog::import {
+namespace wavelog::meetfile {
 class Meet;
 class clsEvents;
-} // namespace wavelog::import
+} // namespace wavelog::meetfile
 namespace wavelog::printing {
 class Printer;
 }
@@ -35,7 +35,7 @@ public:
     // Meets on or before this date do not count in the report's meet count.
     static constexpr db::Date seasonStart{1997, 9, 1};
 
-    ZoneEntry(db::dBase& db, const import::Meet& meet) : m_db(db), m_meet(meet) {}
+    ZoneEntry(db::dBase& db, const meetfile::Meet& meet) : m_db(db), m_meet(meet) {}
 
     // Up to this many swimmers of the event's sex born within the birthdays eligible at the zone
     // meet, the choice starts from them (about 20 swims each to read); with more, from the event's
@@ -59,7 +59,7 @@ public:
 
     // The chosen swimmers of one event: SwimmerKey, Firstname, Lastname, Distance, Expr1 (age at
     // the zone meet), MinOfSwimTime, Birthday, Initials, ClubCode; fastest first.
-    db::RecordSet chooseSwimmers(const import::clsEvents& event, int depth);
+    db::RecordSet chooseSwimmers(const meetfile::clsEvents& event, int depth);
 
     // The number of distinct meet dates after the season start on which the swimmer swam.
     int count_meets_since(db::Key swimmerKey);
@@ -67,12 +67,12 @@ public:
 private:
     // The slowest time a chosen swimmer's best can be: the best of the depth-th eligible swimmer
     // (ties with it included by the caller's "at most"), found by reading the swims fastest first.
-    double placeBound(const import::clsEvents& event, int depth, const BirthdayRange& born);
+    double placeBound(const meetfile::clsEvents& event, int depth, const BirthdayRange& born);
     // make_zone_file with the report, or none when it is null.
     int writeFile(int depth, const std::filesystem::path& file, ZoneEntryReport* report);
 
     db::dBase& m_db;
-    const import::Meet& m_meet;
+    const meetfile::Meet& m_meet;
     std::function<void(const std::string&)> m_progress;
     int m_fewSwimmers = defaultFewSwimmers;
 };

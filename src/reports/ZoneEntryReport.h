@@ -4,7 +4,7 @@
 
 #include "db/RecordSet.h"
 
-namespace wavelog::import {
+namespace wavelog::meetfile {
 class clsEvents;
 }
 
@@ -15,7 +15,7 @@ public:
     virtual ~ZoneEntryReport() = default;
 
     // An individual event of the zone meet, before its chosen swimmers.
-    virtual void event(const import::clsEvents& event) = 0;
+    virtual void event(const meetfile::clsEvents& event) = 0;
     // One chosen swimmer: the row as ZoneEntry::chooseSwimmers gives it, and the number of meets
     // the swimmer swam since the season start (ZoneEntry::count_meets_since).
     virtual void swimmer(const db::RecordSet& row, int meetsSince) = 0;

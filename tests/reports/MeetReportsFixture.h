@@ -5,7 +5,7 @@
 #pragma once
 
 #include "db/Codes.h"
-#include "import/Meet.h"
+#include "meetfile/Meet.h"
 #include "reports/ReportsFixture.h"
 
 #include <cstdlib>
@@ -56,7 +56,7 @@ protected:
         relay(team, aaa, spring, FreeRelay, 200, 159.0, {ann, hal, cat, eve}); // a boy's leg: three legs match
     }
 
-    import::Meet zoneMeet() { import::Meet meet;
+    meetfile::Meet zoneMeet() { meetfile::Meet meet;
     meet.setDB(m_db);
     meet.readMeet((wavelog::test::testDataDir() / "meet-reports" / "zone.mt4").string());
     return meet;

@@ -3,7 +3,7 @@
 // one made over every swim: ties at the last place, swimmers taken out by a stored 0 that comes
 // before all real times, events with fewer eligible swimmers than the depth, no-time codes.
 #include "db/Codes.h"
-#include "import/Meet.h"
+#include "meetfile/Meet.h"
 #include "reports/ReportsFixture.h"
 #include "reports/ZoneEntry.h"
 #include "support/TestSupport.h"
@@ -91,7 +91,7 @@ protected:
         return rows;
     }
 
-    import::Meet m_meet;
+    meetfile::Meet m_meet;
     db::Key clubA = club("AAA");
     db::Key spring = meet("Spring Open", day(2013, 1, 5));
     db::Key summer = meet("Summer Champs", day(2013, 6, 1));

@@ -348,7 +348,7 @@ void AgeGrpSwim::openMeetFile() {
         {FileDialog::Kind::Open, QStringLiteral("Open meet file"), QStringLiteral("Meet files|*.mt4;*.mt6"), {}, {}});
     if (chosen.isEmpty())
         return;
-    auto meet = std::make_unique<import::Meet>();
+    auto meet = std::make_unique<meetfile::Meet>();
     const bool read = runGuarded(this, QStringLiteral("Open meet file"), [&] {
         meet->setDB(m_db);
         meet->readMeet(fromQt(chosen));

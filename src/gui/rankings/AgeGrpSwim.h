@@ -3,7 +3,7 @@
 // saves it as CSV, and prints the lists of every event of an opened meet file.
 #pragma once
 
-#include "import/Meet.h"
+#include "meetfile/Meet.h"
 #include "reports/RankingQuery.h"
 #include "reports/RankingRequest.h"
 
@@ -81,7 +81,7 @@ private:
     qtprint::QtPrinter& m_printer;
     RankingModel* m_model = nullptr;
     QSortFilterProxyModel* m_sorted = nullptr; // the grid's order of the model's rows
-    std::unique_ptr<import::Meet> m_meet;
+    std::unique_ptr<meetfile::Meet> m_meet;
     std::optional<reports::RankingQuery> m_lastQuery;
     QString m_lastAges;
     QString m_meetFile;

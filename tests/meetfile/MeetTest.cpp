@@ -1,11 +1,12 @@
-// The meet description reader: both file layouts, the event names and the walk over the events.
-#include "import/Meet.h"
+// The event list of meet description files: both file layouts, the event names and the walk over the events.
+#include "meetfile/Meet.h"
 
+#include "meetfile/MeetFile.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
-namespace wavelog::import {
+namespace wavelog::meetfile {
 namespace {
 
 std::string fixture(const std::string& name) {
@@ -177,12 +178,12 @@ TEST(MeetTextFileTest, DateLineMayBeANumberOrADateText) {
     EXPECT_EQ(meet.MeetDate(), (db::Date{2001, 5, 12}));
     EXPECT_EQ(meet.numEvents(), 0);
 
-    EXPECT_EQ(Meet::readDateText("20010229"), std::nullopt);
-    EXPECT_EQ(Meet::readDateText(" 19991231 "), (db::Date{1999, 12, 31}));
-    EXPECT_EQ(Meet::readDateText("12-31-1999"), (db::Date{1999, 12, 31}));
-    EXPECT_EQ(Meet::readDateText("#1999-12-31#"), (db::Date{1999, 12, 31}));
-    EXPECT_EQ(Meet::readDateText("13/01/1999"), std::nullopt);
-    EXPECT_EQ(Meet::readDateText(""), std::nullopt);
+    EXPECT_EQ(MeetFile::readDateText("20010229"), std::nullopt);
+    EXPECT_EQ(MeetFile::readDateText(" 19991231 "), (db::Date{1999, 12, 31}));
+    EXPECT_EQ(MeetFile::readDateText("12-31-1999"), (db::Date{1999, 12, 31}));
+    EXPECT_EQ(MeetFile::readDateText("#1999-12-31#"), (db::Date{1999, 12, 31}));
+    EXPECT_EQ(MeetFile::readDateText("13/01/1999"), std::nullopt);
+    EXPECT_EQ(MeetFile::readDateText(""), std::nullopt);
 }
 
 TEST(MeetSettingsFileTest, AgeGroupMeetWithSeniorRuleAndCourseCuts) {
@@ -257,7 +258,7 @@ TEST(MeetSettingsFileTest, HugeEventCountIsBounded) {
     test::writeFile(dir / "big.mt6", "[Meet]\nEventCount=30000\n");
     Meet meet;
     meet.readMeet((dir / "big.mt6").string());
-    EXPECT_EQ(meet.numEvents(), Meet::maxSettingsEvents);
+    EXPECT_EQ(meet.numEvents(), Meet::maxEvents);
     EXPECT_FALSE(meet.problems().empty());
 }
 
@@ -284,4 +285,4 @@ TEST(MeetWalkTest, WalkOverThreeEventsAndOverOne) {
 }
 
 } // namespace
-} // namespace wavelog::import
+} // namespace wavelog::meetfile

@@ -1,30 +1,31 @@
-// A meet description file of the meet-manager program (".mt4" text or ".mt6" settings-file form)
-// read into its heading and its list of events, which the event lists and top-times pages walk.
+// The event list of a meet description file (".mt4" text or ".mt6" settings-file form): its heading
+// and its events, which the printed lists, the top-times pages and the zone entry walk.
 #pragma once
 
 #include "db/Date.h"
 #include "db/Value.h"
-#include "import/clsEvents.h"
+#include "meetfile/clsEvents.h"
 
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace wavelog::db {
 class dBase;
 }
 
-namespace wavelog::import {
+namespace wavelog::meetfile {
 
 class Meet {
 public:
     // The session is used only for the course key; without one the three seeded courses are known.
     void setDB(db::dBase& db) { m_db = &db; }
 
-    // Reads the file, replacing everything read before. A file with the extension mt6 (any letter
-    // case) is read as a settings-file form, any other as the text form. Nothing is thrown: a file
-    // that is missing or of neither form gives a meet with no events, and problems() says why.
+    // Reads the file (MeetFile), replacing everything read before. A file with the extension mt6
+    // (any letter case) is read as a settings-file form, any other as the text form with its
+    // "Kelp 4.0" header line. Nothing is thrown: a file that is missing, of the older text form
+    // without the header line, or of neither form gives a meet with no events, and problems() says
+    // why. Events are known by their number: a second event of a number already read is left out;
+    // so are blank events of the text form.
     void readMeet(const std::string& path);
 
     const std::string& Meetname() const { return m_name; }
@@ -50,21 +51,11 @@ public:
     // settings file without its Meet section, a date that is no date), one plain sentence each.
     const std::vector<std::string>& problems() const { return m_problems; }
 
-    // A meet date as meet files write it: an eight-digit yyyymmdd number, or a date text
-    // (month-day-year with "/" or "-", or yyyy-mm-dd). nullopt when it is neither.
-    static std::optional<db::Date> readDateText(std::string_view text);
-
-    // The number at the beginning of a line (blanks before it and a sign allowed), as the text
-    // layout's number lines are read; nullopt when the line does not begin with one.
-    static std::optional<double> leadingNumber(std::string_view line);
-
-    // At most this many events are read from a settings-file form, whatever its EventCount says.
-    static constexpr int maxSettingsEvents = 999;
+    // At most this many events are read, whatever a settings file's EventCount says.
+    static constexpr int maxEvents = 999;
 
 private:
     void clear();
-    void readText(const std::string& path);
-    void readSettings(const std::string& path);
     void addEvent(clsEvents event);
 
     db::dBase* m_db = nullptr;
@@ -78,4 +69,4 @@ private:
     bool m_more = false;
 };
 
-} // namespace wavelog::import
+} // namespace wavelog::meetfile

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace wavelog::import {
+namespace wavelog::meetfile {
 
 class MeetFileBytes {
 public:
@@ -20,4 +20,4 @@ public:
     static std::optional<std::string> read(const std::string& path, std::string& problem);
 };
 
-} // namespace wavelog::import
+} // namespace wavelog::meetfile

@@ -1,13 +1,12 @@
-#include "import/clsEvents.h"
+#include "meetfile/clsEvents.h"
 
 #include "db/Codes.h"
+#include "text/SignedText.h"
 #include "text/TextCase.h"
 
-namespace wavelog::import {
+namespace wavelog::meetfile {
 
-std::string signedText(long number) {
-    return (number >= 0 ? " " : "") + std::to_string(number);
-}
+using text::signedText;
 
 void clsEvents::setSex(std::string_view value) {
     const std::string code = text::trimBlanks(text::toUpper(value));
@@ -65,4 +64,4 @@ bool clsEvents::isRelay() const {
     return db::stroke::isRelay(getStrokeKey());
 }
 
-} // namespace wavelog::import
+} // namespace wavelog::meetfile

@@ -1,11 +1,11 @@
-#include "import/MeetFileBytes.h"
+#include "meetfile/MeetFileBytes.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
-namespace wavelog::import {
+namespace wavelog::meetfile {
 
 std::optional<std::string> MeetFileBytes::read(const std::string& path, std::string& problem) {
     std::error_code error;
@@ -32,4 +32,4 @@ std::optional<std::string> MeetFileBytes::read(const std::string& path, std::str
     return bytes;
 }
 
-} // namespace wavelog::import
+} // namespace wavelog::meetfile

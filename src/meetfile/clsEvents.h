@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace wavelog::import {
+namespace wavelog::meetfile {
 
 class clsEvents {
 public:
@@ -77,7 +77,4 @@ private:
     std::string m_links;
 };
 
-// A number's text with its sign place: a blank before 0 or more, "-" before a negative number.
-std::string signedText(long number);
-
-} // namespace wavelog::import
+} // namespace wavelog::meetfile
