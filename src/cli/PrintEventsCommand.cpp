@@ -6,6 +6,7 @@
 #include "cli/PdfOutput.h"
 #include "cli/Progress.h"
 #include "cli/ReportSupport.h"
+#include "meetfile/MeetForReports.h"
 #include "printing/TextPrinter.h"
 #include "printing/TopTimeLists.h"
 #include "reports/FastestTimes.h"
@@ -43,7 +44,7 @@ void printLists(db::dBase& db, const PrintOptions& o, const meetfile::Meet& meet
 void run(CliContext& context, const PrintOptions& o) {
     db::dBase& db = context.readDatabase();
     context.protectInput(o.meetFile, "the meet file");
-    const meetfile::Meet meet = readMeetFile(o.meetFile, db);
+    const meetfile::Meet meet = meetfile::readMeetForReports(o.meetFile, db);
     // The lists and topkeys.txt are put in place together, once all are whole.
     settings::OutputBatch outputs;
     if (!o.pdf.empty()) {

@@ -4,8 +4,6 @@
 #include "db/Codes.h"
 #include "db/InputError.h"
 
-#include <filesystem>
-
 namespace wavelog::cli {
 
 db::Key courseOption(const std::string& text, const std::string& optionName) {
@@ -14,23 +12,6 @@ db::Key courseOption(const std::string& text, const std::string& optionName) {
     } catch (const db::InputError& e) {
         throw CliError(optionName + " " + e.what());
     }
-}
-
-// Spelled out from wavelog:: on purpose: clang-format 14 reads a line that starts with "import" as a
-// module import and mangles the function that follows.
-wavelog::meetfile::Meet readMeetFile(const std::string& path, db::dBase& db) {
-    if (!std::filesystem::is_regular_file(path))
-        throw CliError(path + ": no such meet file");
-    meetfile::Meet meet;
-    meet.setDB(db);
-    meet.readMeet(path);
-    if (meet.numEvents() == 0) {
-        if (meet.problems().empty())
-            throw CliError(path + ": the meet file holds no events");
-        // The reader's problems name the file already.
-        throw CliError(meet.problems().front());
-    }
-    return meet;
 }
 
 db::Key meetCourseKey(const meetfile::Meet& meet) {

@@ -6,6 +6,7 @@
 #include "cli/Progress.h"
 #include "cli/ReportSupport.h"
 #include "db/Date.h"
+#include "meetfile/MeetForReports.h"
 #include "reports/FastestTimes.h"
 #include "reports/ReportFile.h"
 #include "reports/TopTimesPages.h"
@@ -27,7 +28,7 @@ struct WebOptions {
 void run(CliContext& context, const WebOptions& o) {
     db::dBase& db = context.readDatabase();
     context.protectInput(o.meetFile, "the meet file");
-    const meetfile::Meet meet = readMeetFile(o.meetFile, db);
+    const meetfile::Meet meet = meetfile::readMeetForReports(o.meetFile, db);
     {
         // Every page, swtext.txt and the key files are put in place together, once all are whole.
         settings::OutputBatch outputs;

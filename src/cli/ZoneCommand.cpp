@@ -5,7 +5,7 @@
 #include "cli/NumberOption.h"
 #include "cli/PdfOutput.h"
 #include "cli/Progress.h"
-#include "cli/ReportSupport.h"
+#include "meetfile/MeetForReports.h"
 #include "printing/TextPrinter.h"
 #include "reports/ZoneEntry.h"
 #include "settings/FileIdentity.h"
@@ -42,13 +42,13 @@ void refuseOneFileTwice(const std::string& a, const std::string& b) {
 }
 
 void run(CliContext& context, const ZoneOptions& o) {
-    // The depth dialog holds a 16-bit number; a depth below 1 would choose nobody.
-    const int depth = static_cast<int>(numberOption("--top", o.depth, 1, 32767));
+    const int depth =
+        static_cast<int>(numberOption("--top", o.depth, reports::ZoneEntry::minDepth, reports::ZoneEntry::maxDepth));
     refuseOneFileTwice(o.file, o.report);
     refuseOneFileTwice(o.file, o.reportPdf);
     db::dBase& db = context.readDatabase();
     context.protectInput(o.meetFile, "the meet file");
-    const meetfile::Meet meet = readMeetFile(o.meetFile, db);
+    const meetfile::Meet meet = meetfile::readMeetForReports(o.meetFile, db);
     // The zone entry file and the report are put in place together, once both are whole: a run that
     // fails leaves both old files as they were.
     settings::OutputBatch outputs;

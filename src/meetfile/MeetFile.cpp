@@ -159,6 +159,7 @@ bool MeetFile::readText(const std::string& path, int maxEvents) {
     if (!headed && m_heading.distanceUnit.empty()) {
         m_problems.push_back(path + ": not a meet file (no \"Kelp 4.0\" header line and no course YDS, LCM or SCM)");
         m_heading = {};
+        m_heading.layout = MeetLayout::Unknown;
         return false;
     }
     m_heading.layout = headed ? MeetLayout::Headed : MeetLayout::Older;

@@ -19,9 +19,9 @@ struct MeetSession {
     std::string sex; // one character
 };
 
-// How the file was read. None: nothing could be taken (missing, unreadable, or a text file of
-// neither text form).
-enum class MeetLayout { None, Headed, Older, Settings };
+// How the file was read. None: missing or unreadable; Unknown: a text file of neither text form.
+// Nothing is taken from either.
+enum class MeetLayout { None, Unknown, Headed, Older, Settings };
 
 struct MeetHeading {
     MeetLayout layout = MeetLayout::None;

@@ -31,6 +31,11 @@ class ZoneEntryReport;
 class ZoneEntry {
 public:
     static constexpr int defaultDepth = 5;
+    // The depths both front ends take: a depth below 1 would choose nobody, and the depth dialog
+    // holds a 16-bit number.
+    static constexpr int minDepth = 1;
+    static constexpr int maxDepth = 32767;
+    static constexpr bool depthAllowed(int depth) { return depth >= minDepth && depth <= maxDepth; }
     static constexpr const char* defaultFile = "zoneswim.txt";
     // Meets on or before this date do not count in the report's meet count.
     static constexpr db::Date seasonStart{1997, 9, 1};

@@ -14,6 +14,7 @@
 #include "gui/common/WindowGeometry.h"
 #include "gui/rankings/RankingModel.h"
 #include "gui/rankings/ReptDepth.h"
+#include "meetfile/MeetForReports.h"
 #include "printing/TopTimeLists.h"
 #include "qtprint/QtPrinter.h"
 #include "reports/FastestTimes.h"
@@ -348,20 +349,11 @@ void AgeGrpSwim::openMeetFile() {
         {FileDialog::Kind::Open, QStringLiteral("Open meet file"), QStringLiteral("Meet files|*.mt4;*.mt6"), {}, {}});
     if (chosen.isEmpty())
         return;
-    auto meet = std::make_unique<meetfile::Meet>();
-    const bool read = runGuarded(this, QStringLiteral("Open meet file"), [&] {
-        meet->setDB(m_db);
-        meet->readMeet(fromQt(chosen));
-    });
-    if (!read)
+    std::unique_ptr<meetfile::Meet> meet;
+    if (!runGuarded(this, QStringLiteral("Open meet file"), [&] {
+            meet = std::make_unique<meetfile::Meet>(meetfile::readMeetForReports(fromQt(chosen), m_db));
+        }))
         return;
-    if (meet->numEvents() == 0) {
-        QString why = chosen + QStringLiteral(": the meet file holds no events");
-        for (const auto& problem : meet->problems())
-            why += QStringLiteral("\n") + toQt(problem);
-        MessageBox::warning(this, QStringLiteral("Open meet file"), why);
-        return;
-    }
     m_meet = std::move(meet);
     m_meetFile = chosen;
     m_printEvents->setEnabled(true);
@@ -375,14 +367,11 @@ void AgeGrpSwim::openMeetFile() {
 }
 
 std::filesystem::path AgeGrpSwim::besideMeet(const QString& name) const {
-    const std::filesystem::path path(fromQt(name));
-    if (path.has_parent_path())
-        return path;
-    return std::filesystem::path(fromQt(QFileInfo(m_meetFile).absolutePath())) / path;
+    return meetfile::besideMeetFile(fromQt(m_meetFile), fromQt(name));
 }
 
 std::filesystem::path AgeGrpSwim::keyFile() const {
-    return std::filesystem::path(fromQt(QFileInfo(m_meetFile).absolutePath())) / printing::TopTimeLists::keyFileName;
+    return besideMeet(QString::fromLatin1(printing::TopTimeLists::keyFileName));
 }
 
 void AgeGrpSwim::printEvents(bool top3) {
@@ -474,10 +463,11 @@ void AgeGrpSwim::makeZoneEntry() {
     if (dialog.exec() != QDialog::Accepted || !dialog.OKed())
         return;
     const int depth = dialog.getTop();
-    if (depth < 1 || dialog.getFile().trimmed().isEmpty()) {
+    const bool depthAllowed = reports::ZoneEntry::depthAllowed(depth);
+    if (!depthAllowed || dialog.getFile().trimmed().isEmpty()) {
         MessageBox::warning(this, command,
-                            depth < 1 ? tr("Use top: give the number of swimmers per event, 1 or more.")
-                                      : tr("Filename: give the name of the zone entry file."));
+                            !depthAllowed ? tr("Use top: give the number of swimmers per event, 1 or more.")
+                                          : tr("Filename: give the name of the zone entry file."));
         return;
     }
     const std::filesystem::path file = besideMeet(dialog.getFile().trimmed());
