@@ -1,6 +1,7 @@
 // What every subcommand of wavelog-cli shares: the global options and the results database.
 #pragma once
 
+#include "cli/CliError.h"
 #include "db/dBase.h"
 #include "settings/ProtectedFiles.h"
 
@@ -27,12 +28,6 @@ inline constexpr const char* changingCommandFooter =
 inline constexpr const char* importCommandFooter =
     "Exit status: 0 done (an import committed); 3 nothing committed on purpose (import declined or\n"
     "not confirmed, --dry-run, duplicate meet stopped, nothing to store); 1 error.";
-
-// A failure that ends a command; main prints it as one line "error: ..." and exits non-zero.
-class CliError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 class CliContext {
 public:

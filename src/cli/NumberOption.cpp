@@ -1,6 +1,6 @@
 #include "cli/NumberOption.h"
 
-#include "cli/CliContext.h"
+#include "cli/CliError.h"
 #include "text/WholeNumber.h"
 
 namespace wavelog::cli {

@@ -11,9 +11,9 @@
 #include "import/ImportError.h"
 #include "import/ImportInteraction.h"
 #include "import/MatchingSession.h"
-#include "meetfile/MeetFile.h"
 #include "import/MeetSplitTable.h"
 #include "import/UnmatchedEntry.h"
+#include "meetfile/MeetFile.h"
 #include "text/TextCase.h"
 
 #include <cmath>

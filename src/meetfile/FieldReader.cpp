@@ -1,13 +1,34 @@
 #include "meetfile/FieldReader.h"
 
-#include "meetfile/MeetFile.h"
 #include "text/Cp1252.h"
 #include "text/TextCase.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <utility>
 
 namespace wavelog::meetfile {
+
+std::optional<double> FieldReader::leadingNumber(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    std::size_t j = i;
+    if (j < text.size() && (text[j] == '-' || text[j] == '+'))
+        ++j;
+    const std::size_t digitsStart = j;
+    while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.'))
+        ++j;
+    const std::string number(text.substr(i, j - i));
+    if (j == digitsStart || number.find_first_of("0123456789") == std::string::npos)
+        return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    if (end == number.c_str())
+        return std::nullopt;
+    return value;
+}
 
 std::optional<std::string> FieldReader::field() {
     if (atEnd())
@@ -42,7 +63,7 @@ std::optional<double> FieldReader::number() {
     skipBlanks();
     consumeDelimiter();
     noteText(value);
-    return MeetFile::leadingNumber(value);
+    return leadingNumber(value);
 }
 
 std::optional<std::string> FieldReader::line() {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace wavelog::meetfile {
 
@@ -23,6 +24,10 @@ public:
     std::optional<double> number();
     // nullopt at the end of the file.
     std::optional<std::string> line();
+
+    // The number at the beginning of a text (blanks before it and a sign allowed); nullopt when
+    // the text does not begin with one.
+    static std::optional<double> leadingNumber(std::string_view text);
 
     // Whether any item read since the last call held more than blanks; starts over at each call.
     bool takeSawText();

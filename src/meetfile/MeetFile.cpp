@@ -12,7 +12,6 @@
 #include "text/TextCase.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -90,28 +89,8 @@ std::optional<db::Date> MeetFile::readDateText(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<double> MeetFile::leadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    std::size_t j = i;
-    if (j < text.size() && (text[j] == '-' || text[j] == '+'))
-        ++j;
-    const std::size_t digitsStart = j;
-    while (j < text.size() && (std::isdigit(static_cast<unsigned char>(text[j])) || text[j] == '.'))
-        ++j;
-    const std::string number(text.substr(i, j - i));
-    if (j == digitsStart || number.find_first_of("0123456789") == std::string::npos)
-        return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(number.c_str(), &end);
-    if (end == number.c_str())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<int> MeetFile::smallNumber(std::string_view text) {
-    return within16Bits(leadingNumber(text));
+    return within16Bits(FieldReader::leadingNumber(text));
 }
 
 bool MeetFile::isSettingsForm(const std::string& path) {
@@ -170,7 +149,7 @@ bool MeetFile::readText(const std::string& path, int maxEvents) {
         // first event straight after the course.
         const std::string sessions = reader.field().value_or("");
         const auto count = sessions.starts_with(sessionsLabel) && sessions.size() > 10
-                               ? leadingNumber(std::string_view(sessions).substr(10))
+                               ? FieldReader::leadingNumber(std::string_view(sessions).substr(10))
                                : std::nullopt;
         for (long s = 0; count && s < *count && !reader.atEnd(); ++s) {
             MeetSession session;
@@ -245,8 +224,10 @@ bool MeetFile::readSettings(const std::string& path, int maxEvents) {
         e.ageClass = get(section, "AgeClass", "AgeGroup");
         e.minage = smallNumberOr0(get(section, "Minage", "0"));
         e.maxage = smallNumberOr0(get(section, "Maxage", "0"));
-        e.slowcut = static_cast<float>(leadingNumber(get(section, "SlowCut " + m_heading.course, "0")).value_or(0));
-        e.fastcut = static_cast<float>(leadingNumber(get(section, "FastCut " + m_heading.course, "0")).value_or(0));
+        e.slowcut = static_cast<float>(
+            FieldReader::leadingNumber(get(section, "SlowCut " + m_heading.course, "0")).value_or(0));
+        e.fastcut = static_cast<float>(
+            FieldReader::leadingNumber(get(section, "FastCut " + m_heading.course, "0")).value_or(0));
         e.finals = get(section, "Finals", "true") == "true";
         m_events.push_back(std::move(e));
     }

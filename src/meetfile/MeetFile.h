@@ -72,10 +72,6 @@ public:
     // neither.
     static std::optional<db::Date> readDateText(std::string_view text);
 
-    // The number at the beginning of a text (blanks before it and a sign allowed); nullopt when
-    // the text does not begin with one.
-    static std::optional<double> leadingNumber(std::string_view text);
-
     // The leading number rounded to a whole number when it fits 16 bits, as the meet program holds
     // event numbers, ages and distances; nullopt otherwise.
     static std::optional<int> smallNumber(std::string_view text);

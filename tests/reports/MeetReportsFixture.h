@@ -56,27 +56,27 @@ protected:
         relay(team, aaa, spring, FreeRelay, 200, 159.0, {ann, hal, cat, eve}); // a boy's leg: three legs match
     }
 
-    meetfile::Meet zoneMeet() { meetfile::Meet meet;
-    meet.setDB(m_db);
-    meet.readMeet((wavelog::test::testDataDir() / "meet-reports" / "zone.mt4").string());
-    return meet;
-}
-
-// Compares a written file with its golden file, or rewrites the golden file when asked to.
-static void
-expectGolden(const std::filesystem::path& written, const std::string& goldenName) {
-    const auto golden = wavelog::test::testDataDir() / "expected" / goldenName;
-    const std::string actual = wavelog::test::readFile(written);
-    if (std::getenv("WAVELOG_UPDATE_GOLDEN")) {
-        std::filesystem::create_directories(golden.parent_path());
-        wavelog::test::writeFile(golden, actual);
-        return;
+    meetfile::Meet zoneMeet() {
+        meetfile::Meet meet;
+        meet.setDB(m_db);
+        meet.readMeet((wavelog::test::testDataDir() / "meet-reports" / "zone.mt4").string());
+        return meet;
     }
-    EXPECT_EQ(actual, wavelog::test::readFile(golden)) << goldenName;
-}
 
-static constexpr db::Date today{2024, 3, 5};
-db::Key ann, bea, cat, dee, eve, fay, gil, hal, ian, kim;
+    // Compares a written file with its golden file, or rewrites the golden file when asked to.
+    static void expectGolden(const std::filesystem::path& written, const std::string& goldenName) {
+        const auto golden = wavelog::test::testDataDir() / "expected" / goldenName;
+        const std::string actual = wavelog::test::readFile(written);
+        if (std::getenv("WAVELOG_UPDATE_GOLDEN")) {
+            std::filesystem::create_directories(golden.parent_path());
+            wavelog::test::writeFile(golden, actual);
+            return;
+        }
+        EXPECT_EQ(actual, wavelog::test::readFile(golden)) << goldenName;
+    }
+
+    static constexpr db::Date today{2024, 3, 5};
+    db::Key ann, bea, cat, dee, eve, fay, gil, hal, ian, kim;
 }; // namespace wavelog::reports::test
 
 } // namespace wavelog::reports::test
