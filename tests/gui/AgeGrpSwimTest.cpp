@@ -189,6 +189,27 @@ TEST_F(AgeGrpSwimTest, OpeningAMeetFileSetsTheCourseAndPrintsItsEvents) {
     EXPECT_TRUE(std::filesystem::exists(m_out / "meet" / "topkeys.txt"));
 }
 
+// The window refuses the meet files the report commands refuse, with the same message, and keeps
+// the meet it had open.
+TEST_F(AgeGrpSwimTest, AMeetFileWithoutEventsIsRefusedAsTheCommandLineRefusesIt) {
+    openMeet();
+    const QString opened = child<QLabel>("lbmeetname")->text();
+    wavelog::test::writeFile(m_out / "empty.mt6", "[Meet]\nName=Nothing yet\n");
+    wavelog::test::writeFile(m_out / "notes.mt4", "Just some notes\r\nabout the meet\r\n");
+    for (const char* name : {"empty.mt6", "notes.mt4"}) {
+        const auto file = m_out / name;
+        FileDialog::setNextFileName(QString::fromStdString(file.string()));
+        child<QAction>("mnumeetfile")->trigger();
+        const auto shown = MessageBox::takeShown();
+        ASSERT_EQ(shown.size(), 1u) << name;
+        const auto cli = wavelog::test::runCli({"--db", m_db.getPath(), "print-events", file.string()}, m_out.path());
+        EXPECT_NE(cli.status, 0) << name;
+        EXPECT_EQ("error: " + shown.front().text.toStdString() + "\n", cli.err) << name;
+        EXPECT_EQ(child<QLabel>("lbmeetname")->text(), opened) << name;
+        EXPECT_TRUE(child<QPushButton>("GetMeet")->isEnabled()) << name;
+    }
+}
+
 // The window writes, into the folders the user chose, exactly the files the command line writes
 // into its working folder from the same database and meet file.
 TEST_F(AgeGrpSwimTest, WebPagesAndZoneFileAreThoseOfTheCommandLine) {
