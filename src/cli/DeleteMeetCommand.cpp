@@ -22,20 +22,10 @@ std::string meetName(db::dBase& db, db::Key key) {
     throw CliError("no meet of key " + std::to_string(key) + " (wavelog-cli meets lists them)");
 }
 
+// What goes and, on a line of its own, the swimmers that stay: the same words as the desktop program's question.
 std::string whatGoes(const std::string& name, const db::MeetDeletion& counts) {
-    return name + ": " + std::to_string(counts.swims) + " swims and splits, " + std::to_string(counts.relayLegs) +
-           " relay legs, " + std::to_string(counts.swimmers) + " swimmers the import added";
-}
-
-// The swimmers the import added that stay, because they were registered or edited since.
-std::string whatStays(const db::MeetDeletion& counts) {
-    if (counts.keptSwimmers.empty())
-        return {};
-    std::string names;
-    for (const auto& name : counts.keptSwimmers)
-        names += (names.empty() ? "" : ", ") + name;
-    return "\nKept " + std::to_string(counts.keptSwimmers.size()) +
-           " swimmers the import added, changed since (registered or edited): " + names;
+    const std::string kept = counts.keptText();
+    return name + ": " + counts.goesText() + (kept.empty() ? "" : "\n" + kept);
 }
 
 bool confirmedOnTerminal(const std::string& what) {
@@ -62,14 +52,14 @@ void setup(CLI::App& app, CliContext& context) {
         auto& db = context.database();
         const std::string name = meetName(db, meetKey);
         const auto planned = db::MeetList::count(db, meetKey);
-        const std::string what = whatGoes(name, planned) + whatStays(planned);
+        const std::string what = whatGoes(name, planned);
         if (!*yes && !confirmedOnTerminal(what)) {
             std::cout << what << "\nNothing was deleted: answer y, or run again with --yes to delete it\n";
             context.setStatus(exitStatus::notCommitted);
             return;
         }
         const auto done = db::MeetList::remove(db, meetKey);
-        std::cout << "Deleted " << whatGoes(name, done) << whatStays(done) << "\n";
+        std::cout << "Deleted " << whatGoes(name, done) << "\n";
     });
 }
 

@@ -12,6 +12,9 @@ namespace {
 constexpr std::size_t meetNameSize = 30;
 constexpr std::size_t locationSize = 50;
 
+// A swim or relay swim, as opposed to a split or a relay lead-off (which name the swim they belong to).
+constexpr const char* isWholeSwim = "coalesce(SplitEventKey, 0) = 0";
+
 // Meet rows that are relay swims of the meet, for the legs that name them.
 constexpr const char* relayLegsOfMeet = "FROM Relay WHERE EventKey IN (SELECT EventKey FROM Events WHERE MeetKey = ?1)";
 
@@ -76,17 +79,36 @@ std::vector<std::pair<Key, std::string>> MeetList::meetTypes(dBase& db) {
 }
 
 std::map<Key, long> MeetList::swimCounts(dBase& db) {
-    auto rows = db.openRecord("SELECT MeetKey, COUNT(*) AS Swims FROM Events WHERE coalesce(SplitEventKey, 0) = 0 "
-                              "GROUP BY MeetKey");
+    auto rows = db.openRecord(std::string("SELECT MeetKey, COUNT(*) AS Swims FROM Events WHERE ") + isWholeSwim +
+                              " GROUP BY MeetKey");
     std::map<Key, long> counts;
     for (; !rows.eof(); rows.moveNext())
         counts[static_cast<Key>(rows.integer("MeetKey"))] = static_cast<long>(rows.integer("Swims"));
     return counts;
 }
 
+std::string MeetDeletion::goesText() const {
+    return std::to_string(swims) + " swims, " + std::to_string(splits) + " splits and lead-offs, " +
+           std::to_string(relayLegs) + " relay legs, " + std::to_string(swimmers) + " swimmers the import added";
+}
+
+std::string MeetDeletion::keptText() const {
+    if (keptSwimmers.empty())
+        return {};
+    std::string names;
+    for (const auto& name : keptSwimmers)
+        names += (names.empty() ? "" : ", ") + name;
+    return std::to_string(keptSwimmers.size()) +
+           " swimmers the import added stay, as they were changed since (registered or edited): " + names;
+}
+
 MeetDeletion MeetList::count(dBase& db, Key meetKey) {
     MeetDeletion counts;
-    counts.swims = static_cast<long>(asInt(db.scalar("SELECT COUNT(*) FROM Events WHERE MeetKey = ?1", meetKey)));
+    auto rows = db.openRecord(std::string("SELECT coalesce(sum(") + isWholeSwim + "), 0) AS Swims, coalesce(sum(NOT " +
+                                  isWholeSwim + "), 0) AS Splits FROM Events WHERE MeetKey = ?1",
+                              meetKey);
+    counts.swims = static_cast<long>(rows.integer("Swims"));
+    counts.splits = static_cast<long>(rows.integer("Splits"));
     counts.relayLegs = static_cast<long>(asInt(db.scalar(std::string("SELECT COUNT(*) ") + relayLegsOfMeet, meetKey)));
     counts.swimmers = ImportRecord::swimmersToGo(db, meetKey);
     counts.keptSwimmers = ImportRecord::swimmersKept(db, meetKey);
@@ -97,7 +119,9 @@ MeetDeletion MeetList::remove(dBase& db, Key meetKey) {
     Transaction transaction(db);
     MeetDeletion counts;
     counts.relayLegs = db.execute(std::string("DELETE ") + relayLegsOfMeet, meetKey);
-    counts.swims = db.execute("DELETE FROM Events WHERE MeetKey = ?1", meetKey);
+    counts.swims = static_cast<long>(
+        asInt(db.scalar(std::string("SELECT COUNT(*) FROM Events WHERE MeetKey = ?1 AND ") + isWholeSwim, meetKey)));
+    counts.splits = db.execute("DELETE FROM Events WHERE MeetKey = ?1", meetKey) - counts.swims;
     db.execute("DELETE FROM Meets WHERE MeetKey = ?1", meetKey);
     const ImportTakenBack takenBack = ImportRecord::takeBack(db, meetKey);
     counts.swimmers = takenBack.swimmers;

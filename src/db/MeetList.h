@@ -24,15 +24,22 @@ struct MeetHeading {
     Key courseKey = 0;
 };
 
-// What the deletion of a meet removed.
+// What the deletion of a meet removes (or removed).
 struct MeetDeletion {
-    long swims = 0;     // Events rows of the meet: swims, relay swims, lead-offs and splits
-    long relayLegs = 0; // Relay rows naming one of those relay swims
+    long swims = 0;     // swims and relay swims of the meet: the number the meets list shows
+    long splits = 0;    // the other Events rows of the meet: splits and relay lead-offs
+    long relayLegs = 0; // Relay rows naming one of the meet's relay swims
     long swimmers = 0;  // swimmer rows the meet's import added that nothing else names
     long clubs = 0;     // club rows the meet's import added that nothing names any more
     // Swimmers the meet's import added that stay because their row changed since ("First Last (key
     // N)"): registered by a registration update, edited; not counted in `swimmers`.
     std::vector<std::string> keptSwimmers;
+
+    // What goes, as the desktop program's question and the command line both say it: "12 swims,
+    // 30 splits and lead-offs, 4 relay legs, 3 swimmers the import added".
+    std::string goesText() const;
+    // The swimmers that stay, named; empty when there are none.
+    std::string keptText() const;
 };
 
 class MeetList {
@@ -51,7 +58,8 @@ public:
     // The meet types, key and name, in key order.
     static std::vector<std::pair<Key, std::string>> meetTypes(dBase& db);
 
-    // The number of swims (individual and relay swims, not splits) stored for each meet that has any.
+    // The number of swims (individual and relay swims, not splits nor lead-offs) stored for each meet
+    // that has any: MeetDeletion::swims of each meet.
     static std::map<Key, long> swimCounts(dBase& db);
 
     // What remove() would delete; changes nothing.

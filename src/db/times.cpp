@@ -29,6 +29,12 @@ std::string times::formatTime() const {
     return text;
 }
 
+std::string formatTime(double packed) {
+    times time;
+    time.setTime(packed);
+    return time.formatTime();
+}
+
 double roundToHundredths(double time) {
     return std::nearbyint(time * 100.0) / 100.0;
 }

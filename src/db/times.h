@@ -23,6 +23,9 @@ private:
     double m_time = 0;
 };
 
+// A packed time as every list shows it: times::formatTime of that value ("1:23.37", "25.87", "NT").
+std::string formatTime(double packed);
+
 // The packed value rounded to hundredths, as it is stored.
 double roundToHundredths(double time);
 

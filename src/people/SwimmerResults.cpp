@@ -15,7 +15,7 @@ std::vector<SwimmerSwim> SwimmerResults::swims(db::dBase& db, std::string_view f
     auto rows = db.openRecord(
         "SELECT DISTINCT Events.EventKey, Events.Distance, Strokes.strokeName, Events.SwimTime, "
         "yy_age(Swimmers.Birthday, Meets.MeetDate) AS Age, Clubs.ClubCode, Meets.MeetName, Events.SplitEventKey, "
-        "Swimmers.SwimmerKey, Events.StrokeKey "
+        "Swimmers.SwimmerKey, Events.StrokeKey, Swimmers.Firstname, Swimmers.Lastname, Swimmers.Birthday "
         "FROM Events "
         "JOIN Course ON Course.Coursekey = Events.CourseKey "
         "JOIN Clubs ON Clubs.ClubKey = Events.ClubKey "
@@ -39,6 +39,10 @@ std::vector<SwimmerSwim> SwimmerResults::swims(db::dBase& db, std::string_view f
         swim.clubCode = rows.text("ClubCode");
         swim.meetName = rows.text("MeetName");
         swim.splitEventKey = rows.integer("SplitEventKey");
+        swim.first = rows.text("Firstname");
+        swim.last = rows.text("Lastname");
+        if (const db::Date born = rows.date("Birthday"); born.valid())
+            swim.birthday = born;
         swims.push_back(std::move(swim));
     }
     return swims;

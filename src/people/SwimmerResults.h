@@ -26,6 +26,11 @@ struct SwimmerSwim {
     std::string clubCode;   // the club the swim was stored for
     std::string meetName;
     db::Key splitEventKey = 0; // the swim this row is a split or lead-off of; 0 for a swim of its own
+    // The swimmer as stored (SwimmerResults::swims only): two swimmers of one name are told apart
+    // by their birthdays.
+    std::string first;
+    std::string last;
+    std::optional<db::Date> birthday; // none when not stored
 };
 
 // A swim as the manual entry lists it: of one swimmer in one course.

@@ -120,7 +120,10 @@ TEST_F(CliMeet, MeetsListsKeysAndDeleteMeetTakesTheImportBack) {
     // Without --yes and without a terminal: told what would go, nothing deleted.
     const auto asked = runCli({"--db", "d.mdb", "delete-meet", "1"}, dir.path());
     EXPECT_EQ(asked.status, 3);
-    EXPECT_NE(asked.out.find("2 swims and splits, 0 relay legs, 1 swimmers the import added"), std::string::npos)
+    // The 2 swims `meets` lists, in the desktop program's words.
+    EXPECT_NE(asked.out.find("Spring Invitational: 2 swims, 0 splits and lead-offs, 0 relay legs, 1 swimmers the "
+                             "import added"),
+              std::string::npos)
         << asked.out;
     EXPECT_EQ(rows("Events"), 2);
 

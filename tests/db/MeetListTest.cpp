@@ -38,15 +38,23 @@ TEST_F(MeetListTest, DeletingAMeetTakesItsSwimsSplitsAndRelayLegsAndNothingElse)
     db.execute("INSERT INTO Relay (EventKey, KidKey, LegNumber) VALUES (?1, 2, 1), (?1, 1, 2), (?2, 1, 1)", relay,
                other);
 
+    swim(1, 1, 1, swim(1, 1)); // a swim with its split
+
+    // The question counts what the deletion then removes, and its swims are those the meets list shows.
     const auto planned = db::MeetList::count(db, 1);
     EXPECT_EQ(planned.swims, 2);
+    EXPECT_EQ(planned.splits, 2);
     EXPECT_EQ(planned.relayLegs, 2);
+    EXPECT_EQ(db::MeetList::swimCounts(db).at(1), planned.swims);
+    EXPECT_EQ(planned.goesText(), "2 swims, 2 splits and lead-offs, 2 relay legs, 0 swimmers the import added");
     const auto done = db::MeetList::remove(db, 1);
     EXPECT_EQ(done.swims, 2);
+    EXPECT_EQ(done.splits, 2);
     EXPECT_EQ(done.relayLegs, 2);
     EXPECT_EQ(count("Meets"), 1);
     EXPECT_EQ(count("Events"), 1);
     EXPECT_EQ(count("Relay"), 1);
+    EXPECT_EQ(db::MeetList::swimCounts(db).count(1), 0u);
     EXPECT_EQ(count("Swimmers"), 2);
 
     // A meet without swims goes alone; an unknown key changes nothing.

@@ -3,9 +3,12 @@
 #include "db/ImportRecord.h"
 #include "db/Transaction.h"
 #include "gui/GuiFixture.h"
+#include "gui/common/DatabaseChanged.h"
 #include "gui/meets/Addevent.h"
+#include "gui/meets/MeetsModel.h"
 #include "gui/meets/addMeet.h"
 #include "gui/meets/swmrEvents.h"
+#include "gui/meets/viewMeetTypes.h"
 #include "gui/meets/vwMeets.h"
 
 #include <QButtonGroup>
@@ -14,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 
 namespace wavelog::gui::test {
@@ -41,10 +45,14 @@ protected:
     std::unique_ptr<Menu> m_window;
 };
 
-TEST_F(MeetWindowsTest, DeletingAMeetAsksAndTakesItsSwimsAndRelayLegs) {
+TEST_F(MeetWindowsTest, DeletingAMeetAsksWithTheSwimCountTheListShowsAndTakesItsSwimsAndRelayLegs) {
     const db::Key relay = swim(1, 1, 6, 250.0);
-    swim(1, 2, 1, 61.0);
+    const db::Key single = swim(1, 2, 1, 61.0);
     swim(2, 2, 1, 60.0);
+    db().execute("UPDATE Events SET SplitEventKey = ?1 WHERE EventKey = ?2", relay, single); // the lead-off
+    swim(1, 1, 1, 31.0);
+    db().execute("UPDATE Events SET SplitEventKey = ?1 WHERE EventKey = ?2", single, db().lastInsertKey()); // split
+    swim(1, 2, 2, 70.0);
     db().execute("INSERT INTO Relay (EventKey, KidKey, LegNumber) VALUES (?1, 1, 1), (?1, 2, 2)", relay);
 
     vwMeets window(db());
@@ -52,6 +60,11 @@ TEST_F(MeetWindowsTest, DeletingAMeetAsksAndTakesItsSwimsAndRelayLegs) {
     auto* grid = child<QTableView>(window, "tdb");
     ASSERT_EQ(grid->model()->rowCount(), 2);
     EXPECT_EQ(grid->model()->index(0, 0).data().toString(), QStringLiteral("Spring")); // by date
+    // The swims of each meet: a relay swim and a swim count, a lead-off and a split do not.
+    EXPECT_EQ(grid->model()->headerData(MeetsModel::Swims, Qt::Horizontal).toString(), QStringLiteral("Swims"));
+    EXPECT_EQ(grid->model()->index(0, MeetsModel::Swims).data().toInt(), 1);
+    EXPECT_EQ(grid->model()->index(1, MeetsModel::Swims).data().toInt(), 2);
+    EXPECT_FALSE(grid->model()->flags(grid->model()->index(1, MeetsModel::Swims)) & Qt::ItemIsEditable);
     grid->setCurrentIndex(grid->model()->index(1, 0));
 
     MessageBox::setNextAnswer(false);
@@ -61,12 +74,17 @@ TEST_F(MeetWindowsTest, DeletingAMeetAsksAndTakesItsSwimsAndRelayLegs) {
     EXPECT_EQ(asked[0].title, QStringLiteral("Delete meet?"));
     EXPECT_TRUE(asked[0].text.startsWith(
         QStringLiteral("Do you really want to totally obliterate all traces of entries for \nSummer")));
-    EXPECT_EQ(count("SELECT COUNT(*) FROM Events"), 3);
+    // In the command line's words: the 2 swims the list shows, besides what goes with them.
+    EXPECT_TRUE(asked[0].text.endsWith(
+        QStringLiteral("Going with it: 2 swims, 2 splits and lead-offs, 2 relay legs, 0 swimmers the import added")))
+        << asked[0].text.toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Events"), 5);
 
     MessageBox::setNextAnswer(true);
     child<QPushButton>(window, "Delete")->click();
     MessageBox::takeShown();
     EXPECT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->index(0, MeetsModel::Swims).data().toInt(), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Meets"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Events"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Relay"), 0);
@@ -96,13 +114,36 @@ TEST_F(MeetWindowsTest, DeletingAMeetKeepsTheSwimmersItsImportAddedThatWereRegis
     child<QPushButton>(window, "Delete")->click();
     const auto shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_TRUE(shown[0].text.contains(QStringLiteral("1 swimmers the import added go with them")))
+    EXPECT_TRUE(
+        shown[0].text.contains(QStringLiteral(", 1 swimmers the import added\n1 swimmers the import added stay")))
         << shown[0].text.toStdString();
     EXPECT_TRUE(shown[0].text.contains(QStringLiteral("NORA NEWBY"))) << shown[0].text.toStdString();
     EXPECT_EQ(shown[1].kind, MessageBox::Kind::Information);
     EXPECT_TRUE(shown[1].text.contains(QStringLiteral("NORA NEWBY"))) << shown[1].text.toStdString();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Swimmers WHERE Lastname = 'NEWBY'"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Swimmers WHERE Lastname = 'OTHER'"), 0);
+}
+
+TEST_F(MeetWindowsTest, TheMeetsAndMeetTypesWindowsFollowTheDatabase) {
+    vwMeets meets(db());
+    viewMeetTypes types(db());
+    auto* meetRows = child<QTableView>(meets, "tdb")->model();
+    auto* typeRows = child<QTableWidget>(types, "TDBGrid1");
+    ASSERT_EQ(meetRows->rowCount(), 2);
+    const int typesBefore = typeRows->rowCount();
+    ASSERT_GT(typesBefore, 0);
+
+    // Another command adds a meet type, a meet and a swim of it, and says so.
+    db().execute("INSERT INTO MeetType (MeetTypeName) VALUES ('Time trial')");
+    db().execute("INSERT INTO Meets (MeetName, MeetDate, Location, CourseKey, MeetTypeKey) VALUES ('Autumn', "
+                 "'2024-10-01', 'Pool', 1, 1)");
+    swim(3, 1, 1, 61.0);
+    DatabaseChanged::announce(db());
+    ASSERT_EQ(meetRows->rowCount(), 3);
+    EXPECT_EQ(meetRows->index(2, MeetsModel::MeetName).data().toString(), QStringLiteral("Autumn"));
+    EXPECT_EQ(meetRows->index(2, MeetsModel::Swims).data().toInt(), 1);
+    ASSERT_EQ(typeRows->rowCount(), typesBefore + 1);
+    EXPECT_EQ(typeRows->item(typesBefore, 1)->text(), QStringLiteral("Time trial"));
 }
 
 TEST_F(MeetWindowsTest, MeetHeadingsAreEditedInPlaceAndABadDateIsRefused) {
@@ -175,7 +216,7 @@ TEST_F(MeetWindowsTest, AddeventStoresACheckedTimeAndListsTheCourseChosen) {
     EXPECT_DOUBLE_EQ(stored.real("SwimTime"), 105.32);
     EXPECT_EQ(stored.integer("SwimType"), 1);
     ASSERT_EQ(times->count(), 1);
-    EXPECT_TRUE(times->item(0)->text().startsWith(QStringLiteral("100\tBreast\t105.32\tSummer 07-01-2024")));
+    EXPECT_TRUE(times->item(0)->text().startsWith(QStringLiteral("100\tBreast\t1:05.32\tSummer 07-01-2024")));
     EXPECT_TRUE(time->text().isEmpty());
     EXPECT_TRUE(add->isEnabled());
 

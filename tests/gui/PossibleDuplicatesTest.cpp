@@ -3,8 +3,10 @@
 #include "gui/people/PossibleDuplicates.h"
 
 #include "gui/GuiFixture.h"
+#include "gui/common/DatabaseChanged.h"
 #include "gui/people/MergeWith.h"
 #include "gui/people/SwimmerData.h"
+#include "people/SwimmerMerge.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -99,6 +101,33 @@ TEST_F(PossibleDuplicatesTest, ShowsThePairsSideBySideAndMergesAfterTheQuestion)
     EXPECT_FALSE(button("UndoMerge")->isEnabled());
 }
 
+TEST_F(PossibleDuplicatesTest, FollowsTheDatabaseKeepingThePairChosen) {
+    ASSERT_NE(m_dialog, nullptr);
+    QTableView* pairs = grid("PairList");
+    ASSERT_EQ(pairs->model()->rowCount(), 2);
+    pairs->setCurrentIndex(pairs->model()->index(1, 0)); // the Rosses
+    button("SwapKeep")->click();                         // keeping BETH
+    ASSERT_TRUE(label("KeepSwimmer").contains("ROSS, BETH")) << label("KeepSwimmer").toStdString();
+
+    // The Dunbys merged by another window of the program (the swimmer dialog's Merge with...).
+    people::SwimmerMerge(db()).merge(1, 2);
+    DatabaseChanged::announce(db());
+    ASSERT_EQ(pairs->model()->rowCount(), 1);
+    EXPECT_EQ(label("PairCount"), "1 pairs");
+    EXPECT_EQ(grid("MergeList")->model()->rowCount(), 1);
+    EXPECT_TRUE(button("UndoMerge")->isEnabled());
+    EXPECT_EQ(pairs->currentIndex().row(), 0);
+    EXPECT_TRUE(label("KeepSwimmer").contains("ROSS, BETH")) << label("KeepSwimmer").toStdString();
+
+    // Its own merge reads its lists again: no pair is left.
+    MessageBox::setNextAnswer(true);
+    button("Merge")->click();
+    MessageBox::takeShown();
+    EXPECT_EQ(pairs->model()->rowCount(), 0);
+    EXPECT_EQ(count("SELECT count(*) FROM Swimmers WHERE SwimmerKey = 3"), 0); // ELIZABETH merged into BETH
+    EXPECT_EQ(grid("MergeList")->model()->rowCount(), 2);
+}
+
 TEST_F(PossibleDuplicatesTest, KeepTheOtherSwapsAndARefusalIsShown) {
     ASSERT_NE(m_dialog, nullptr);
     button("SwapKeep")->click();
@@ -130,7 +159,7 @@ TEST_F(PossibleDuplicatesTest, SwimmerDialogMergesAChosenSwimmerIntoTheOneShown)
     });
     MessageBox::setNextAnswer(true);
     child<QPushButton>(dialog, "btMergeWith")->click();
-    EXPECT_EQ(offered, QStringList{"ROSS, BETH - BLU, born 2011-01-02"});
+    EXPECT_EQ(offered, QStringList{"ROSS, BETH - BLU, born 01-02-2011"});
     const auto shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(shown[0].text.startsWith("Merge ROSS, BETH")) << shown[0].text.toStdString();

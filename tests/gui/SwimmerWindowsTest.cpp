@@ -51,6 +51,7 @@ protected:
 };
 
 TEST_F(SwimmerWindowsTest, SwimsOfEverySwimmerOfTheNameInTheirMeetsCourse) {
+    m_window->session().execute("UPDATE Swimmers SET Birthday = '2011-02-03' WHERE SwimmerKey = 2");
     swmrEvents window(m_window->session(), QStringLiteral("ANN"), QStringLiteral("SMITH"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Swimmer Events: SMITH, ANN"));
     auto* model = child<QTableView>(window, "TDBGrid1")->model();
@@ -59,6 +60,10 @@ TEST_F(SwimmerWindowsTest, SwimsOfEverySwimmerOfTheNameInTheirMeetsCourse) {
     EXPECT_EQ(column(model, 2), (QStringList{"30.50", "31.25", "33.00", "1:05.32"}));
     EXPECT_EQ(column(model, 3), (QStringList{"14", "13", "13", "13"}));
     EXPECT_EQ(column(model, 4), (QStringList{"ABSC", "ABSC", "ABSC", "ZZSC"}));
+    // The two swimmers of one name are told apart by their birthdays, never by a key.
+    const QString first = QStringLiteral("SMITH, ANN (born 06-01-2010)");
+    EXPECT_EQ(column(model, SwimmerSwimsModel::Swimmer),
+              (QStringList{first, first, first, QStringLiteral("SMITH, ANN (born 02-03-2011)")}));
     EXPECT_EQ(window.swimmerKey(), 1);
 
     swmrEvents nobody(m_window->session(), QStringLiteral("BEA"), QStringLiteral("JONES"));

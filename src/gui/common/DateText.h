@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace wavelog::gui {
 
@@ -15,6 +17,12 @@ inline QString dateText(const db::Date& date) {
 
 inline QString dateText(const std::optional<db::Date>& date) {
     return date ? dateText(*date) : QString();
+}
+
+// A date read as stored text (YYYY-MM-DD); a text that is no such date is shown as it is.
+inline QString dateText(std::string_view stored) {
+    const auto date = db::Date::fromIso(stored);
+    return date ? dateText(*date) : toQt(stored);
 }
 
 } // namespace wavelog::gui

@@ -5,6 +5,7 @@
 #include "db/Events.h"
 #include "db/MeetList.h"
 #include "db/TypedTime.h"
+#include "db/times.h"
 #include "gui/common/BusyJob.h"
 #include "gui/common/CoreErrors.h"
 #include "gui/common/CourseChooser.h"
@@ -147,7 +148,7 @@ void Addevent::fillTimeList() {
     runGuarded(this, windowTitle(), [&] {
         for (const auto& swim : people::SwimmerResults::courseSwims(m_db, m_swimmerKey, courseKey())) {
             const QString text = QString::number(swim.distance) + QLatin1Char('\t') + toQt(swim.stroke) +
-                                 QLatin1Char('\t') + QString::number(swim.swimTime, 'f', 2) + QLatin1Char('\t') +
+                                 QLatin1Char('\t') + toQt(db::formatTime(swim.swimTime)) + QLatin1Char('\t') +
                                  toQt(swim.meetName) + QLatin1Char(' ') + dateText(swim.meetDate);
             auto* entry = new QListWidgetItem(text);
             entry->setData(Qt::UserRole, swim.eventKey);

@@ -11,13 +11,16 @@ namespace wavelog::gui {
 MeetsModel::MeetsModel(db::dBase& db, QObject* parent) : QAbstractTableModel(parent), m_db(db) {
     m_meetTypes = db::MeetList::meetTypes(m_db);
     m_meets = db::MeetList::all(m_db);
+    m_swims = db::MeetList::swimCounts(m_db);
 }
 
 void MeetsModel::reload() {
     // Read before the reset: a failure leaves the rows shown as they were.
     auto meets = db::MeetList::all(m_db);
+    auto swims = db::MeetList::swimCounts(m_db);
     beginResetModel();
     m_meets = std::move(meets);
+    m_swims = std::move(swims);
     endResetModel();
 }
 
@@ -52,7 +55,11 @@ int MeetsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant MeetsModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    if (role == Qt::TextAlignmentRole && index.column() == Swims)
+        return QVariant::fromValue(Qt::AlignVCenter | Qt::AlignRight);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     const auto& meet = m_meets[static_cast<std::size_t>(index.row())];
     switch (index.column()) {
@@ -66,6 +73,10 @@ QVariant MeetsModel::data(const QModelIndex& index, int role) const {
         return toQt(meet.location);
     case Course:
         return toQt(db::course::name(meet.courseKey));
+    case Swims: {
+        const auto found = m_swims.find(meet.meetKey);
+        return qlonglong(found == m_swims.end() ? 0 : found->second);
+    }
     default:
         return {};
     }
@@ -74,12 +85,14 @@ QVariant MeetsModel::data(const QModelIndex& index, int role) const {
 QVariant MeetsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const headers[ColumnCount] = {"Meet name", "Meet date", "Meet type", "Location", "Course"};
+    static const char* const headers[ColumnCount] = {"Meet name", "Meet date", "Meet type",
+                                                     "Location",  "Course",    "Swims"};
     return section >= 0 && section < ColumnCount ? QString::fromLatin1(headers[section]) : QVariant();
 }
 
 Qt::ItemFlags MeetsModel::flags(const QModelIndex& index) const {
-    return QAbstractTableModel::flags(index) | (index.isValid() ? Qt::ItemIsEditable : Qt::NoItemFlags);
+    const bool editable = index.isValid() && index.column() != Swims; // the count follows the swims stored
+    return QAbstractTableModel::flags(index) | (editable ? Qt::ItemIsEditable : Qt::NoItemFlags);
 }
 
 bool MeetsModel::setData(const QModelIndex& index, const QVariant& value, int role) {

@@ -2,6 +2,7 @@
 
 #include "db/TypedTime.h"
 #include "db/times.h"
+#include "gui/common/DateText.h"
 #include "gui/common/QtText.h"
 
 #include <exception>
@@ -9,10 +10,10 @@
 namespace wavelog::gui {
 namespace {
 
-QString timeText(double packed) {
-    db::times time;
-    time.setTime(packed);
-    return toQt(time.formatTime());
+// The swimmer as the main list names them, with the birthday that tells two of one name apart.
+QString swimmerText(const people::SwimmerSwim& swim) {
+    const QString name = toQt(swim.last) + QStringLiteral(", ") + toQt(swim.first);
+    return swim.birthday ? name + QStringLiteral(" (born %1)").arg(dateText(*swim.birthday)) : name;
 }
 
 } // namespace
@@ -68,8 +69,12 @@ QVariant SwimmerSwimsModel::data(const QModelIndex& index, int role) const {
         const bool number = index.column() == Distance || index.column() == Time || index.column() == Age;
         return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
     }
-    if (role == Qt::EditRole && index.column() == Time)
-        return QString::number(swim.swimTime, 'f', 2); // the packed form the time is typed in
+    if (role == Qt::EditRole && index.column() == Time) {
+        // Edited as shown ("1:05.32" reads back as typed); NT, DQ and SCR as the number stored, so
+        // that leaving the cell unchanged stores what was there.
+        const bool marker = swim.swimTime >= db::times::NT();
+        return marker ? QString::number(swim.swimTime, 'f', 2) : toQt(db::formatTime(swim.swimTime));
+    }
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -78,7 +83,7 @@ QVariant SwimmerSwimsModel::data(const QModelIndex& index, int role) const {
     case Stroke:
         return toQt(swim.stroke);
     case Time:
-        return timeText(swim.swimTime);
+        return toQt(db::formatTime(swim.swimTime));
     case Age:
         // Two digits, as the age has always been shown here ("09").
         return swim.age ? QStringLiteral("%1").arg(*swim.age, 2, 10, QLatin1Char('0')) : QString();
@@ -89,7 +94,7 @@ QVariant SwimmerSwimsModel::data(const QModelIndex& index, int role) const {
     case SplitOf:
         return splitOfText(swim);
     case Swimmer:
-        return swim.swimmerKey;
+        return swimmerText(swim);
     default:
         return {};
     }

@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QStringList>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -64,23 +63,6 @@ vwMeets::vwMeets(db::dBase& db, QWidget* parent) : QDialog(parent), m_db(db) {
         DatabaseChanged::follow(m_db, this, [this] { runGuarded(this, windowTitle(), [this] { m_model->reload(); }); });
 }
 
-namespace {
-
-// The swimmers an import added that a deletion keeps, because they were registered or edited since.
-QString keptText(const db::MeetDeletion& counts) {
-    if (counts.keptSwimmers.empty())
-        return {};
-    QStringList names;
-    for (const auto& name : counts.keptSwimmers)
-        names << toQt(name);
-    return QStringLiteral("\n%1 swimmers the import added stay, as they were changed since (registered or "
-                          "edited): %2")
-        .arg(names.size())
-        .arg(names.join(QStringLiteral(", ")));
-}
-
-} // namespace
-
 void vwMeets::deleteMeet() {
     const QModelIndex current = m_grid->currentIndex();
     if (!m_model || !current.isValid())
@@ -90,13 +72,11 @@ void vwMeets::deleteMeet() {
     db::MeetDeletion planned;
     if (!runGuarded(this, windowTitle(), [&] { planned = db::MeetList::count(m_db, meet.meetKey); }))
         return;
-    const QString question = QStringLiteral("Do you really want to totally obliterate all traces of entries for \n") +
-                             toQt(meet.meetName) +
-                             QStringLiteral("\n(%1 swims and %2 relay legs; %3 swimmers the import added go with them)")
-                                 .arg(planned.swims)
-                                 .arg(planned.relayLegs)
-                                 .arg(planned.swimmers) +
-                             keptText(planned);
+    // What goes is said in the command line's words, from the same count.
+    QString question = QStringLiteral("Do you really want to totally obliterate all traces of entries for \n") +
+                       toQt(meet.meetName) + QStringLiteral("\n\nGoing with it: ") + toQt(planned.goesText());
+    if (!planned.keptSwimmers.empty())
+        question += QStringLiteral("\n") + toQt(planned.keptText());
     if (!MessageBox::ask(this, QStringLiteral("Delete meet?"), question))
         return;
     BusyJob job(this, nullptr, windowTitle());
@@ -106,7 +86,7 @@ void vwMeets::deleteMeet() {
     DatabaseChanged::announce(m_db); // this grid and every list read again
     if (!done.keptSwimmers.empty())
         MessageBox::information(this, windowTitle(),
-                                toQt(meet.meetName) + QStringLiteral(" was deleted.") + keptText(done));
+                                toQt(meet.meetName) + QStringLiteral(" was deleted.\n") + toQt(done.keptText()));
 }
 
 } // namespace wavelog::gui

@@ -1,5 +1,6 @@
 #include "gui/people/DuplicatePairsModel.h"
 
+#include "gui/common/DateText.h"
 #include "gui/common/QtText.h"
 
 namespace wavelog::gui {
@@ -36,7 +37,7 @@ void DuplicatePairsModel::swap(int row) {
 QString DuplicatePairsModel::details(const people::DuplicateSwimmer& s) {
     QStringList parts;
     parts << (s.clubCode.empty() ? QStringLiteral("no club") : toQt(s.clubCode));
-    parts << (s.birthday.empty() ? QStringLiteral("no birthday") : QStringLiteral("born ") + toQt(s.birthday));
+    parts << (s.birthday.empty() ? QStringLiteral("no birthday") : QStringLiteral("born ") + dateText(s.birthday));
     if (!s.sex.empty())
         parts << toQt(s.sex);
     if (!s.ussId.empty())

@@ -24,7 +24,7 @@ public:
     // Keeps the other swimmer of the pair instead.
     void swap(int row);
 
-    // "BLU, born 2010-03-04, F, USS 030410CALDUNB, 3 swims": the details shown of one swimmer.
+    // "BLU, born 03-04-2010, F, USS 030410CALDUNB, 3 swims": the details shown of one swimmer.
     static QString details(const people::DuplicateSwimmer& swimmer);
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -1,6 +1,7 @@
 #include "gui/people/MergeWith.h"
 
 #include "gui/common/CoreErrors.h"
+#include "gui/common/DateText.h"
 #include "gui/common/OkCancelButtons.h"
 #include "gui/common/QtText.h"
 #include "people/Swimmers.h"
@@ -61,7 +62,7 @@ void MergeWith::listCandidates() {
                 const auto key = static_cast<db::Key>(rows.integer("SwimmerKey"));
                 if (key == m_kept)
                     continue;
-                const QString birthday = toQt(rows.text("Birthday"));
+                const QString birthday = dateText(rows.text("Birthday"));
                 auto* item = new QListWidgetItem(
                     QStringLiteral("%1, %2 - %3%4")
                         .arg(toQt(rows.text("Lastname")), toQt(rows.text("Firstname")), toQt(rows.text("ClubCode")),

@@ -2,6 +2,7 @@
 
 #include "gui/common/BusyJob.h"
 #include "gui/common/CoreErrors.h"
+#include "gui/common/DatabaseChanged.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
 #include "gui/people/DuplicatePairsModel.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace wavelog::gui {
 namespace {
@@ -123,6 +125,10 @@ PossibleDuplicates::PossibleDuplicates(db::dBase& db, QWidget* parent) : QDialog
     setTabOrder(m_undo, close);
     resize(980, 640);
     reload();
+    DatabaseChanged::follow(m_db, this, [this] {
+        if (!m_telling)
+            reload();
+    });
 }
 
 QTableView* PossibleDuplicates::makeGrid(const char* name, const QString& accessibleName) {
@@ -139,25 +145,54 @@ QTableView* PossibleDuplicates::makeGrid(const char* name, const QString& access
 }
 
 void PossibleDuplicates::reload() {
+    // What was chosen, to choose it again: a pair by its two swimmers (either kept), a merge by its key.
+    std::pair<db::Key, db::Key> chosenPair;
+    if (const QModelIndex current = m_pairGrid->currentIndex(); current.isValid())
+        chosenPair = {m_pairs->pair(current.row()).keep.key, m_pairs->pair(current.row()).other.key};
+    db::Key chosenMerge = 0;
+    if (const QModelIndex current = m_mergeGrid->currentIndex(); current.isValid())
+        chosenMerge = m_merges->entry(current.row()).mergeKey;
+
     std::vector<people::DuplicatePair> pairs;
     std::vector<people::MergeEntry> merges;
     {
         BusyJob job(this, nullptr, windowTitle());
-        runGuarded(this, windowTitle(), [&] {
-            pairs = people::DuplicateFinder(m_db).find();
-            merges = people::MergeRecord::list(m_db);
-        });
+        if (!runGuarded(this, windowTitle(), [&] {
+                pairs = people::DuplicateFinder(m_db).find();
+                merges = people::MergeRecord::list(m_db);
+            }))
+            return; // the lists shown stay as they were
     }
     m_pairs->setPairs(std::move(pairs));
     m_merges->setEntries(std::move(merges));
     m_pairGrid->resizeColumnsToContents();
     m_mergeGrid->resizeColumnsToContents();
     m_count->setText(QStringLiteral("%1 pairs").arg(m_pairs->rowCount()));
-    if (m_pairs->rowCount() > 0)
-        m_pairGrid->setCurrentIndex(m_pairs->index(0, 0));
-    if (m_merges->rowCount() > 0)
-        m_mergeGrid->setCurrentIndex(m_merges->index(0, 0));
+    int pairRow = m_pairs->rowCount() > 0 ? 0 : -1;
+    for (int row = 0; row < m_pairs->rowCount(); ++row) {
+        const auto& pair = m_pairs->pair(row);
+        if (std::minmax(pair.keep.key, pair.other.key) == std::minmax(chosenPair.first, chosenPair.second)) {
+            pairRow = row;
+            if (pair.keep.key != chosenPair.first) // the user chose to keep the other one
+                m_pairs->swap(row);
+        }
+    }
+    int mergeRow = m_merges->rowCount() > 0 ? 0 : -1;
+    for (int row = 0; row < m_merges->rowCount(); ++row)
+        if (m_merges->entry(row).mergeKey == chosenMerge)
+            mergeRow = row;
+    if (pairRow >= 0)
+        m_pairGrid->setCurrentIndex(m_pairs->index(pairRow, 0));
+    if (mergeRow >= 0)
+        m_mergeGrid->setCurrentIndex(m_merges->index(mergeRow, 0));
     showPair();
+}
+
+void PossibleDuplicates::tellChanged() {
+    m_telling = true;
+    emit swimmersChanged();
+    m_telling = false;
+    reload();
 }
 
 void PossibleDuplicates::showPair() {
@@ -186,8 +221,7 @@ void PossibleDuplicates::showPair() {
 bool PossibleDuplicates::mergeSwimmers(db::Key kept, db::Key other) {
     if (!askAndMerge(this, m_db, windowTitle(), kept, other))
         return false;
-    emit swimmersChanged();
-    reload();
+    tellChanged();
     return true;
 }
 
@@ -235,8 +269,7 @@ void PossibleDuplicates::undoMerge() {
         return;
     if (!runGuarded(this, windowTitle(), [&] { people::MergeRecord::undo(m_db, entry.mergeKey); }))
         return;
-    emit swimmersChanged();
-    reload();
+    tellChanged();
 }
 
 } // namespace wavelog::gui

@@ -1,6 +1,6 @@
 // The "Possible duplicates" window: the swimmer rows that likely stand for one child, with the reason
 // and both swimmers side by side with their swims; Merge (after a question that says what moves),
-// Not a duplicate (remembered), and the merges done with Undo.
+// Not a duplicate (remembered), and the merges done with Undo. Read again whenever the database changes.
 #pragma once
 
 #include "db/Value.h"
@@ -39,7 +39,11 @@ signals:
 
 private:
     QTableView* makeGrid(const char* name, const QString& accessibleName);
+    // Finds the pairs and reads the merges again, keeping the pair and merge chosen where they are
+    // still listed.
     void reload();
+    // A merge or its undo done here: the lists elsewhere follow, this one reads again.
+    void tellChanged();
     void showPair();
     void mergeCurrent();
     void notDuplicate();
@@ -60,6 +64,7 @@ private:
     QPushButton* m_notDuplicate = nullptr;
     QPushButton* m_swap = nullptr;
     QPushButton* m_undo = nullptr;
+    bool m_telling = false; // the window's own change is being announced: it reads again by itself
 };
 
 } // namespace wavelog::gui

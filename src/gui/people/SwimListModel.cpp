@@ -28,11 +28,8 @@ QVariant SwimListModel::data(const QModelIndex& index, int role) const {
         return toQt(s.meetName);
     case Event:
         return QStringLiteral("%1 %2").arg(s.distance).arg(toQt(s.stroke));
-    case Time: {
-        db::times time;
-        time.setTime(s.swimTime);
-        return toQt(time.formatTime());
-    }
+    case Time:
+        return toQt(db::formatTime(s.swimTime));
     case Club:
         return toQt(s.clubCode);
     default:
