@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace wavelog::gui {
@@ -43,6 +44,18 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
     return b;
 }
 
+QLabel* labelFor(QWidget* parent, const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// The list at least as wide as its longest entry, beside a vertical scroll bar.
+void fitWidth(QListWidget* list) {
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                          list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8);
+}
+
 } // namespace
 
 Addevent::Addevent(db::dBase& db, db::Key swimmerKey, QWidget* parent)
@@ -51,6 +64,10 @@ Addevent::Addevent(db::dBase& db, db::Key swimmerKey, QWidget* parent)
     buildControls();
     BusyJob job(this, nullptr, tr("Add event"));
     loadLists();
+    // The stroke list as narrow as its names, the meet list wide enough for every meet and its date.
+    fitWidth(m_strokes);
+    m_strokes->setMaximumWidth(m_strokes->minimumWidth());
+    fitWidth(m_meets);
 }
 
 void Addevent::buildControls() {
@@ -69,14 +86,15 @@ void Addevent::buildControls() {
     m_course = new CourseChooser({}, courseFrame);
     courseRow->addWidget(m_course);
 
+    // Created in the order of the screen, which is the order Tab takes: the choices, the time, the
+    // swims listed, the buttons.
     m_strokes = listBox(this, "strokeList", QStringLiteral("Seelct stroke to add event"), tr("Stroke"));
     m_meets = listBox(this, "meetList", QStringLiteral("Select meet to add event to"), tr("Meet"));
-    m_times = listBox(this, "timeList", QStringLiteral("Select time to delete"), tr("Times"));
     m_time = new QLineEdit(QStringLiteral(" "), this);
     m_time->setObjectName(QStringLiteral("txTime"));
     m_time->setToolTip(QStringLiteral("Enter event time without colons--mss.dd"));
-    auto* timeLabel = new QLabel(QStringLiteral("Enter time"), this);
-    timeLabel->setBuddy(m_time);
+    m_time->setMaximumWidth(m_time->fontMetrics().horizontalAdvance(QStringLiteral("00:00.000")) + 24);
+    m_times = listBox(this, "timeList", QStringLiteral("Select time to delete"), tr("Times"));
     m_add = button(this, "Addevent", QStringLiteral("Add event"), QStringLiteral("Click to add new event"));
     m_add->setEnabled(false);
     m_remove = button(this, "remove", QStringLiteral("Remove event"), QStringLiteral("Remove selected event"));
@@ -87,25 +105,33 @@ void Addevent::buildControls() {
     m_remove->setAutoDefault(false);
     close->setAutoDefault(false);
 
-    auto* choices = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(distanceFrame);
-    left->addWidget(courseFrame);
-    left->addWidget(timeLabel);
-    left->addWidget(m_time);
-    choices->addLayout(left);
-    choices->addWidget(m_strokes);
-    choices->addWidget(m_meets, 2);
+    auto* options = new QHBoxLayout;
+    options->addWidget(distanceFrame);
+    options->addWidget(courseFrame, 0, Qt::AlignTop);
+    options->addStretch(1);
+    auto* lists = new QGridLayout;
+    lists->addWidget(labelFor(this, QStringLiteral("&Stroke"), m_strokes), 0, 0);
+    lists->addWidget(labelFor(this, QStringLiteral("&Meet"), m_meets), 0, 1);
+    lists->addWidget(m_strokes, 1, 0);
+    lists->addWidget(m_meets, 1, 1);
+    lists->setColumnStretch(1, 1);
+    auto* timeRow = new QHBoxLayout;
+    timeRow->addWidget(labelFor(this, QStringLiteral("Enter &time"), m_time));
+    timeRow->addWidget(m_time);
+    timeRow->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_add);
     buttons->addWidget(m_remove);
     buttons->addStretch(1);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(choices);
+    layout->addLayout(options);
+    layout->addLayout(lists, 1);
+    layout->addLayout(timeRow);
+    layout->addWidget(labelFor(this, QStringLiteral("S&wims in this course"), m_times));
     layout->addWidget(m_times, 1);
     layout->addLayout(buttons);
-    resize(720, 520);
+    resize(720, 560);
 
     connect(m_course, &CourseChooser::courseClicked, this, [this] { fillTimeList(); });
     connect(m_time, &QLineEdit::textEdited, this, [this] { m_add->setEnabled(true); });

@@ -23,6 +23,7 @@ ShowSwamMeets::ShowSwamMeets(db::dBase& db, db::Key swimmerKey, QWidget* parent)
     grid->setModel(new SwimmerMeetsModel(std::move(rows), grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setTabKeyNavigation(false); // a grid is one tab stop: arrows move inside it
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->resizeColumnsToContents();

@@ -12,8 +12,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace wavelog::gui {
 
@@ -33,6 +36,8 @@ swmrEvents::swmrEvents(db::dBase& db, const QString& first, const QString& last,
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->setWordWrap(false);
+    m_grid->setTabKeyNavigation(false); // a grid is one tab stop
     connect(m_model, &SwimmerSwimsModel::refused, this,
             [this](const QModelIndex& index, const QString& typed, const QString& reason) {
                 MessageBox::warning(this, windowTitle(), reason);
@@ -57,8 +62,13 @@ swmrEvents::swmrEvents(db::dBase& db, const QString& first, const QString& last,
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttons);
-    resize(640, 400);
     reload();
+    // Wide enough for every column as read, up to the screen's width.
+    const int columns = m_grid->horizontalHeader()->length() + 2 * m_grid->frameWidth() +
+                        m_grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + layout->contentsMargins().left() +
+                        layout->contentsMargins().right();
+    const QRect screen = this->screen()->availableGeometry();
+    resize(std::clamp(columns, 640, std::max(640, screen.width() - 40)), 400);
     DatabaseChanged::follow(m_db, this, [this] { reload(); });
 }
 

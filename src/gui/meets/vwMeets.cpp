@@ -38,6 +38,7 @@ vwMeets::vwMeets(db::dBase& db, QWidget* parent) : QDialog(parent), m_db(db) {
     }
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setTabKeyNavigation(false); // a grid is one tab stop: arrows move inside it
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->resizeColumnsToContents();

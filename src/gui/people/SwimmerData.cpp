@@ -51,9 +51,9 @@ constexpr Field kFields[] = {
     {"Text10", "Phone", "Phone", SwimmerDetailsModel::Phone, 4, 1},
     {"Text9", "Sex", "Sex", SwimmerDetailsModel::Sex, 5, 0},
     {"Text11", "Birthday", "Birthday", SwimmerDetailsModel::Birthday, 5, 1},
-    {"Text12", "Serial number", "USSID", SwimmerDetailsModel::USSID, 6, 0},
     // The birth code box has no label of its own: it shares the birthday's line.
     {"cbirth", "Birth code", "Cbirth", SwimmerDetailsModel::Cbirth, 5, 1},
+    {"Text12", "Serial number", "USSID", SwimmerDetailsModel::USSID, 6, 0},
 };
 
 const Field* fieldOf(const std::string& dbColumn) {
@@ -130,20 +130,23 @@ void SwimmerData::buildForm() {
         // The address takes the whole width of its line.
         form->addWidget(box, f.row, column + 1, 1, f.column == SwimmerDetailsModel::Address ? 3 : 1);
     }
-    form->setColumnStretch(1, 1);
-    form->setColumnStretch(3, 1);
-
+    // The club of a new swimmer, beside the serial number: the last field, as the last stop of the
+    // form for Tab.
     m_clubs = new QListWidget(this);
     m_clubs->setObjectName(QStringLiteral("lsClubs"));
     m_clubs->setAccessibleName(QStringLiteral("Club of a new swimmer"));
     m_clubs->setToolTip(QStringLiteral("The club a new swimmer is stored in"));
-    m_clubs->setMaximumWidth(110);
+    m_clubs->setMaximumHeight(m_clubs->fontMetrics().height() * 5);
+    auto* clubLabel = new QLabel(QStringLiteral("Club of a new swimmer"), this);
+    clubLabel->setBuddy(m_clubs);
+    clubLabel->setWordWrap(true);
+    form->addWidget(clubLabel, 6, 2, Qt::AlignTop);
+    form->addWidget(m_clubs, 6, 3, 2, 1);
+    form->setColumnStretch(1, 1);
+    form->setColumnStretch(3, 1);
 
-    auto* top = new QHBoxLayout;
-    top->addLayout(form, 1);
-    top->addWidget(m_clubs);
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
+    layout->addLayout(form, 1);
 }
 
 void SwimmerData::buildButtons() {
@@ -208,6 +211,7 @@ void SwimmerData::buildButtons() {
     bottom->addWidget(m_save);
     bottom->addWidget(mergeWith);
     bottom->addWidget(close);
+    setTabOrder(mergeWith, close); // Tab follows the row of buttons
     static_cast<QVBoxLayout*>(layout())->addLayout(bottom);
 }
 

@@ -97,6 +97,7 @@ editTeams::editTeams(db::dBase& db, QWidget* parent) : QDialog(parent), m_db(db)
     buttons->addWidget(fileCodes);
     buttons->addStretch(1);
     buttons->addWidget(close);
+    setTabOrder(fileCodes, close); // Tab follows the row of buttons
     auto* right = new QVBoxLayout;
     right->addLayout(form);
     right->addStretch(1);

@@ -58,6 +58,7 @@ swmrSearch::swmrSearch(db::dBase& db, QWidget* parent) : QDialog(parent), m_db(d
     buttons->addWidget(clear);
     buttons->addStretch(1);
     buttons->addWidget(close);
+    setTabOrder(clear, close); // Tab follows the row of buttons
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addLayout(entry);

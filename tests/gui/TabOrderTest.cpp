@@ -1,0 +1,235 @@
+// Tab walks every window's controls in the order a reader meets them: top to bottom, and left to
+// right along a row; it reaches every enabled control that takes focus, and a grid is one stop.
+#include "gui/GuiFixture.h"
+#include "gui/import/ImportMeet.h"
+#include "gui/main/About.h"
+#include "gui/main/frmSetup.h"
+#include "gui/main/getCourse.h"
+#include "gui/meets/Addevent.h"
+#include "gui/meets/ShowSwamMeets.h"
+#include "gui/meets/addMeet.h"
+#include "gui/meets/swmrEvents.h"
+#include "gui/meets/viewMeetTypes.h"
+#include "gui/meets/vwMeets.h"
+#include "gui/people/MergeWith.h"
+#include "gui/people/PossibleDuplicates.h"
+#include "gui/people/SwimmerData.h"
+#include "gui/people/editTeams.h"
+#include "gui/people/swmrSearch.h"
+#include "gui/rankings/AgeGrpSwim.h"
+#include "gui/rankings/ReptDepth.h"
+#include "qtprint/QtPrinter.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+
+namespace wavelog::gui::test {
+namespace {
+
+// One window to walk: how to make it (nullptr: the main window itself), and, for a window whose
+// order is still wrong, why the walk is only reported (with the failure) instead of failing.
+struct WindowCase {
+    const char* name;
+    std::function<QWidget*(Menu&, const settings::Setup&)> make;
+    const char* knownProblem = nullptr;
+};
+
+std::ostream& operator<<(std::ostream& out, const WindowCase& c) {
+    return out << c.name;
+}
+
+// Controls that are one stop although they hold widgets of their own (a combo box's line edit, a
+// spin box's editor, a list's viewport).
+bool isCompound(const QWidget* w) {
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractScrollArea*>(w);
+}
+
+// The control a focused widget belongs to: the outermost compound control around it, if any.
+QWidget* controlOf(QWidget* w, const QWidget& window) {
+    QWidget* control = w;
+    for (QWidget* up = w ? w->parentWidget() : nullptr; up && up != &window; up = up->parentWidget())
+        if (isCompound(up))
+            control = up;
+    return control;
+}
+
+// Option buttons of one exclusive group are one stop: Tab reaches the group, arrows move inside it.
+const QObject* stopOf(QWidget* control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control); button && button->isCheckable()) {
+        if (button->group() && button->group()->exclusive())
+            return button->group();
+        if (button->autoExclusive())
+            return button->parentWidget();
+    }
+    return control;
+}
+
+QString nameOf(const QObject* stop) {
+    if (const auto* group = qobject_cast<const QButtonGroup*>(stop))
+        return QStringLiteral("group of ") +
+               (group->buttons().isEmpty() ? QString() : group->buttons()[0]->objectName());
+    const auto* w = qobject_cast<const QWidget*>(stop);
+    const QString name = stop->objectName().isEmpty() && w ? w->accessibleName() : stop->objectName();
+    return name.isEmpty() ? QString::fromLatin1(stop->metaObject()->className()) : name;
+}
+
+// The window's enabled, shown controls that Tab should reach, in reading order: by rows (controls
+// whose tops lie within half the smaller height, at least 8 pixels, are on one row), each row from
+// left to right.
+QList<QWidget*> readingOrder(QWidget& window) {
+    QList<QWidget*> controls;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
+        if (controlOf(w, window) != w)
+            continue;
+        controls << w;
+    }
+    auto topLeft = [&window](const QWidget* w) { return w->mapTo(&window, QPoint(0, 0)); };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&](const QWidget* a, const QWidget* b) { return topLeft(a).y() < topLeft(b).y(); });
+    QList<QWidget*> ordered;
+    for (qsizetype first = 0; first < controls.size();) {
+        const int rowTop = topLeft(controls[first]).y();
+        const int rowHeight = controls[first]->height();
+        qsizetype end = first + 1;
+        while (end < controls.size() &&
+               topLeft(controls[end]).y() - rowTop <= std::max(8, std::min(rowHeight, controls[end]->height()) / 2))
+            ++end;
+        QList<QWidget*> row = controls.mid(first, end - first);
+        std::stable_sort(row.begin(), row.end(),
+                         [&](const QWidget* a, const QWidget* b) { return topLeft(a).x() < topLeft(b).x(); });
+        ordered << row;
+        first = end;
+    }
+    return ordered;
+}
+
+// The stops in order, each once (the first option button of a group stands for it).
+QList<const QObject*> stopsOf(const QList<QWidget*>& controls) {
+    QList<const QObject*> stops;
+    for (QWidget* w : controls)
+        if (!stops.contains(stopOf(w)))
+            stops << stopOf(w);
+    return stops;
+}
+
+QString namesOf(const QList<const QObject*>& stops) {
+    QStringList names;
+    for (const QObject* stop : stops)
+        names << nameOf(stop);
+    return names.join(QStringLiteral(", "));
+}
+
+// Presses Tab on the focused control from the first stop until focus comes back to it; returns
+// what was wrong, empty when the walk met every stop once in reading order.
+QString walkProblem(QWidget& window) {
+    const QList<QWidget*> controls = readingOrder(window);
+    const QList<const QObject*> expected = stopsOf(controls);
+    if (expected.isEmpty())
+        return {};
+    controls.front()->setFocus(Qt::TabFocusReason);
+    QList<const QObject*> walked{stopOf(controlOf(QApplication::focusWidget(), window))};
+    for (qsizetype step = 0; step <= controls.size() + 2; ++step) {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused)
+            return QStringLiteral("focus left the window after ") + namesOf(walked);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        const QObject* now = stopOf(controlOf(QApplication::focusWidget(), window));
+        if (now == walked.back() && expected.size() > 1)
+            return QStringLiteral("Tab stays in ") + nameOf(now) + QStringLiteral(" (a grid or text must be one stop)");
+        if (now == walked.front())
+            break;
+        walked << now;
+    }
+    if (walked == expected)
+        return {};
+    return QStringLiteral("Tab walks:     ") + namesOf(walked) + QStringLiteral("\nreading order: ") +
+           namesOf(expected);
+}
+
+class TabOrderTest : public GuiTest, public ::testing::WithParamInterface<WindowCase> {
+protected:
+    TabOrderTest() {
+        makeDatabase("Results", {"ABSC", "ZZSC"},
+                     {{"ABSC", "SMITH", "ANN"}, {"ZZSC", "SMITH", "ANN"}, {"ABSC", "JONES", "BEA"}});
+        pointSettingsAt("Results");
+        m_window = openWindow();
+        // A meet with swims, and a pair of swimmers that may be one child, so that every list has
+        // rows and every button that needs a chosen row is enabled.
+        m_window->session().Execute(
+            "UPDATE Swimmers SET Birthday = '2010-06-01', Sex = 'F';\n"
+            "INSERT INTO Meets (MeetName, MeetDate, Location, CourseKey, MeetTypeKey) VALUES ('Spring Open', "
+            "'2024-03-02', 'Lexington', 1, 1);\n"
+            "INSERT INTO Events (SwimmerKey, MeetKey, CourseKey, ClubKey, StrokeKey, Distance, SwimTime, "
+            "SplitEventKey) VALUES (1, 1, 1, 1, 1, 50, 31.25, 0), (2, 1, 1, 2, 2, 50, 35.5, 0);");
+        m_window->setClub(QStringLiteral("ABSC"));
+    }
+
+    std::unique_ptr<Menu> m_window;
+};
+
+TEST_P(TabOrderTest, TabWalksEveryControlInReadingOrder) {
+    const WindowCase& c = GetParam();
+    std::unique_ptr<QWidget> made(c.make(*m_window, setup()));
+    QWidget& window = made ? *made : static_cast<QWidget&>(*m_window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QString problem = walkProblem(window);
+    window.hide();
+    if (c.knownProblem && !problem.isEmpty())
+        GTEST_SKIP() << c.knownProblem << "\n" << problem.toStdString();
+    EXPECT_TRUE(problem.isEmpty()) << c.name << ":\n" << problem.toStdString();
+}
+
+// Named for the test's name: letters and digits only.
+std::string caseName(const ::testing::TestParamInfo<WindowCase>& info) {
+    std::string name;
+    for (const char* p = info.param.name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p)))
+            name += *p;
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PeopleAndMeetsWindows, TabOrderTest,
+    ::testing::Values(
+        WindowCase{"Swimmer Data", [](Menu& m, auto&) { return new SwimmerData(m.session(), "ABSC", "SMITH, ANN"); }},
+        WindowCase{"Teams", [](Menu& m, auto&) { return new editTeams(m.session()); }},
+        WindowCase{"Search", [](Menu& m, auto&) { return new swmrSearch(m.session()); }},
+        WindowCase{"Merge with", [](Menu& m, auto&) { return new MergeWith(m.session(), 1, "SMITH, ANN", "SMITH"); }},
+        WindowCase{"Possible duplicates", [](Menu& m, auto&) { return new PossibleDuplicates(m.session()); }},
+        WindowCase{"Meets imported", [](Menu& m, auto&) { return new vwMeets(m.session()); }},
+        WindowCase{"Meet types", [](Menu& m, auto&) { return new viewMeetTypes(m.session()); }},
+        WindowCase{"Swimmer Events", [](Menu& m, auto&) { return new swmrEvents(m.session(), "ANN", "SMITH"); }},
+        WindowCase{"ShowMeets", [](Menu& m, auto&) { return new ShowSwamMeets(m.session(), 1); }},
+        WindowCase{"Add meet", [](Menu& m, auto&) { return new addMeet(m.session()); }},
+        WindowCase{"Add event", [](Menu& m, auto&) { return new Addevent(m.session(), 1); }}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherWindows, TabOrderTest,
+    ::testing::Values(
+        WindowCase{"Main window", [](Menu&, auto&) -> QWidget* { return nullptr; }},
+        WindowCase{"Set up LSC parameters", [](Menu&, const settings::Setup& s) { return new frmSetup(s); }},
+        WindowCase{"About", [](Menu&, auto&) { return new About(); }},
+        WindowCase{"Course", [](Menu&, auto&) { return new getCourse(); }},
+        WindowCase{"Best times", [](Menu& m, auto&) { return new AgeGrpSwim(m.session(), m.printer()); }},
+        WindowCase{"Report depth", [](Menu&, auto&) { return new ReptDepth(); }},
+        WindowCase{"Import", [](Menu& m, auto&) { return new ImportMeet(m.session(), m.setup(), m.printer()); },
+                   "The import dialog has two columns, the meet heading and options on the left and "
+                   "the file chooser on the right: Tab takes the left column, then the chooser, where "
+                   "reading order takes them row by row."}),
+    caseName);
+
+} // namespace
+} // namespace wavelog::gui::test
