@@ -59,16 +59,16 @@ PossibleDuplicates::PossibleDuplicates(db::dBase& db, QWidget* parent) : QDialog
 
     m_pairGrid = makeGrid("PairList", QStringLiteral("Possible duplicates"));
     m_pairGrid->setModel(m_pairs);
-    auto* keepGrid = makeGrid("KeepSwims", QStringLiteral("Swims of the swimmer to keep"));
-    keepGrid->setModel(m_keepSwims);
-    auto* otherGrid = makeGrid("OtherSwims", QStringLiteral("Swims of the swimmer to merge"));
-    otherGrid->setModel(m_otherSwims);
+    m_keepGrid = makeGrid("KeepSwims", QStringLiteral("Swims of the swimmer to keep"));
+    m_keepGrid->setModel(m_keepSwims);
+    m_otherGrid = makeGrid("OtherSwims", QStringLiteral("Swims of the swimmer to merge"));
+    m_otherGrid->setModel(m_otherSwims);
     m_mergeGrid = makeGrid("MergeList", QStringLiteral("Merges done"));
     m_mergeGrid->setModel(m_merges);
 
-    m_keepLabel = buddyLabel({}, keepGrid, this);
+    m_keepLabel = buddyLabel({}, m_keepGrid, this);
     m_keepLabel->setObjectName(QStringLiteral("KeepSwimmer"));
-    m_otherLabel = buddyLabel({}, otherGrid, this);
+    m_otherLabel = buddyLabel({}, m_otherGrid, this);
     m_otherLabel->setObjectName(QStringLiteral("OtherSwimmer"));
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("PairCount"));
@@ -100,8 +100,8 @@ PossibleDuplicates::PossibleDuplicates(db::dBase& db, QWidget* parent) : QDialog
     auto* sides = new QGridLayout;
     sides->addWidget(m_keepLabel, 0, 0);
     sides->addWidget(m_otherLabel, 0, 1);
-    sides->addWidget(keepGrid, 1, 0);
-    sides->addWidget(otherGrid, 1, 1);
+    sides->addWidget(m_keepGrid, 1, 0);
+    sides->addWidget(m_otherGrid, 1, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_undo);
     bottom->addStretch(1);
@@ -115,9 +115,9 @@ PossibleDuplicates::PossibleDuplicates(db::dBase& db, QWidget* parent) : QDialog
     layout->addWidget(buddyLabel(QStringLiteral("Merges &done"), m_mergeGrid, this));
     layout->addWidget(m_mergeGrid, 1);
     layout->addLayout(bottom);
-    setTabOrder(m_pairGrid, keepGrid);
-    setTabOrder(keepGrid, otherGrid);
-    setTabOrder(otherGrid, m_merge);
+    setTabOrder(m_pairGrid, m_keepGrid);
+    setTabOrder(m_keepGrid, m_otherGrid);
+    setTabOrder(m_otherGrid, m_merge);
     setTabOrder(m_merge, m_notDuplicate);
     setTabOrder(m_notDuplicate, m_swap);
     setTabOrder(m_swap, m_mergeGrid);
@@ -139,6 +139,7 @@ QTableView* PossibleDuplicates::makeGrid(const char* name, const QString& access
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setTabKeyNavigation(false); // a grid is one tab stop
+    grid->setWordWrap(false);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);
     return grid;
@@ -216,6 +217,8 @@ void PossibleDuplicates::showPair() {
         m_keepSwims->setSwims(people::swimsOfSwimmer(m_db, pair.keep.key));
         m_otherSwims->setSwims(people::swimsOfSwimmer(m_db, pair.other.key));
     });
+    m_keepGrid->resizeColumnsToContents();
+    m_otherGrid->resizeColumnsToContents();
 }
 
 bool PossibleDuplicates::mergeSwimmers(db::Key kept, db::Key other) {

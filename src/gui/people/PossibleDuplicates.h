@@ -57,6 +57,8 @@ private:
     SwimListModel* m_otherSwims = nullptr;
     QTableView* m_pairGrid = nullptr;
     QTableView* m_mergeGrid = nullptr;
+    QTableView* m_keepGrid = nullptr;
+    QTableView* m_otherGrid = nullptr;
     QLabel* m_keepLabel = nullptr;
     QLabel* m_otherLabel = nullptr;
     QLabel* m_count = nullptr;
