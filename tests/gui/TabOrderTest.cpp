@@ -1,7 +1,10 @@
 // Tab walks every window's controls in the order a reader meets them: top to bottom, and left to
 // right along a row; it reaches every enabled control that takes focus, and a grid is one stop.
 #include "gui/GuiFixture.h"
+#include "gui/import/ClubAlias.h"
 #include "gui/import/ImportMeet.h"
+#include "gui/import/StoredClubAliases.h"
+#include "gui/import/UnmatchedSwmrs.h"
 #include "gui/main/About.h"
 #include "gui/main/frmSetup.h"
 #include "gui/main/getCourse.h"
@@ -16,8 +19,12 @@
 #include "gui/people/SwimmerData.h"
 #include "gui/people/editTeams.h"
 #include "gui/people/swmrSearch.h"
+#include "gui/printing/Printerdata.h"
 #include "gui/rankings/AgeGrpSwim.h"
 #include "gui/rankings/ReptDepth.h"
+#include "import/ClubAliasSession.h"
+#include "import/MatchingSession.h"
+#include "printing/clsPrinters.h"
 #include "qtprint/QtPrinter.h"
 
 #include <QAbstractButton>
@@ -40,6 +47,13 @@ struct WindowCase {
     std::function<QWidget*(Menu&, const settings::Setup&)> make;
     const char* knownProblem = nullptr;
 };
+
+// A dialog over an object that must outlive it: the object goes when the dialog does.
+template <typename Dialog, typename Held> QWidget* holding(Held* held, std::function<Dialog*(Held&)> make) {
+    Dialog* dialog = make(*held);
+    QObject::connect(dialog, &QObject::destroyed, [held] { delete held; });
+    return dialog;
+}
 
 std::ostream& operator<<(std::ostream& out, const WindowCase& c) {
     return out << c.name;
@@ -129,30 +143,52 @@ QString namesOf(const QList<const QObject*>& stops) {
     return names.join(QStringLiteral(", "));
 }
 
-// Presses Tab on the focused control from the first stop until focus comes back to it; returns
-// what was wrong, empty when the walk met every stop once in reading order.
-QString walkProblem(QWidget& window) {
-    const QList<QWidget*> controls = readingOrder(window);
-    const QList<const QObject*> expected = stopsOf(controls);
-    if (expected.isEmpty())
-        return {};
-    controls.front()->setFocus(Qt::TabFocusReason);
-    QList<const QObject*> walked{stopOf(controlOf(QApplication::focusWidget(), window))};
-    for (qsizetype step = 0; step <= controls.size() + 2; ++step) {
+// One lap of Tab presses on the focused control from the first stop until focus comes back to it;
+// returns the stops met, or why the lap could not be finished.
+struct Lap {
+    QList<const QObject*> walked;
+    QString problem;
+};
+
+Lap walkLap(QWidget& window, QWidget* first, qsizetype stops) {
+    first->setFocus(Qt::TabFocusReason);
+    Lap lap{{stopOf(controlOf(QApplication::focusWidget(), window))}, {}};
+    for (qsizetype step = 0; step <= stops + 2; ++step) {
         QWidget* focused = QApplication::focusWidget();
-        if (!focused)
-            return QStringLiteral("focus left the window after ") + namesOf(walked);
+        if (!focused) {
+            lap.problem = QStringLiteral("focus left the window after ") + namesOf(lap.walked);
+            return lap;
+        }
         QTest::keyClick(focused, Qt::Key_Tab);
         const QObject* now = stopOf(controlOf(QApplication::focusWidget(), window));
-        if (now == walked.back() && expected.size() > 1)
-            return QStringLiteral("Tab stays in ") + nameOf(now) + QStringLiteral(" (a grid or text must be one stop)");
-        if (now == walked.front())
+        if (now == lap.walked.back() && stops > 1) {
+            lap.problem =
+                QStringLiteral("Tab stays in ") + nameOf(now) + QStringLiteral(" (a grid or text must be one stop)");
+            return lap;
+        }
+        if (now == lap.walked.front())
             break;
-        walked << now;
+        lap.walked << now;
     }
-    if (walked == expected)
+    return lap;
+}
+
+// Walks the window by Tab and compares with the reading order; empty when they agree. Reaching a
+// list may enable the buttons that act on its current item, so a lap that changed which controls
+// are enabled is walked once more against the new reading order.
+QString walkProblem(QWidget& window) {
+    QList<QWidget*> controls = readingOrder(window);
+    if (controls.isEmpty())
         return {};
-    return QStringLiteral("Tab walks:     ") + namesOf(walked) + QStringLiteral("\nreading order: ") +
+    Lap lap = walkLap(window, controls.front(), controls.size());
+    if (const QList<QWidget*> after = readingOrder(window); after != controls) {
+        controls = after;
+        lap = walkLap(window, controls.front(), controls.size());
+    }
+    const QList<const QObject*> expected = stopsOf(controls);
+    if (!lap.problem.isEmpty() || lap.walked == expected)
+        return lap.problem;
+    return QStringLiteral("Tab walks:     ") + namesOf(lap.walked) + QStringLiteral("\nreading order: ") +
            namesOf(expected);
 }
 
@@ -225,6 +261,29 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"Course", [](Menu&, auto&) { return new getCourse(); }},
         WindowCase{"Best times", [](Menu& m, auto&) { return new AgeGrpSwim(m.session(), m.printer()); }},
         WindowCase{"Report depth", [](Menu&, auto&) { return new ReptDepth(); }},
+        WindowCase{"Club codes of result files", [](Menu& m, auto&) { return new StoredClubAliases(m.session()); }},
+        WindowCase{"Club choice",
+                   [](Menu&, auto&) {
+                       return holding<ClubAlias, import::ClubAliasSession>(
+                           new import::ClubAliasSession({"P1", "P2"}, {"ABSC", "ZZSC", "UN"}),
+                           [](import::ClubAliasSession& session) { return new ClubAlias(session); });
+                   }},
+        WindowCase{"Unmatched swimmers",
+                   [](Menu& m, auto&) {
+                       return holding<UnmatchedSwmrs, import::MatchingSession>(
+                           new import::MatchingSession(import::MatchingSession::forSdif(
+                               m.session(), {"SMITH, ANNA - ABSC", "NEWMAN, LUKE - ZZSC"}, nullptr)),
+                           [&m](import::MatchingSession& session) {
+                               return new UnmatchedSwmrs(session, m.printer(), "Spring Open", {});
+                           });
+                   }},
+        WindowCase{"Printer setup",
+                   [](Menu& m, const settings::Setup& s) {
+                       return holding<Printerdata, printing::clsPrinters>(
+                           new printing::clsPrinters(m.printer(), s), [&m, &s](printing::clsPrinters& profile) {
+                               return new Printerdata(profile, m.printer(), s);
+                           });
+                   }},
         WindowCase{"Import", [](Menu& m, auto&) { return new ImportMeet(m.session(), m.setup(), m.printer()); },
                    "The import dialog has two columns, the meet heading and options on the left and "
                    "the file chooser on the right: Tab takes the left column, then the chooser, where "
