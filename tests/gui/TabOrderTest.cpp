@@ -201,7 +201,7 @@ protected:
         m_window = openWindow();
         // A meet with swims, and a pair of swimmers that may be one child, so that every list has
         // rows and every button that needs a chosen row is enabled.
-        m_window->session().Execute(
+        m_window->session().executeScript(
             "UPDATE Swimmers SET Birthday = '2010-06-01', Sex = 'F';\n"
             "INSERT INTO Meets (MeetName, MeetDate, Location, CourseKey, MeetTypeKey) VALUES ('Spring Open', "
             "'2024-03-02', 'Lexington', 1, 1);\n"
