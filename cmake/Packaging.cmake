@@ -29,6 +29,8 @@ endif()
 
 # Data the programs read.
 install(FILES ${PROJECT_SOURCE_DIR}/data/lsclist.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/wavelog)
+# The made-up samples: the desktop program builds its demo district from them.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/ DESTINATION ${CMAKE_INSTALL_DATADIR}/wavelog/samples)
 
 # Desktop entry, icons, AppStream metainfo.
 install(FILES ${pkg}/${WAVELOG_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -56,11 +58,10 @@ install(FILES ${gen}/wavelog.1.gz ${gen}/wavelog-cli.1.gz DESTINATION ${CMAKE_IN
 
 install(FILES ${pkg}/completion/wavelog-cli DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 
-# Documents: the user guide with the screenshots it shows beside it, the made-up samples.
+# Documents: the user guide with the screenshots it shows beside it.
 file(GLOB screenshots ${PROJECT_SOURCE_DIR}/docs/*.png)
 install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.md ${screenshots} ${pkg}/copyright ${gen}/changelog.gz
         DESTINATION ${docdir})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/samples/ DESTINATION ${docdir}/examples)
 
 # The package.
 set(CPACK_GENERATOR DEB)

@@ -35,6 +35,11 @@ done
 listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }' | sed 's|^\./|/|')
 for file in /usr/bin/wavelog /usr/bin/wavelog-cli /usr/libexec/wavelog/wavelog-pdf \
     /usr/share/wavelog/lsclist.dat \
+    /usr/share/wavelog/samples/bluegrass-sprint.cl2 /usr/share/wavelog/samples/bluegrass-champs.mt4 \
+    /usr/share/wavelog/samples/blueswmr.rc5 /usr/share/wavelog/samples/blueentr.rc5 \
+    /usr/share/wavelog/samples/blueextn.rc5 /usr/share/wavelog/samples/bluesplt.rc5 \
+    /usr/share/wavelog/samples/bluerela.rc5 \
+    /usr/share/wavelog/samples/registration/Club3.dbf /usr/share/wavelog/samples/registration/athlete3.dbf \
     /usr/share/applications/org.wavelog.Wavelog.desktop \
     /usr/share/icons/hicolor/scalable/apps/org.wavelog.Wavelog.svg \
     /usr/share/icons/hicolor/256x256/apps/org.wavelog.Wavelog.png \
@@ -88,7 +93,7 @@ cd "$scratch/work"
 "$cli" create district >/dev/null
 mkdir -p "$XDG_CONFIG_HOME/wavelog"
 printf '[Database]\r\nPath=%s/\r\nFilename=district\r\nLSC=KY\r\n' "$scratch/work" >"$XDG_CONFIG_HOME/wavelog/wavelog.ini"
-samples=$repo/samples
+samples=$root/usr/share/wavelog/samples
 "$cli" update-clubs "$samples/registration" >/dev/null
 "$cli" update-swimmers "$samples/registration" >/dev/null
 "$cli" import-sdif "$samples/bluegrass-sprint.cl2" --yes >/dev/null

@@ -1,11 +1,13 @@
 #include "gui/common/MessageBox.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace wavelog::gui {
 
 bool MessageBox::s_testMode = false;
 std::deque<bool> MessageBox::s_answers;
+std::deque<int> MessageBox::s_choices;
 std::vector<MessageBox::Shown> MessageBox::s_shown;
 
 void MessageBox::information(QWidget* parent, const QString& title, const QString& text) {
@@ -46,14 +48,43 @@ bool MessageBox::ask(QWidget* parent, const QString& title, const QString& text,
     return box.exec() == QMessageBox::Yes;
 }
 
+int MessageBox::choose(QWidget* parent, const QString& title, const QString& text, const QStringList& buttons) {
+    if (s_testMode) {
+        s_shown.push_back({Kind::Choice, title, text, buttons.join(QLatin1Char('\n'))});
+        if (s_choices.empty())
+            return -1;
+        const int chosen = s_choices.front();
+        s_choices.pop_front();
+        return chosen;
+    }
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    std::vector<QPushButton*> added;
+    for (const QString& label : buttons)
+        added.push_back(box.addButton(label, QMessageBox::AcceptRole));
+    if (!added.empty())
+        box.setDefaultButton(added.front());
+    // Escape and the close box answer with this one, which chooses none of the buttons.
+    box.setEscapeButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    for (std::size_t i = 0; i < added.size(); ++i)
+        if (box.clickedButton() == added[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
 void MessageBox::setTestMode(bool on) {
     s_testMode = on;
     s_answers.clear();
+    s_choices.clear();
     s_shown.clear();
 }
 
 void MessageBox::setNextAnswer(bool yes) {
     s_answers.push_back(yes);
+}
+
+void MessageBox::setNextChoice(int button) {
+    s_choices.push_back(button);
 }
 
 std::vector<MessageBox::Shown> MessageBox::takeShown() {

@@ -7,14 +7,14 @@
 
 namespace wavelog::gui {
 
-class Menu;
+class Workspace;
 
 class DatabaseCommands : public QObject {
     Q_OBJECT
 
 public:
-    // The window must outlive this object (it owns it).
-    explicit DatabaseCommands(Menu& window);
+    // The workspace must outlive this object.
+    explicit DatabaseCommands(Workspace& workspace, QObject* parent = nullptr);
 
     // Asks for a database file; opens the .mdb file of its folder and root name, stores that
     // location in the settings and lists its clubs. A missing or foreign file is reported, and the
@@ -24,6 +24,10 @@ public:
     // there, replacing a file of that name; then works on it. On failure the database held before
     // is opened again.
     void create();
+    // Opens the demo district of the user's data folder, building it from the samples shipped with
+    // the program when it is not there yet, and remembers it in the settings as Open does. False
+    // when it could not be built or opened (said to the user).
+    bool openDemo();
     // Makes the two relations of the swims table where they are missing.
     void relations();
     // Ask for any .dbf file of a USS registration folder, then update the clubs (Club3) or the
@@ -36,7 +40,7 @@ private:
     // chosen last for the same update.
     QString chooseRegistrationFolder(QString& lastFolder);
 
-    Menu& m_window;
+    Workspace& m_workspace;
     QString m_clubFolder;
     QString m_swimmerFolder;
 };

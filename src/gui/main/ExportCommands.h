@@ -6,14 +6,14 @@
 
 namespace wavelog::gui {
 
-class Menu;
+class Workspace;
 
 class ExportCommands : public QObject {
     Q_OBJECT
 
 public:
-    // The window must outlive this object (it owns it).
-    explicit ExportCommands(Menu& window);
+    // The workspace must outlive this object.
+    explicit ExportCommands(Workspace& workspace, QObject* parent = nullptr);
 
     // Asks for the list page's name (with a check box for private pages) and writes the club list
     // pages into its folder, creating the folder when it is missing.
@@ -23,7 +23,7 @@ public:
     void teamFiles();
 
 private:
-    Menu& m_window;
+    Workspace& m_workspace;
 };
 
 } // namespace wavelog::gui

@@ -8,14 +8,14 @@
 
 namespace wavelog::gui {
 
-class Menu;
+class Workspace;
 
 class MaintenanceCommands : public QObject {
     Q_OBJECT
 
 public:
-    // The window must outlive this object (it owns it).
-    explicit MaintenanceCommands(Menu& window);
+    // The workspace must outlive this object.
+    explicit MaintenanceCommands(Workspace& workspace, QObject* parent = nullptr);
 
     void convertSwimmers();
     void convertClubs();
@@ -35,7 +35,7 @@ public:
 private:
     QString chooseTextFile(const QString& title, const QString& filter);
 
-    Menu& m_window;
+    Workspace& m_workspace;
 };
 
 } // namespace wavelog::gui

@@ -1,35 +1,20 @@
 #include "gui/main/Menu.h"
 
-#include "db/OlderSchema.h"
-#include "db/Schema.h"
-#include "db/version.h"
 #include "gui/common/BusyWait.h"
-#include "gui/common/CoreErrors.h"
-#include "gui/common/DatabaseChanged.h"
 #include "gui/common/MessageBox.h"
 #include "gui/common/QtText.h"
 #include "gui/common/SpokenText.h"
-#include "gui/import/ImportMeet.h"
-#include "gui/main/About.h"
 #include "gui/main/DatabaseCommands.h"
 #include "gui/main/ExportCommands.h"
+#include "gui/main/FirstStart.h"
 #include "gui/main/MaintenanceCommands.h"
-#include "gui/main/UserGuide.h"
-#include "gui/main/frmSetup.h"
+#include "gui/main/WindowCommands.h"
 #include "gui/meets/ShowSwamMeets.h"
-#include "gui/meets/addMeet.h"
 #include "gui/meets/swmrEvents.h"
-#include "gui/meets/viewMeetTypes.h"
-#include "gui/meets/vwMeets.h"
-#include "gui/people/PossibleDuplicates.h"
 #include "gui/people/SwimmerData.h"
-#include "gui/people/editTeams.h"
 #include "gui/people/swmrSearch.h"
-#include "gui/printing/Printerdata.h"
-#include "gui/rankings/AgeGrpSwim.h"
 #include "people/Clubs.h"
 #include "people/Swimmers.h"
-#include "qtprint/QtPrinter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -78,28 +63,21 @@ QAction* addAbsentItem(QMenu* menu, const QString& text, const QString& name) {
 } // namespace
 
 Menu::Menu(settings::Setup setup, QWidget* parent)
-    : QMainWindow(parent), m_setup(std::move(setup)), m_protectedFiles([this] {
-          std::vector<settings::ProtectedFile> files;
-          if (m_db.opened())
-              files = settings::ProtectedFiles::databaseFiles(m_db.getPath());
-          files.push_back({m_setup.iniFile(), "the settings file"});
-          return files;
-      }),
-      m_printer(std::make_unique<qtprint::QtPrinter>()) {
+    : QMainWindow(parent), m_workspace(std::make_unique<Workspace>(std::move(setup))) {
     setObjectName(QStringLiteral("Menu"));
-    // Every printed list is shown in a print preview first, from which it is printed or saved as PDF.
-    m_printer->setOutput(qtprint::QtPrinter::Output::Preview);
-    m_printer->setPreviewParent(this);
     setWindowTitle(baseCaption);
-    m_databaseCommands = new DatabaseCommands(*this);
-    m_maintenance = new MaintenanceCommands(*this);
-    m_exports = new ExportCommands(*this);
+    m_databaseCommands = new DatabaseCommands(*m_workspace, this);
+    m_maintenance = new MaintenanceCommands(*m_workspace, this);
+    m_exports = new ExportCommands(*m_workspace, this);
+    m_windows = new WindowCommands(*m_workspace, this);
     buildWindow();
+    m_workspace->setWindow(this, m_status);
     buildMenus();
     // The lists follow every change of the database, keeping the chosen club and swimmer.
-    DatabaseChanged::follow(m_db, this, [this] { fillClubs(ClubChoice::Same); });
+    m_workspace->follow(this, [this] { fillClubs(ClubChoice::Same); });
+    connect(m_workspace.get(), &Workspace::databaseReplaced, this, &Menu::databaseReplaced);
     // Another program holding the file is said at once, over this window, with a Cancel.
-    m_busyWait = new BusyWait(m_db, this);
+    m_busyWait = new BusyWait(session(), this);
     startUp();
 }
 
@@ -148,7 +126,14 @@ void Menu::buildWindow() {
     m_swimmerList->installEventFilter(this);
     connect(m_showTimes, &QPushButton::clicked, this, &Menu::showSwimmerTimes);
     connect(m_showMeets, &QPushButton::clicked, this, &Menu::showSwimmerMeets);
+    orderFocus();
     resize(640, 480);
+}
+
+void Menu::orderFocus() {
+    QWidget::setTabOrder(m_clubList, m_swimmerList);
+    QWidget::setTabOrder(m_swimmerList, m_showMeets);
+    QWidget::setTabOrder(m_showMeets, m_showTimes);
 }
 
 bool Menu::eventFilter(QObject* watched, QEvent* event) {
@@ -165,6 +150,7 @@ bool Menu::eventFilter(QObject* watched, QEvent* event) {
 void Menu::buildMenus() {
     auto* commands = m_databaseCommands;
     auto* maintenance = m_maintenance;
+    auto* windows = m_windows;
 
     QMenu* file = menuBar()->addMenu(tr("&File"));
     connect(addItem(file, QStringLiteral("&Open"), QStringLiteral("mnuopen")), &QAction::triggered, commands,
@@ -181,14 +167,8 @@ void Menu::buildMenus() {
             &QAction::triggered, maintenance, &MaintenanceCommands::convertSwimmers);
     connect(addItem(convert, QStringLiteral("&Club names to mixed case"), QStringLiteral("mnucnvclubs")),
             &QAction::triggered, maintenance, &MaintenanceCommands::convertClubs);
-    connect(addItem(file, QStringLiteral("Add &meet to list"), QStringLiteral("mnuaddmeet")), &QAction::triggered, this,
-            [this] {
-                if (!ensureOpen(QStringLiteral("Add meet to list")))
-                    return;
-                addMeet dialog(m_db, this);
-                dialog.exec();
-                DatabaseChanged::announce(m_db);
-            });
+    connect(addItem(file, QStringLiteral("Add &meet to list"), QStringLiteral("mnuaddmeet")), &QAction::triggered,
+            windows, &WindowCommands::addMeet);
     connect(addItem(file, QStringLiteral("Import &history"), QStringLiteral("mnuImportHistory")), &QAction::triggered,
             maintenance, &MaintenanceCommands::importHistory);
     QMenu* upkeep = file->addMenu(QStringLiteral("Maintena&nce"));
@@ -207,23 +187,10 @@ void Menu::buildMenus() {
             &QApplication::quit);
 
     QMenu* import = menuBar()->addMenu(QStringLiteral("&Import"));
-    // The import dialog, modal, in meet-file or SDIF mode; the lists are filled again afterwards.
-    auto importResults = [this](bool sdif) {
-        return [this, sdif] {
-            if (!ensureOpen(QStringLiteral("Import")))
-                return;
-            ImportMeet dialog(m_db, m_setup, *m_printer, this);
-            sdif ? dialog.setsdi() : dialog.setTarn();
-            dialog.exec();
-            DatabaseChanged::announce(m_db); // a stopped import may have stored clubs and swimmers too
-            if (!dialog.committedText().isEmpty())
-                setStatus(dialog.committedText());
-        };
-    };
     connect(addItem(import, QStringLiteral("Import &Tarn Files"), QStringLiteral("ImportTarn")), &QAction::triggered,
-            this, importResults(false));
+            windows, &WindowCommands::importTarn);
     connect(addItem(import, QStringLiteral("Import &SDI Files"), QStringLiteral("importSDI")), &QAction::triggered,
-            this, importResults(true));
+            windows, &WindowCommands::importSdif);
     connect(addItem(import, QStringLiteral("Import &Email addresses"), QStringLiteral("mnuEmail")), &QAction::triggered,
             maintenance, &MaintenanceCommands::importEmails);
 
@@ -234,47 +201,22 @@ void Menu::buildMenus() {
             &ExportCommands::teamFiles);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    connect(addItem(view, QStringLiteral("&Meets imported"), QStringLiteral("viewMeets")), &QAction::triggered, this,
-            [this] {
-                if (ensureOpen(QStringLiteral("Meets imported")))
-                    showModeless(new vwMeets(m_db, this));
-            });
-    connect(addItem(view, QStringLiteral("Meet t&ypes"), QStringLiteral("vewMeetTypes")), &QAction::triggered, this,
-            [this] {
-                if (ensureOpen(QStringLiteral("Meet types")))
-                    showModeless(new viewMeetTypes(m_db, this));
-            });
-    connect(addItem(view, QStringLiteral("&Best times"), QStringLiteral("mnubest")), &QAction::triggered, this, [this] {
-        if (ensureOpen(QStringLiteral("Best times")))
-            showModeless(new AgeGrpSwim(m_db, *m_printer, this));
-    });
+    connect(addItem(view, QStringLiteral("&Meets imported"), QStringLiteral("viewMeets")), &QAction::triggered, windows,
+            &WindowCommands::meetsImported);
+    connect(addItem(view, QStringLiteral("Meet t&ypes"), QStringLiteral("vewMeetTypes")), &QAction::triggered, windows,
+            &WindowCommands::meetTypes);
+    connect(addItem(view, QStringLiteral("&Best times"), QStringLiteral("mnubest")), &QAction::triggered, windows,
+            &WindowCommands::bestTimes);
     connect(addItem(view, QStringLiteral("&Swimmer details"), QStringLiteral("mnuswimmer_details")),
             &QAction::triggered, this, &Menu::showSwimmerData);
-    connect(addItem(view, QStringLiteral("&Teams"), QStringLiteral("mnuViewTeams")), &QAction::triggered, this, [this] {
-        if (!ensureOpen(QStringLiteral("Teams")))
-            return;
-        editTeams(m_db, this).exec();
-        DatabaseChanged::announce(m_db); // codes may have changed or been added
-    });
+    connect(addItem(view, QStringLiteral("&Teams"), QStringLiteral("mnuViewTeams")), &QAction::triggered, windows,
+            &WindowCommands::teams);
     connect(addItem(view, QStringLiteral("Possible &duplicates"), QStringLiteral("mnuDuplicates")), &QAction::triggered,
-            this, [this] {
-                if (!ensureOpen(QStringLiteral("Possible duplicates")))
-                    return;
-                auto* window = new PossibleDuplicates(m_db, this);
-                connect(window, &PossibleDuplicates::swimmersChanged, this,
-                        [this] { DatabaseChanged::announce(m_db); });
-                showModeless(window);
-            });
+            windows, &WindowCommands::possibleDuplicates);
     connect(addItem(view, QStringLiteral("St&atistics"), QStringLiteral("mnuStats")), &QAction::triggered, maintenance,
             &MaintenanceCommands::statistics);
-    connect(addItem(view, QStringLiteral("Sea&rch"), QStringLiteral("mnusearch")), &QAction::triggered, this, [this] {
-        if (!ensureOpen(QStringLiteral("Search")))
-            return;
-        swmrSearch search(m_db, this);
-        connect(&search, &swmrSearch::clubChosen, this, &Menu::setClub);
-        connect(&search, &swmrSearch::swimmerChosen, this, &Menu::chooseSwimmer);
-        search.exec();
-    });
+    connect(addItem(view, QStringLiteral("Sea&rch"), QStringLiteral("mnusearch")), &QAction::triggered, this,
+            &Menu::search);
 
     QMenu* print = menuBar()->addMenu(QStringLiteral("&Print"));
     addAbsentItem(print, QStringLiteral("Print &Club members"), QStringLiteral("mnuPrintMembers"));
@@ -282,24 +224,17 @@ void Menu::buildMenus() {
 
     QMenu* setupMenu = menuBar()->addMenu(QStringLiteral("&Setup"));
     connect(addItem(setupMenu, QStringLiteral("Set up &LSC parameters"), QStringLiteral("setupLSC")),
-            &QAction::triggered, this, [this] {
-                frmSetup dialog(m_setup, this);
-                dialog.exec();
-            });
+            &QAction::triggered, windows, &WindowCommands::setupLsc);
     connect(addItem(setupMenu, QStringLiteral("Setup &Printers"), QStringLiteral("setupPrinters")), &QAction::triggered,
-            this, &Menu::setupPrinters);
+            windows, &WindowCommands::setupPrinters);
     connect(addItem(setupMenu, QStringLiteral("&relations"), QStringLiteral("relationships")), &QAction::triggered,
             commands, &DatabaseCommands::relations);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    connect(addItem(help, QStringLiteral("&Using Wavelog"), QStringLiteral("mnuUsing")), &QAction::triggered, this,
-            [this] { UserGuide::open(this); });
-    connect(addItem(help, QStringLiteral("&About"), QStringLiteral("mnuabout")), &QAction::triggered, this,
-            [this] { showModeless(new About(this)); });
-}
-
-QString Menu::settingsDatabase() const {
-    return toQt(settings::Setup::databaseFile(m_setup.getPath(), m_setup.getFileName()).string());
+    connect(addItem(help, QStringLiteral("&Using Wavelog"), QStringLiteral("mnuUsing")), &QAction::triggered, windows,
+            &WindowCommands::usingWavelog);
+    connect(addItem(help, QStringLiteral("&About"), QStringLiteral("mnuabout")), &QAction::triggered, windows,
+            &WindowCommands::about);
 }
 
 void Menu::startUp() {
@@ -313,59 +248,18 @@ void Menu::startUp() {
 }
 
 void Menu::openAndList(const QString& fullName) {
-    setWindowTitle(startCaption + fullName);
+    m_workspace->useDatabase(fullName);
+}
+
+void Menu::offerFirstStart() {
+    if (!session().opened())
+        FirstStart::offer(*m_workspace, *m_databaseCommands);
+}
+
+void Menu::databaseReplaced(const QString& caption) {
+    setWindowTitle(caption);
     clearLists();
-    if (!QFileInfo(fullName).isFile()) {
-        m_db.CloseDB();
-        return;
-    }
-    bool found = false;
-    const bool opened = openSession(fullName, tr("Open"), found);
-    if (opened && found && m_db.getPath() == fromQt(fullName))
-        fillClubs(ClubChoice::First);
-    else
-        m_db.CloseDB();
-}
-
-bool Menu::openSession(const QString& fullName, const QString& command, bool& found) {
-    bool older = false;
-    found = false;
-    const bool ran = runGuarded(this, command, [&] {
-        try {
-            found = m_db.openDB(fromQt(fullName), db::SchemaUpgrade::Refused);
-            // A file of this version may still lack look-up indexes an older program did not make.
-            if (found)
-                db::Schema::ensureIndexes(m_db);
-        } catch (const db::OlderSchema&) {
-            older = true;
-        }
-    });
-    if (!ran || !older)
-        return ran;
-    // The upgrade is a change to the district's file: it is asked for, never made silently.
-    const QString question =
-        fullName + QStringLiteral(" was made by an older Wavelog (schema version 1.1). Upgrade it to "
-                                  "version %1 now? The file is changed for this program.")
-                       .arg(QString::fromLatin1(db::version::current()));
-    if (!MessageBox::ask(this, QStringLiteral("Upgrade database?"), question))
-        return false;
-    return runGuarded(this, command, [&] { found = m_db.openDB(fromQt(fullName)); });
-}
-
-bool Menu::ensureOpen(const QString& command) {
-    if (m_db.opened())
-        return true;
-    const QString fullName = settingsDatabase();
-    bool found = false;
-    if (!openSession(fullName, command, found))
-        return false;
-    if (!found) {
-        MessageBox::warning(this, command,
-                            fullName + QStringLiteral(": no such results database file. Open one with File > "
-                                                      "Open, or make one with File > Create."));
-        return false;
-    }
-    return true;
+    fillClubs(ClubChoice::First);
 }
 
 void Menu::clearLists() {
@@ -380,11 +274,11 @@ void Menu::fillClubs(ClubChoice choice) {
     const qlonglong swimmerBefore = swimmer ? swimmer->data(Qt::UserRole).toLongLong() : 0;
     QSignalBlocker quiet(m_clubList);
     clearLists();
-    if (!m_db.opened())
+    if (!session().opened())
         return;
     QStringList codes;
-    runGuarded(this, tr("Clubs"), [&] {
-        for (const auto& code : people::Clubs(m_db).codes())
+    m_workspace->run(tr("Clubs"), [&] {
+        for (const auto& code : people::Clubs(session()).codes())
             codes << toQt(code);
     });
     m_clubList->addItems(codes);
@@ -430,9 +324,9 @@ void Menu::listSwimmers(const QString& clubCode) {
     m_swimmerList->setUpdatesEnabled(false);
     m_swimmerList->clear();
     m_showTimes->setEnabled(false);
-    if (!clubCode.isEmpty() && m_db.opened()) {
-        runGuarded(this, tr("Swimmers"), [&] {
-            auto swimmers = people::Swimmers(m_db).listOfClub(fromQt(clubCode));
+    if (!clubCode.isEmpty() && session().opened()) {
+        m_workspace->run(tr("Swimmers"), [&] {
+            auto swimmers = people::Swimmers(session()).listOfClub(fromQt(clubCode));
             for (; !swimmers.eof(); swimmers.moveNext()) {
                 auto* entry = new QListWidgetItem(toQt(swimmers.text("Lastname")) + QStringLiteral(", ") +
                                                   toQt(swimmers.text("Firstname")));
@@ -461,43 +355,31 @@ void Menu::showSwimmerTimes() {
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     const QString last = comma < 0 ? text : text.left(comma);
     const QString first = comma < 0 ? QString() : text.mid(comma + 2).trimmed();
-    showModeless(new swmrEvents(m_db, first, last, this));
+    auto* window = new swmrEvents(session(), first, last, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 bool Menu::stillStored(const QListWidgetItem& entry, const QString& command) {
     const auto key = static_cast<db::Key>(entry.data(Qt::UserRole).toLongLong());
     bool stored = true;
-    if (!runGuarded(this, command, [&] { stored = !people::Swimmers(m_db).findKey(key).empty(); }))
+    if (!m_workspace->run(command, [&] { stored = !people::Swimmers(session()).findKey(key).empty(); }))
         return false;
     if (stored)
         return true;
     MessageBox::information(this, command,
                             entry.text() + QStringLiteral(" is no longer in the database (deleted since the list was "
                                                           "read). The lists are read again."));
-    DatabaseChanged::announce(m_db);
+    m_workspace->announceChanged();
     return false;
-}
-
-void Menu::showModeless(QDialog* window) {
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
 }
 
 void Menu::showSwimmerMeets() {
     const QListWidgetItem* entry = chosenSwimmer();
     if (!entry || !stillStored(*entry, QStringLiteral("ShowMeets")))
         return;
-    ShowSwamMeets window(m_db, static_cast<db::Key>(entry->data(Qt::UserRole).toLongLong()), this);
+    ShowSwamMeets window(session(), static_cast<db::Key>(entry->data(Qt::UserRole).toLongLong()), this);
     window.exec();
-}
-
-void Menu::setupPrinters() {
-    runGuarded(this, QStringLiteral("Setup Printers"), [this] {
-        if (!m_printerProfile)
-            m_printerProfile = std::make_unique<printing::clsPrinters>(*m_printer, m_setup);
-        Printerdata dialog(*m_printerProfile, *m_printer, m_setup, this);
-        dialog.exec();
-    });
 }
 
 void Menu::showSwimmerData() {
@@ -505,13 +387,19 @@ void Menu::showSwimmerData() {
     if (!club || !club->isSelected())
         return;
     const QListWidgetItem* swimmer = chosenSwimmer();
-    auto* window = new SwimmerData(m_db, club->text(), swimmer ? swimmer->text() : QString(), this);
-    connect(window, &SwimmerData::swimmersStored, this, [this] { DatabaseChanged::announce(m_db); });
-    showModeless(window);
+    auto* window = new SwimmerData(session(), club->text(), swimmer ? swimmer->text() : QString(), this);
+    connect(window, &SwimmerData::swimmersStored, m_workspace.get(), &Workspace::announceChanged);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
-void Menu::setStatus(const QString& text) {
-    setSpokenText(m_status, text);
+void Menu::search() {
+    if (!ensureOpen(QStringLiteral("Search")))
+        return;
+    swmrSearch search(session(), this);
+    connect(&search, &swmrSearch::clubChosen, this, &Menu::setClub);
+    connect(&search, &swmrSearch::swimmerChosen, this, &Menu::chooseSwimmer);
+    search.exec();
 }
 
 } // namespace wavelog::gui

@@ -1,26 +1,18 @@
 // The main window: the club list, the chosen club's swimmers, the status line and every menu. It
-// owns the one database session and the settings, and lends them to the commands and dialogs it
-// starts.
+// wires its menus to commands that take the workspace (the session, settings, printer and
+// "database changed" signal it owns), and keeps only what acts on its own lists.
 #pragma once
 
-#include "db/dBase.h"
-#include "printing/clsPrinters.h"
-#include "settings/ProtectedFiles.h"
-#include "settings/Setup.h"
+#include "gui/common/Workspace.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <memory>
 
-class QDialog;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
-
-namespace wavelog::printing {
-class clsPrinters;
-}
 
 namespace wavelog::qtprint {
 class QtPrinter;
@@ -32,6 +24,7 @@ class BusyWait;
 class DatabaseCommands;
 class MaintenanceCommands;
 class ExportCommands;
+class WindowCommands;
 
 class Menu : public QMainWindow {
     Q_OBJECT
@@ -39,7 +32,7 @@ class Menu : public QMainWindow {
 public:
     // The caption before a database is named, and its prefix at start-up.
     static inline const QString baseCaption = QStringLiteral("Wavelog");
-    static inline const QString startCaption = QStringLiteral("Wavelog 1.4: ");
+    static inline const QString& startCaption = Workspace::startCaption;
 
     // Works with the given settings (Setup::forProgram() in the program); runs start-up at once.
     explicit Menu(settings::Setup setup, QWidget* parent = nullptr);
@@ -52,22 +45,17 @@ public:
     // The same for a database file the caller names, with the start-up caption.
     void openAndList(const QString& fullName);
 
-    // Opens the file in the session. A file of an older schema version is upgraded only when the
-    // user answers Yes to the question; a failure is reported. False when it failed or was declined;
-    // `found` says whether the file exists.
-    bool openSession(const QString& fullName, const QString& command, bool& found);
+    // When no database is open after start-up (the settings name none that exists), asks whether to
+    // create a new district, open an existing one or try the demo district, and does what is chosen.
+    // The program calls it once its window shows.
+    void offerFirstStart();
 
-    db::dBase& session() { return m_db; }
-    // The program's printer: the system's default until Setup > Setup Printers chooses another.
-    qtprint::QtPrinter& printer() { return *m_printer; }
-    const settings::Setup& setup() const { return m_setup; }
-
-    // The database the settings name (Path + Filename + ".mdb"), as shown in the caption.
-    QString settingsDatabase() const;
-
-    // Opens the settings' database when no database is open (after compaction, say). True when a
-    // database is open afterwards; a failure is reported to the user.
-    bool ensureOpen(const QString& command);
+    Workspace& workspace() { return *m_workspace; }
+    db::dBase& session() { return m_workspace->session(); }
+    qtprint::QtPrinter& printer() { return m_workspace->printer(); }
+    const settings::Setup& setup() const { return m_workspace->setup(); }
+    QString settingsDatabase() const { return m_workspace->settingsDatabase(); }
+    bool ensureOpen(const QString& command) { return m_workspace->ensureOpen(command); }
 
     // Which club is chosen after the club list is filled anew.
     enum class ClubChoice { First, Same };
@@ -84,7 +72,7 @@ public:
 
     // The one-line status text under the lists.
     QLabel* statusLine() const { return m_status; }
-    void setStatus(const QString& text);
+    void setStatus(const QString& text) { m_workspace->setStatus(text); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -92,6 +80,8 @@ protected:
 private:
     void buildWindow();
     void buildMenus();
+    // The session holds another database (or none): the caption names it, the lists start afresh.
+    void databaseReplaced(const QString& caption);
     void listSwimmers(const QString& clubCode);
     // Makes the swimmer with that key the chosen one when the list shows it.
     void chooseSwimmer(qlonglong swimmerKey);
@@ -102,24 +92,19 @@ private:
     void showSwimmerMeets();
     // True when the listed swimmer is still stored; otherwise says so and reads the lists again.
     bool stillStored(const QListWidgetItem& entry, const QString& command);
-    // Shows a window that is not modal and goes when it is closed.
-    static void showModeless(QDialog* window);
-
-    // Opens the printer set-up, reading the stored printer profile on first use.
-    void setupPrinters();
     // The swimmer dialog (not modal) for the chosen club, at the chosen swimmer; nothing without a club.
     void showSwimmerData();
+    // The swimmer search, modal; its choice is made in the lists.
+    void search();
+    // Focus moves down the window as it is read: clubs, swimmers, then the buttons under them.
+    void orderFocus();
 
-    db::dBase m_db;
-    settings::Setup m_setup;
-    // No file this window writes may be the open database, its companions or the settings file.
-    settings::ProtectedFiles::Guard m_protectedFiles;
-    std::unique_ptr<qtprint::QtPrinter> m_printer;
-    std::unique_ptr<printing::clsPrinters> m_printerProfile;
+    std::unique_ptr<Workspace> m_workspace;
     BusyWait* m_busyWait = nullptr;
     DatabaseCommands* m_databaseCommands = nullptr;
     MaintenanceCommands* m_maintenance = nullptr;
     ExportCommands* m_exports = nullptr;
+    WindowCommands* m_windows = nullptr;
 
     QListWidget* m_clubList = nullptr;
     QListWidget* m_swimmerList = nullptr;

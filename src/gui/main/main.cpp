@@ -1,4 +1,5 @@
-// wavelog: the desktop program. Opens the database that wavelog.ini names.
+// wavelog: the desktop program. Opens the database that wavelog.ini names; without one, asks
+// whether to create a district, open one, or try the demo district.
 #include "gui/common/WindowGeometry.h"
 #include "gui/main/Menu.h"
 #include "settings/ProgramVersion.h"
@@ -40,5 +41,8 @@ int main(int argc, char** argv) {
     window.show();
     if (options.isSet(quitAfterStart))
         QTimer::singleShot(0, &app, &QApplication::quit);
+    else
+        // Asked over the window once it shows, so the newcomer sees where they are.
+        QTimer::singleShot(0, &window, &wavelog::gui::Menu::offerFirstStart);
     return app.exec();
 }
