@@ -109,10 +109,16 @@ TEST_F(CommandsTest, ConvertCommandsRewriteNamesAndTheListFollows) {
 
 TEST_F(CommandsTest, CompactKeepsTheOldFileAndGoesOnWithTheDatabase) {
     addSwim(30.1);
+    db().execute("INSERT INTO Clubs (ClubCode, ClubName) VALUES ('ZZSC', 'ZZ SWIM CLUB')");
+    m_window->fillClubs(Menu::ClubChoice::First);
+    m_window->setClub("ZZSC");
     trigger(*m_window, "mnuCompact");
     EXPECT_TRUE(std::filesystem::exists(m_dir / "Results.mdo"));
     EXPECT_TRUE(db().opened());
-    EXPECT_EQ(entries(child<QListWidget>(*m_window, "ClubList")), QStringList{"ABSC"});
+    auto* clubs = child<QListWidget>(*m_window, "ClubList");
+    EXPECT_EQ(entries(clubs), (QStringList{"ABSC", "ZZSC"}));
+    ASSERT_NE(clubs->currentItem(), nullptr);
+    EXPECT_EQ(clubs->currentItem()->text(), QStringLiteral("ZZSC")) << "the chosen club stays chosen";
     EXPECT_TRUE(status(*m_window).contains(QStringLiteral("Results.mdo")));
 
     // A second compaction replaces the earlier backup only after saying so: No keeps it.

@@ -5,6 +5,7 @@
 #include "gui/meets/swmrEvents.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -326,6 +327,44 @@ TEST_F(MenuTest, ControlsCarryTheirNamesTipsAndAccessibleNames) {
     }
     // The status line is read by its text (empty at first) and described by its caption.
     EXPECT_EQ(child<QLabel>(*window, "Status")->accessibleDescription(), QStringLiteral("Status"));
+}
+
+// Tab walks the window as it is read: the clubs, the swimmers, then the buttons under them, and
+// Shift+Tab walks back; each stop lies right of or below the one before.
+TEST_F(MenuTest, TabFollowsTheScreen) {
+    district();
+    pointSettingsAt("Results");
+    auto window = openWindow();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    child<QListWidget>(*window, "Swmrlist")->setCurrentRow(0); // Show times goes on with a swimmer chosen
+    auto* clubs = child<QListWidget>(*window, "ClubList");
+    clubs->setFocus();
+
+    const QStringList forward{"Swmrlist", "Showmeets", "showTimes", "ClubList"};
+    QStringList walked;
+    QWidget* before = clubs;
+    for (int step = 0; step < forward.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        ASSERT_NE(now, nullptr);
+        walked << now->objectName();
+        if (now == clubs)
+            break; // round to the start
+        const QPoint from = before->mapTo(window.get(), QPoint(0, 0));
+        const QPoint to = now->mapTo(window.get(), QPoint(0, 0));
+        EXPECT_TRUE(to.x() > from.x() || to.y() > from.y()) << now->objectName().toStdString();
+        before = now;
+    }
+    EXPECT_EQ(walked, forward);
+
+    QStringList back;
+    for (int step = 0; step < forward.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        back << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(back, (QStringList{"showTimes", "Showmeets", "Swmrlist", "ClubList"}));
 }
 
 } // namespace
