@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 
@@ -60,6 +61,27 @@ bool savePrintPreview(QWidget& rankings, wavelog::qtprint::QtPrinter& printer, c
     rankings.findChild<QPushButton*>(QStringLiteral("Printit"))->click();
     if (!saved)
         QTextStream(stderr) << "error: the print preview did not open\n";
+    return saved;
+}
+
+// The question of a first start (settings that name no database), as the newcomer sees it over
+// the empty window: grabbed once it is up, then closed, which chooses nothing.
+bool saveFirstStart(const QDir& folder) {
+    QTemporaryDir scratch;
+    wavelog::gui::Menu window(
+        wavelog::settings::Setup{std::filesystem::path(scratch.filePath("wavelog.ini").toStdString())});
+    window.show();
+    bool saved = false;
+    QTimer::singleShot(300, [&] {
+        QWidget* question = QApplication::activeModalWidget();
+        if (!question)
+            return;
+        saved = save(*question, folder, QStringLiteral("first-start.png"));
+        question->close();
+    });
+    window.offerFirstStart();
+    if (!saved)
+        QTextStream(stderr) << "error: the first-start question did not show\n";
     return saved;
 }
 
@@ -127,5 +149,5 @@ int main(int argc, char** argv) {
         save(import, out, QStringLiteral("import-dialog.png")) &&
         save(unmatched, out, QStringLiteral("unmatched-swimmers.png")) &&
         save(depth, out, QStringLiteral("zone-depth.png")) && save(course, out, QStringLiteral("team-file-course.png"));
-    return saved && savePrintPreview(fastest, printer, out) ? 0 : 1;
+    return saved && savePrintPreview(fastest, printer, out) && saveFirstStart(out) ? 0 : 1;
 }
