@@ -69,6 +69,18 @@ TEST_F(DatabaseChangedTest, AMeetDeletionReachesTheMainListsAndTheOpenSwimsWindo
     EXPECT_EQ(grid->model()->rowCount(), 1);
 }
 
+// The main window's commands announce through its workspace; a window that follows only the
+// session hears them on the same signal.
+TEST_F(DatabaseChangedTest, ACommandOfTheMainWindowReachesAWindowThatHoldsOnlyTheSession) {
+    swim(2, 2, 60.0); // JONES's spring swim stored twice
+    swmrEvents jones(db(), QStringLiteral("BEA"), QStringLiteral("JONES"));
+    ASSERT_EQ(child<QTableView>(jones, "TDBGrid1")->model()->rowCount(), 3);
+    MessageBox::setNextAnswer(true);
+    trigger(*m_window, "mnuremovedupes");
+    EXPECT_EQ(MessageBox::takeShown().size(), 1u);
+    EXPECT_EQ(child<QTableView>(jones, "TDBGrid1")->model()->rowCount(), 2);
+}
+
 TEST_F(DatabaseChangedTest, OnlyTheAnnouncedSessionsWindowsReadAgain) {
     m_window->setClub("ABSC");
     db().execute("DELETE FROM Swimmers WHERE Lastname = 'SMITH'");
