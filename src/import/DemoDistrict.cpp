@@ -1,6 +1,5 @@
 #include "import/DemoDistrict.h"
 
-#include "db/Schema.h"
 #include "db/dBase.h"
 #include "import/ImportError.h"
 #include "import/ImportInteraction.h"
@@ -8,7 +7,7 @@
 #include "import/ImportRun.h"
 #include "import/Meet5Data.h"
 #include "import/SDIFile.h"
-#include "people/Clubs.h"
+#include "people/NewDatabase.h"
 #include "people/RegistrationUpdate.h"
 
 #include <cstdlib>
@@ -76,9 +75,7 @@ void fill(const fs::path& samples, const std::string& baseName) {
     requireFile(registration / "Club3.dbf");
     requireFile(registration / "athlete3.dbf");
     db::dBase db;
-    db.createDB(baseName);
-    db::Schema::createAll(db);
-    people::Clubs(db).ensureUnattached();
+    people::createNewDatabase(db, baseName);
     people::RegistrationUpdate update(db);
     update.updateClubs(registration.string());
     update.updateSwimmers(registration.string(), "athlete3");
