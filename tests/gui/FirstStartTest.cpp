@@ -62,7 +62,7 @@ TEST_F(FirstStartTest, EachChoiceEndsInAnOpenDatabaseThatTheSettingsName) {
         window->offerFirstStart();
 
         EXPECT_EQ(askedButtons(),
-                  (QStringList{"Create a new district", "Open an existing one", "Try the demo district"}));
+                  (QStringList{"&Create a new district", "&Open an existing one", "Try the &demo district"}));
         ASSERT_TRUE(window->session().opened()) << c.settingsFilename;
         EXPECT_EQ(QString::fromStdString(window->session().getPath()), c.opened);
         EXPECT_EQ(entries(child<QListWidget>(*window, "ClubList")), c.clubs) << c.settingsFilename;

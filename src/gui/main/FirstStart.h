@@ -15,9 +15,10 @@ class FirstStart {
 public:
     enum Choice { Create = 0, Open = 1, Demo = 2 };
 
-    static inline const QString createText = QStringLiteral("Create a new district");
-    static inline const QString openText = QStringLiteral("Open an existing one");
-    static inline const QString demoText = QStringLiteral("Try the demo district");
+    // The buttons, each with a mnemonic of its own.
+    static inline const QString createText = QStringLiteral("&Create a new district");
+    static inline const QString openText = QStringLiteral("&Open an existing one");
+    static inline const QString demoText = QStringLiteral("Try the &demo district");
 
     // Asks until a database is open or the question is closed (a file dialog cancelled asks again),
     // and runs the command chosen. Nothing is asked when a database is open.
