@@ -113,7 +113,22 @@ TEST_F(FirstStartTest, TheQuestionSaysWhetherADatabaseWasNamedOrNeverMade) {
     shown = MessageBox::takeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, QStringLiteral("Results database not found"));
-    EXPECT_TRUE(shown[0].text.startsWith(path("Gone.mdb") + QStringLiteral(": "))) << shown[0].text.toStdString();
+    EXPECT_TRUE(shown[0].text.startsWith(path("Gone.mdb") + QStringLiteral(": the results database the settings name "
+                                                                           "is not there")))
+        << shown[0].text.toStdString();
+
+    // A file that is there but not a results database: refused at start, then not called missing.
+    wavelog::test::writeFile(m_dir / "Notes.mdb", "club list, not a database\r\n");
+    pointSettingsAt("Notes");
+    auto refused = openWindow();
+    EXPECT_EQ(MessageBox::takeShown().size(), 1u) << "the refusal";
+    refused->offerFirstStart();
+    shown = MessageBox::takeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("Results database not opened"));
+    EXPECT_TRUE(shown[0].text.startsWith(path("Notes.mdb") + QStringLiteral(": the results database the settings "
+                                                                            "name could not be opened")))
+        << shown[0].text.toStdString();
 }
 
 TEST_F(FirstStartTest, NothingIsAskedWhenADatabaseIsOpen) {

@@ -4,6 +4,8 @@
 #include "gui/common/Workspace.h"
 #include "gui/main/DatabaseCommands.h"
 
+#include <QFileInfo>
+
 namespace wavelog::gui {
 namespace {
 
@@ -16,6 +18,8 @@ bool namesADatabase(const Workspace& workspace) {
 } // namespace
 
 QString FirstStart::title(const Workspace& workspace) {
+    if (QFileInfo::exists(workspace.settingsDatabase()))
+        return QStringLiteral("Results database not opened");
     return namesADatabase(workspace) ? QStringLiteral("Results database not found")
                                      : QStringLiteral("Welcome to Wavelog");
 }
@@ -24,9 +28,12 @@ QString FirstStart::text(const Workspace& workspace) {
     const QString choices =
         QStringLiteral("Create a new district (an empty results database), open an existing one (a .mdb file), or "
                        "try the demo district (three made-up clubs and two meets, kept apart from your own)?");
+    const QString named = workspace.settingsDatabase();
+    // A file that is there but was refused (not ours, or an upgrade declined) was said already.
+    if (QFileInfo::exists(named))
+        return named + QStringLiteral(": the results database the settings name could not be opened.\n\n") + choices;
     if (namesADatabase(workspace))
-        return workspace.settingsDatabase() +
-               QStringLiteral(": the results database the settings name is not there.\n\n") + choices;
+        return named + QStringLiteral(": the results database the settings name is not there.\n\n") + choices;
     return QStringLiteral("No results database is open yet.\n\n") + choices;
 }
 
