@@ -3,6 +3,7 @@
 #include "cli/CliContext.h"
 #include "cli/NumberOption.h"
 #include "db/Codes.h"
+#include "db/InputError.h"
 #include "db/dBase.h"
 #include "people/Clubs.h"
 #include "text/TextCase.h"
@@ -12,7 +13,6 @@
 #include <cstdio>
 #include <iostream>
 #include <limits>
-#include <numeric>
 #include <unistd.h>
 
 namespace wavelog::cli {
@@ -38,9 +38,7 @@ std::string rollBackReason(const import::ImportRun::Result& result, const CliImp
     if (result.summary.stoppedAtDuplicate)
         return "the meet is stored already; give --duplicate-meet continue to import it again";
     if (result.nothingToStore) {
-        const long passedOver = std::accumulate(result.summary.passedOver.begin(), result.summary.passedOver.end(), 0L,
-                                                [](long sum, const auto& reason) { return sum + reason.second; });
-        return passedOver > 0 ? "nothing to store: every record was passed over, see above"
+        return result.summary.passedOverTotal() > 0 ? "nothing to store: every record was passed over, see above"
                               : "the file gave nothing to store";
     }
     return interaction.rollBackReason();
@@ -61,6 +59,10 @@ wavelog::import::ImportRequest ImportCommandOptions::request() const {
     request.addUnmatched = addUnmatched;
     request.addClubs = addClubs;
     request.lsc = lsc;
+    request.requireLsc = requireLsc;
+    request.ignoreClubs = storeWithoutClub;
+    request.date = date;
+    request.importSplits = splits;
     return request;
 }
 
@@ -102,6 +104,9 @@ std::string CliImportInteraction::clubNote(const import::ClubAliasSession& sessi
                code + "=CODE, or --lsc " + lsc + " when the file is of that district)";
     if (m_options.unattached)
         return club + " is not known; its swimmers are taken as unattached (UN)";
+    if (m_options.storeWithoutClub)
+        return club + " is not known; its swimmers are stored without a club (--store-without-club) and its relays " +
+               "are passed over (use --add-clubs to add it as the file describes it, or --alias " + code + "=CODE)";
     return club + " is not known; its swimmers are passed over (use --add-clubs to add it as the file describes " +
            "it, --alias " + code + "=CODE, --ignore-club " + code + " or --unattached)";
 }
@@ -164,10 +169,19 @@ void CliImportInteraction::progress(const std::string& swimmer, double fraction)
     m_progress.show(bar + percent + swimmer);
 }
 
+void CliImportInteraction::warning(const std::string& text) {
+    m_progress.done();
+    std::cerr << "warning: " << oneLine(text) << "\n";
+}
+
 void CliImportInteraction::summaryReady(const import::ImportSummary& summary) {
     m_progress.done();
-    printSummary(std::cout, summary);
+    printSummary(std::cout, summary, canCommit());
     std::cout << std::flush;
+}
+
+bool CliImportInteraction::canCommit() const {
+    return !m_options.dryRun && (m_options.yes || (isatty(STDIN_FILENO) && isatty(STDERR_FILENO)));
 }
 
 bool CliImportInteraction::confirmCommit() {
@@ -193,7 +207,7 @@ bool CliImportInteraction::confirmCommit() {
     return yes;
 }
 
-void printSummary(std::ostream& out, const import::ImportSummary& s) {
+void printSummary(std::ostream& out, const import::ImportSummary& s, bool committing) {
     // A new meet's key is given only when the import is committed: a roll-back takes it back.
     if (s.meetIsNew)
         out << "Meet: new (its key is given when the import is committed)\n";
@@ -204,30 +218,46 @@ void printSummary(std::ostream& out, const import::ImportSummary& s) {
     // Values in one column, after the longest label ("Individual swims:").
     constexpr std::size_t valueColumn = 18;
     for (const auto& [label, value] : import::storedLines(s)) {
+        if (!committing && label == import::clubsAddedLabel)
+            continue;
         const std::string head = label + ":";
         out << head << std::string(valueColumn - std::min(valueColumn - 1, head.size()), ' ') << value << "\n";
     }
     if (s.passedOver.empty()) {
         out << "Passed over:      none\n";
-        return;
+    } else {
+        out << "Passed over, by the club the file gives:\n";
+        for (const auto& group : import::passedOverByClub(s)) {
+            out << "  " << (group.club.empty() ? std::string("(no club)") : group.club) << ":\n";
+            for (const auto& [count, reason] : group.reasons)
+                out << "    " << count << " " << reason << "\n";
+        }
     }
-    out << "Passed over:\n";
-    for (const auto& [reason, count] : s.passedOver)
-        out << "  " << count << " " << reason << "\n";
     if (!s.clubsPassedOver.empty()) {
-        out << "Clubs passed over:\n";
+        out << (s.unknownClubsStoredWithoutClub ? "Clubs not known (swimmers stored without a club):\n"
+                                                 : "Clubs passed over:\n");
         for (const auto& club : s.clubsPassedOver)
             out << "  " << club << "\n";
     }
 }
 
-wavelog::import::ImportRun::Outcome runImport(db::dBase& db, CliImportInteraction& interaction, const std::string& file,
-                                              const std::function<import::ImportSummary()>& importBody) {
+void runImportCommand(CliContext& context, const ImportCommandOptions& options, import::FileKind kind) {
+    const import::ImportRequest request = options.request();
+    db::dBase& db = context.database();
+    CliImportInteraction interaction(options);
+    interaction.checkAliases(db);
     import::ImportRun::Result result;
     try {
-        result = import::ImportRun::run(db, interaction, file, importBody);
+        result = import::ImportRun::run(db, request, kind, options.file, interaction);
+    } catch (const db::InputError&) {
+        throw;
     } catch (const std::exception& e) {
         throw CliError(import::ImportRun::failureText(e, db.getPath()));
+    }
+    if (!result.noResults.empty()) {
+        std::cerr << "note: " << result.noResults << "\n";
+        context.setStatus(exitStatus::notCommitted);
+        return;
     }
     if (result.outcome == import::ImportRun::Outcome::Committed)
         std::cout << "Committed. Meet key: " << result.summary.meetKey << "\n";
@@ -235,7 +265,8 @@ wavelog::import::ImportRun::Outcome runImport(db::dBase& db, CliImportInteractio
         std::cout << "Rolled back (" << rollBackReason(result, interaction)
                   << "): the database is as it was; nothing listed above was stored.\n";
     std::cout << std::flush;
-    return result.outcome;
+    if (result.outcome != import::ImportRun::Outcome::Committed)
+        context.setStatus(exitStatus::notCommitted);
 }
 
 } // namespace wavelog::cli

@@ -1,8 +1,9 @@
-// What the import commands share: their common options, the answers the command line gives to an
-// import's questions (from those options, or on the terminal), the run in one confirmed
-// transaction, and the summary printed at the end.
+// What the import commands share: their options, the answers the command line gives to an
+// import's questions (from those options, or on the terminal), the run of the core's import call,
+// and the summary printed at the end. A command only declares its options.
 #pragma once
 
+#include "cli/CliContext.h"
 #include "cli/Progress.h"
 #include "db/Value.h"
 #include "import/ImportInteraction.h"
@@ -10,7 +11,6 @@
 #include "import/ImportRun.h"
 #include "import/ImportSummary.h"
 
-#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -26,7 +26,8 @@ class dBase;
 
 namespace wavelog::cli {
 
-// The options every import command takes, as given on the command line.
+// The options of the import commands, as given on the command line (each command declares those
+// it takes: addImportOptions the shared ones).
 struct ImportCommandOptions {
     std::string file;
     std::string name;           // empty: the file's
@@ -43,6 +44,10 @@ struct ImportCommandOptions {
     std::string duplicateMeet = "stop";
     bool yes = false;
     bool dryRun = false;
+    bool requireLsc = false;       // SDIF files
+    bool storeWithoutClub = false; // SDIF files
+    std::string date;              // meet files: MM-DD-YYYY; empty: the meet file's
+    bool splits = false;           // meet files
 
     // The request these options make, for import::resolve.
     import::ImportRequest request() const;
@@ -67,12 +72,15 @@ public:
     void matchSwimmers(import::MatchingSession& session) override;
     void message(const std::string& text) override;
     void progress(const std::string& swimmer, double fraction) override;
+    void warning(const std::string& text) override;
     // Prints the summary on stdout, before the confirmation.
     void summaryReady(const import::ImportSummary& summary) override;
     bool confirmCommit() override;
 
     // Why the import was rolled back, once confirmCommit said no.
     const std::string& rollBackReason() const { return m_rollBackReason; }
+    // Whether a Yes can come at all: not a dry run, and --yes or a terminal to ask on.
+    bool canCommit() const;
 
 private:
     // What becomes of an unknown club's swimmers, and how to have them stored.
@@ -82,13 +90,14 @@ private:
     std::string m_rollBackReason;
 };
 
-// The summary as the commands print it on stdout.
-void printSummary(std::ostream& out, const import::ImportSummary& summary);
+// The summary as the commands print it on stdout. committing: false when the import is sure to be
+// rolled back (dry run, nobody to confirm), so that nothing is listed as added.
+void printSummary(std::ostream& out, const import::ImportSummary& summary, bool committing = true);
 
-// Runs the import body as import::ImportRun does; prints the summary before the confirmation and
-// the outcome after it. A refused file or any error rolls everything back and becomes a CliError
-// naming the file.
-import::ImportRun::Outcome runImport(db::dBase& db, CliImportInteraction& interaction, const std::string& file,
-                                     const std::function<import::ImportSummary()>& importBody);
+// The body of every import command: runs the core's import of the file of that kind with the
+// options and this command line's answers; prints the summary before the confirmation and the
+// outcome after it, and sets exit status 3 when nothing was committed. A file without results is
+// said in a note. Any failure rolls everything back and becomes a CliError naming the file.
+void runImportCommand(CliContext& context, const ImportCommandOptions& options, import::FileKind kind);
 
 } // namespace wavelog::cli

@@ -3,6 +3,7 @@
 // confirmation. The desktop dialogs, the command line and the tests each answer it their own way.
 #pragma once
 
+#include "db/Date.h"
 #include "import/ClubAliasSession.h"
 #include "import/ImportSummary.h"
 #include "import/MatchingSession.h"
@@ -37,6 +38,13 @@ public:
         return continueDuplicateMeet();
     }
 
+    // The meet the import stores into, found or added: its name and date (as the unmatched list's
+    // printout names them).
+    virtual void meetChosen(const std::string& name, const db::Date& date) {
+        (void)name;
+        (void)date;
+    }
+
     // The file names clubs the Clubs table does not know. Drive the session (select, ignore) and end
     // it with begin(); a session left unfinished counts as Begin with the box unchecked.
     virtual void chooseClubAliases(ClubAliasSession& session) { session.begin(false); }
@@ -47,6 +55,10 @@ public:
 
     // A plain message with an OK button ("Not a USS SDI File").
     virtual void message(const std::string& text) { (void)text; }
+
+    // What the reading of the file stepped over (a damaged record, a missing record file), said with
+    // the summary. By default a plain message.
+    virtual void warning(const std::string& text) { message(text); }
 
     // The swimmer at hand and the share of the file read (0 to 1). Called often: keep it cheap.
     virtual void progress(const std::string& swimmer, double fraction) {

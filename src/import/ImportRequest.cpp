@@ -55,7 +55,9 @@ bool nameTooShort(const std::string& name) {
 
 } // namespace
 
-ImportOptions resolve(const ImportRequest& request, const ImportFileHeading& heading, db::dBase& db) {
+ImportOptions resolve(const ImportRequest& request, const ImportFileHeading& fileHeading, db::dBase& db) {
+    const ImportFileHeading heading =
+        request.typedOnly ? ImportFileHeading{{}, {}, {}, std::nullopt, fileHeading.needsMeetDate} : fileHeading;
     ImportOptions options;
     options.meetName = request.meetName.empty() ? heading.name : request.meetName;
     options.location = request.location.empty() ? heading.location : request.location;

@@ -44,6 +44,8 @@ struct ImportRequest {
     bool addUnmatched = false;
     bool addClubs = false;
     bool importSplits = false; // meet files only
+    // The texts given are all there is (the dialog's boxes): an empty one does not take the file's.
+    bool typedOnly = false;
 };
 
 // The import options for a request on a file with that heading. Checks, in this order: the meet

@@ -4,6 +4,7 @@
 #include "db/ImportRecord.h"
 #include "db/Transaction.h"
 #include "import/ImportError.h"
+#include "import/ImportFrame.h"
 
 namespace wavelog::import {
 
@@ -38,6 +39,21 @@ ImportRun::Result ImportRun::run(db::dBase& db, ImportInteraction& interaction, 
     transaction.rollback();
     result.outcome = Outcome::RolledBack;
     return result;
+}
+
+ImportRun::Result ImportRun::run(db::dBase& db, const ImportRequest& request, FileKind kind, const std::string& path,
+                                 ImportInteraction& interaction) {
+    const std::unique_ptr<ImportFormat> format = importFormat(kind).open(db, path);
+    if (std::string none = format->noResults(); !none.empty()) {
+        Result result;
+        result.noResults = std::move(none);
+        return result;
+    }
+    const ImportOptions options = resolve(request, format->heading(), db);
+    return run(db, interaction, path, [&] {
+        ImportFrame frame(db, options, interaction);
+        return frame.run(*format);
+    });
 }
 
 std::string ImportRun::failureText(const std::exception& error, const std::string& databaseFile) {

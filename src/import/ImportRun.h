@@ -3,7 +3,9 @@
 #pragma once
 
 #include "db/dBase.h"
+#include "import/ImportFormats.h"
 #include "import/ImportInteraction.h"
+#include "import/ImportRequest.h"
 #include "import/ImportSummary.h"
 
 #include <exception>
@@ -23,7 +25,18 @@ public:
         // such as an entry or roster file, or a duplicate meet the user chose not to import again),
         // so that not even an empty meet is left behind.
         bool nothingToStore = false;
+        // Set, naming the file, when the file holds no results at all (an entry file, a roster):
+        // nothing was asked, begun or stored.
+        std::string noResults;
     };
+
+    // The one call both front ends make to import a file: opens it as a file of that kind (throws
+    // ImportError naming it when it cannot be read or is not of the kind), says when it holds no
+    // results (result.noResults) before anything is checked or asked, turns the request into the
+    // import's options (throws db::InputError as resolve does), and runs the import through the
+    // import frame in one confirmed transaction as the overload below does.
+    static Result run(db::dBase& db, const ImportRequest& request, FileKind kind, const std::string& path,
+                      ImportInteraction& interaction);
 
     // Begins the transaction, runs the import, asks confirmCommit. An exception from the import
     // rolls everything back and is passed on.

@@ -2,6 +2,8 @@
 
 #include "db/dBase.h"
 
+#include <algorithm>
+
 namespace wavelog::import {
 
 std::vector<SummaryLine> storedLines(const ImportSummary& s) {
@@ -18,11 +20,38 @@ std::vector<SummaryLine> storedLines(const ImportSummary& s) {
     if (s.swimmersAddedRegistered + s.swimmersAddedUnmatched > 0)
         lines.push_back({"Without a birthday", number(s.swimmersAddedWithoutBirthday) +
                                                    " of the swimmers added (their swims keep the file's age)"});
-    if (s.clubsAdded > 0)
-        lines.push_back({"Clubs added", number(s.clubsAdded)});
+    if (s.clubsAdded > 0 && s.storedAnything())
+        lines.push_back({clubsAddedLabel, number(s.clubsAdded)});
     if (s.recordsWithNulBytes > 0)
         lines.push_back({"NUL bytes", number(s.recordsWithNulBytes) + " records, read with blanks in their place"});
     return lines;
+}
+
+long ImportSummary::passedOverCount(PassOver reason) const {
+    long count = 0;
+    for (const auto& [key, n] : passedOver)
+        count += key.second == reason ? n : 0;
+    return count;
+}
+
+long ImportSummary::passedOverTotal() const {
+    long count = 0;
+    for (const auto& entry : passedOver)
+        count += entry.second;
+    return count;
+}
+
+std::vector<PassedOverGroup> passedOverByClub(const ImportSummary& s) {
+    std::vector<PassedOverGroup> groups;
+    for (const auto& [key, count] : s.passedOver) {
+        if (groups.empty() || groups.back().club != key.first)
+            groups.push_back({key.first, {}});
+        groups.back().reasons.emplace_back(count, passOverText(key.second));
+    }
+    // The map sorts the empty code first: records of no club come last, after the clubs.
+    if (!groups.empty() && groups.front().club.empty())
+        std::rotate(groups.begin(), groups.begin() + 1, groups.end());
+    return groups;
 }
 
 long storedSwims(db::dBase& db, db::Key meetKey) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "db/Value.h"
+#include "import/PassOver.h"
 
 #include <map>
 #include <string>
@@ -14,27 +15,6 @@ class dBase;
 
 namespace wavelog::import {
 
-// Reasons for passing a record or entry over, as the summary shows them.
-namespace passOver {
-inline constexpr const char* clubNotKnown = "club neither known nor aliased";
-inline constexpr const char* otherLsc = "swimmer of another LSC";
-inline constexpr const char* noTime = "no valid time with a valid course";
-inline constexpr const char* notASwim = "not a swim event (stroke or distance)";
-inline constexpr const char* nameWithoutComma = "swimmer name without a comma";
-inline constexpr const char* legSwimmerNotFound = "relay leg swimmer not found";
-inline constexpr const char* relayNotStored = "relay leg of a relay not stored";
-inline constexpr const char* legBeyondFourth = "relay leg beyond the fourth";
-inline constexpr const char* legNameWithoutComma = "relay leg name without a comma";
-inline constexpr const char* legOfOtherRound = "relay leg of the round whose time was not stored";
-inline constexpr const char* splitsOfOtherRound = "splits of the round whose time was not stored";
-inline constexpr const char* splitsWithoutSwim = "split record without a stored swim";
-inline constexpr const char* splitsNotMatching = "splits whose last time differs from the swim";
-inline constexpr const char* splitsNotInTable = "split count not used for that distance";
-inline constexpr const char* splitRecordsMissing = "split records announced but missing";
-inline constexpr const char* splitsBeyond70 = "split times beyond the 70th";
-inline constexpr const char* recordNotUsed = "record type not used";
-inline constexpr const char* unmatchedNotAdded = "unmatched entry not added (club code equals first name)";
-} // namespace passOver
 
 struct ImportSummary {
     db::Key meetKey = 0;
@@ -58,19 +38,22 @@ struct ImportSummary {
     long clubsAdded = 0;          // clubs the file named that the district did not know (add-clubs option)
     long recordsWithNulBytes = 0; // records read with blanks in place of NUL bytes
 
-    // Count of records or entries passed over, by reason.
-    std::map<std::string, long> passedOver;
+    // Count of records or entries passed over, by the club code the file gives them (empty for
+    // records of no club) and reason.
+    std::map<std::pair<std::string, PassOver>, long> passedOver;
     // The file's clubs whose swimmers were passed over for want of a club ("HIL Hilltop Hurricanes",
     // "VIS Visiting Sharks (LSC MA)"), in the order first met.
     std::vector<std::string> clubsPassedOver;
     // How many of those carry another district's LSC.
     long otherDistrictClubs = 0;
+    // Their swimmers were stored without a club (SDIF's option for regional or zone teams); only
+    // their relays were passed over.
+    bool unknownClubsStoredWithoutClub = false;
 
-    void passOver(const std::string& reason, long count = 1) { passedOver[reason] += count; }
-    long passedOverCount(const std::string& reason) const {
-        const auto it = passedOver.find(reason);
-        return it == passedOver.end() ? 0 : it->second;
-    }
+    void passOver(PassOver reason, const std::string& club, long count = 1) { passedOver[{club, reason}] += count; }
+    // Passed over for that reason, in every club's records.
+    long passedOverCount(PassOver reason) const;
+    long passedOverTotal() const;
     // Whether any row was written for the file's results or people.
     bool storedAnything() const {
         return individualSwims + relaySwims + relayLegs + leadOffs + splits + swimmersAddedRegistered +
@@ -78,6 +61,10 @@ struct ImportSummary {
                0;
     }
 };
+
+// The label of the clubs-added line, which a front end leaves out when the import is sure to be
+// rolled back.
+inline constexpr const char* clubsAddedLabel = "Clubs added";
 
 // One line of what an import stored, as the front ends show it: "Splits" and "12".
 struct SummaryLine {
@@ -87,9 +74,20 @@ struct SummaryLine {
 
 // The rows an import stores, line by line, in the order both front ends show them: swims, relay
 // swims, legs, lead-offs, splits, swimmers added (and, when any were, how many of them without a
-// birthday), and, when there were any, the clubs added and the
-// records read with blanks for NUL bytes. The passed-over reasons are in summary.passedOver.
+// birthday), and, when there were any, the clubs added (not when nothing else is stored: such an
+// import is rolled back, clubs and all) and the records read with blanks for NUL bytes. The
+// passed-over reasons are in summary.passedOver.
 std::vector<SummaryLine> storedLines(const ImportSummary& summary);
+
+// What an import passed over in the records of one club of the file, reason by reason.
+struct PassedOverGroup {
+    std::string club; // the file's code; empty for records of no club
+    std::vector<std::pair<long, std::string>> reasons; // count and the reason's text
+};
+
+// The passed-over counts grouped by club as both front ends show them: the clubs by code, then the
+// records of no club.
+std::vector<PassedOverGroup> passedOverByClub(const ImportSummary& summary);
 
 // The swims (individual and relay) a stored meet holds, for the duplicate-meet question.
 long storedSwims(db::dBase& db, db::Key meetKey);

@@ -9,25 +9,16 @@
 
 namespace wavelog::import {
 
-namespace {
-
-// The key's text form, a blank before it, as the matched list writes it.
-std::string keyText(db::Key key) {
-    return (key >= 0 ? " " : "") + std::to_string(key);
-}
-
-} // namespace
-
-MatchingSession::MatchingSession(db::dBase& db, MatchMode mode, std::vector<std::string> entries)
+MatchingSession::MatchingSession(db::dBase& db, MatchMode mode, std::vector<UnmatchedEntry> entries)
     : m_db(&db), m_mode(mode), m_entries(std::move(entries)) {}
 
-MatchingSession MatchingSession::forSdif(db::dBase& db, std::vector<std::string> entries, SetMatched setMatched) {
+MatchingSession MatchingSession::forSdif(db::dBase& db, std::vector<UnmatchedEntry> entries, SetMatched setMatched) {
     MatchingSession session(db, MatchMode::Sdif, std::move(entries));
     session.m_setMatched = std::move(setMatched);
     return session;
 }
 
-MatchingSession MatchingSession::forMeetFile(db::dBase& db, std::vector<std::string> entries, AddSwEvents addSwEvents) {
+MatchingSession MatchingSession::forMeetFile(db::dBase& db, std::vector<UnmatchedEntry> entries, AddSwEvents addSwEvents) {
     MatchingSession session(db, MatchMode::MeetFile, std::move(entries));
     session.m_addSwEvents = std::move(addSwEvents);
     return session;
@@ -44,7 +35,7 @@ void MatchingSession::click(std::size_t entryIndex) {
     if (entryIndex >= m_entries.size())
         return;
     people::Swimmers swimmers(*m_db);
-    list(swimmers.findLastNames(UnmatchedEntry::readClicked(m_entries[entryIndex], m_mode).last));
+    list(swimmers.findLastNames(m_entries[entryIndex].clicked().last));
 }
 
 void MatchingSession::partial(const std::string& beginning) {
@@ -55,7 +46,7 @@ void MatchingSession::partial(const std::string& beginning) {
 std::optional<std::size_t> MatchingSession::showClub(std::size_t entryIndex) {
     if (entryIndex >= m_entries.size())
         return std::nullopt;
-    const EntryParts parts = UnmatchedEntry::readForClub(m_entries[entryIndex], m_mode);
+    const EntryParts parts = m_entries[entryIndex].forClub();
     people::Swimmers swimmers(*m_db);
     list(swimmers.findByClub(parts.club));
     const std::string letter = text::toUpper(text::leftChars(parts.last, 1));
@@ -73,7 +64,7 @@ std::string MatchingSession::assignQuestion(std::size_t entryIndex, db::Key swim
         m_db->openRecord("SELECT Firstname, Lastname FROM Swimmers WHERE SwimmerKey = ?1", swimmerKey);
     if (row.eof())
         return {};
-    return "Store events for " + m_entries[entryIndex] + "\r" + "as " + row.text("Firstname") + " " +
+    return "Store events for " + m_entries[entryIndex].text() + "\r" + "as " + row.text("Firstname") + " " +
            row.text("Lastname");
 }
 
@@ -83,29 +74,24 @@ bool MatchingSession::assign(std::size_t entryIndex, db::Key swimmerKey) {
     const db::RecordSet row = m_db->openRecord("SELECT Nickname FROM Swimmers WHERE SwimmerKey = ?1", swimmerKey);
     if (row.eof())
         return false;
-    const std::string& entry = m_entries[entryIndex];
+    const UnmatchedEntry& entry = m_entries[entryIndex];
     if (text::trimBlanks(row.text("Nickname")).empty()) {
-        const std::string first = text::toUpper(UnmatchedEntry::readClicked(entry, m_mode).first);
+        const std::string first = text::toUpper(entry.clicked().first);
         m_db->execute("UPDATE Swimmers SET Nickname = ?1 WHERE SwimmerKey = ?2",
                       text::leftChars(first, static_cast<std::size_t>(db::Schema::textSize("Swimmers", "Nickname"))),
                       swimmerKey);
     }
     if (m_mode == MatchMode::Sdif) {
-        m_matched.push_back(keyText(swimmerKey) + " - " + entry);
-    } else {
-        const long athlete = UnmatchedEntry::readClicked(entry, m_mode).athleteNumber;
-        if (!m_addSwEvents || !m_addSwEvents(swimmerKey, athlete))
-            return false;
+        m_matched.push_back({swimmerKey, entry});
+    } else if (!m_addSwEvents || !m_addSwEvents({swimmerKey, entry})) {
+        return false;
     }
     m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(entryIndex));
     return true;
 }
 
-std::string MatchingSession::fileClub(const std::string& entry) const {
-    const auto it = m_fileClubs.find(entry);
-    if (it == m_fileClubs.end())
-        return {};
-    return it->second == UnmatchedEntry::readForClub(entry, m_mode).club ? std::string() : it->second;
+std::string MatchingSession::fileClub(const UnmatchedEntry& entry) {
+    return entry.fileClub == entry.club ? std::string() : entry.fileClub;
 }
 
 std::string MatchingSession::closeQuestion() {
@@ -118,17 +104,16 @@ long MatchingSession::close() {
     m_closed = true;
     people::Swimmers swimmers(*m_db);
     long added = 0;
-    for (const std::string& entry : m_entries) {
-        const EntryParts parts = UnmatchedEntry::readForClose(entry, m_mode);
+    for (const UnmatchedEntry& entry : m_entries) {
+        const EntryParts parts = entry.forClose();
         // Relay team entries of meet files name the club as the first name; they are no swimmers.
-        if (text::equalsNoCase(parts.club, parts.first) || text::trimBlanks(parts.last).empty()) {
+        if (entry.namesItsClub()) {
             ++m_passedOver;
             continue;
         }
         db::Key key = sameAsAdded(entry);
         if (key == 0) {
-            const auto facts = m_facts.find(entry);
-            const people::SwimmerFacts known = facts == m_facts.end() ? people::SwimmerFacts{} : facts->second;
+            const people::SwimmerFacts& known = entry.facts;
             key = swimmers.addSwimmer(text::trimBlanks(parts.last), parts.first, swimmers.clubs().findKey(parts.club),
                                       db::RegStatus::Unmatched, known);
             m_addedKeys.insert(key);
@@ -137,11 +122,11 @@ long MatchingSession::close() {
             if (!known.birthday.valid())
                 ++m_addedWithoutBirthday;
         }
-        m_closedEntries.insert(entry);
+        m_closedEntries.insert(entry.id);
         if (m_mode == MatchMode::Sdif)
-            m_matched.push_back(keyText(key) + " - " + entry);
+            m_matched.push_back({key, entry});
         else if (m_addSwEvents)
-            m_addSwEvents(key, parts.athleteNumber);
+            m_addSwEvents({key, entry});
     }
     m_entries.clear();
     if (m_mode == MatchMode::Sdif && m_setMatched)
@@ -149,7 +134,7 @@ long MatchingSession::close() {
     return added;
 }
 
-db::Key MatchingSession::sameAsAdded(const std::string& entry) const {
+db::Key MatchingSession::sameAsAdded(const UnmatchedEntry& entry) const {
     if (!m_findSame || m_addedKeys.empty())
         return 0;
     const std::optional<db::Key> found = m_findSame(entry);

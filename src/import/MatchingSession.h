@@ -3,8 +3,8 @@
 // entries left as swimmers with status Unmatched. Holds no user interface: a dialog, the command
 // line or a test calls these in the order its user chooses.
 //
-// SDIF mode collects the matched list ("<key text> - <entry>") and hands it to the import at Close;
-// meet-file mode hands each assignment to the import at once.
+// SDIF mode collects the matched pairs and hands them to the import at Close; meet-file mode hands
+// each assignment to the import at once.
 #pragma once
 
 #include "db/RecordSet.h"
@@ -14,7 +14,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -35,34 +34,31 @@ struct Candidate {
 class MatchingSession {
 public:
     // SDIF mode: at Close the matched list goes to setMatched.
-    using SetMatched = std::function<void(const std::vector<std::string>& matchedList)>;
-    // Meet-file mode: stores an athlete's results under a swimmer; false when the import refused.
-    using AddSwEvents = std::function<bool(db::Key swimmerKey, long athleteNumber)>;
+    using SetMatched = std::function<void(const std::vector<MatchedPair>& matched)>;
+    // Meet-file mode: stores an entry's results under a swimmer; false when the import refused.
+    using AddSwEvents = std::function<bool(const MatchedPair& pair)>;
 
-    static MatchingSession forSdif(db::dBase& db, std::vector<std::string> entries, SetMatched setMatched);
-    static MatchingSession forMeetFile(db::dBase& db, std::vector<std::string> entries, AddSwEvents addSwEvents);
+    // The entries carry what the file says of each swimmer (facts), which the swimmers Close adds
+    // keep, and the file's own club code.
+    static MatchingSession forSdif(db::dBase& db, std::vector<UnmatchedEntry> entries, SetMatched setMatched);
+    static MatchingSession forMeetFile(db::dBase& db, std::vector<UnmatchedEntry> entries, AddSwEvents addSwEvents);
 
-    // What the file says of the swimmer of each entry (birthday, sex, initials, USS ID), kept by the
-    // swimmers Close adds. Entries without facts are added with their names alone.
-    void setFacts(std::map<std::string, people::SwimmerFacts> facts) { m_facts = std::move(facts); }
-    // The club code each entry carries in the file, where the import mapped it to another club.
-    void setFileClubs(std::map<std::string, std::string> clubs) { m_fileClubs = std::move(clubs); }
     // The file's own club code of the entry when it differs from the club the entry was mapped to;
     // empty otherwise.
-    std::string fileClub(const std::string& entry) const;
+    static std::string fileClub(const UnmatchedEntry& entry);
 
     // The swimmer the import's own look-up now finds for an entry, if any. Close asks it before it
     // adds an entry: a swimmer it has already added for an earlier entry (the same person under a
     // second club code, found by USS ID or birth code) takes the entry's results instead of a second
     // row, just as the import with "add unmatched" finds the swimmer it added a moment before.
-    using FindSame = std::function<std::optional<db::Key>(const std::string& entry)>;
+    using FindSame = std::function<std::optional<db::Key>(const UnmatchedEntry& entry)>;
     void setFindSame(FindSame findSame) { m_findSame = std::move(findSame); }
 
     MatchMode mode() const { return m_mode; }
     // Entries still unmatched, in the order handed over.
-    const std::vector<std::string>& entries() const { return m_entries; }
-    // SDIF mode: the assignments made so far ("<key text> - <entry>").
-    const std::vector<std::string>& matchedList() const { return m_matched; }
+    const std::vector<UnmatchedEntry>& entries() const { return m_entries; }
+    // SDIF mode: the assignments made so far.
+    const std::vector<MatchedPair>& matchedList() const { return m_matched; }
 
     // Candidate lists. Each replaces the list shown.
     const std::vector<Candidate>& candidates() const { return m_candidates; }
@@ -95,25 +91,23 @@ public:
     long added() const { return m_added; }
     long addedWithoutBirthday() const { return m_addedWithoutBirthday; }
     // Whether Close (not Assign) gave the entry its swimmer, a new one or one it added before.
-    bool addedAtClose(const std::string& entry) const { return m_closedEntries.count(entry) > 0; }
+    bool addedAtClose(const UnmatchedEntry& entry) const { return m_closedEntries.count(entry.id) > 0; }
     long passedOver() const { return m_passedOver; }
 
 private:
-    MatchingSession(db::dBase& db, MatchMode mode, std::vector<std::string> entries);
+    MatchingSession(db::dBase& db, MatchMode mode, std::vector<UnmatchedEntry> entries);
     void list(db::RecordSet rows);
     // A swimmer this Close added that the import's look-up takes the entry for; 0 when none.
-    db::Key sameAsAdded(const std::string& entry) const;
+    db::Key sameAsAdded(const UnmatchedEntry& entry) const;
 
     db::dBase* m_db;
     MatchMode m_mode;
-    std::vector<std::string> m_entries;
-    std::vector<std::string> m_matched;
+    std::vector<UnmatchedEntry> m_entries;
+    std::vector<MatchedPair> m_matched;
     std::vector<Candidate> m_candidates;
-    std::map<std::string, people::SwimmerFacts> m_facts;
     FindSame m_findSame;
     std::set<db::Key> m_addedKeys;
-    std::set<std::string> m_closedEntries;
-    std::map<std::string, std::string> m_fileClubs;
+    std::set<std::size_t> m_closedEntries;
     SetMatched m_setMatched;
     AddSwEvents m_addSwEvents;
     bool m_closed = false;

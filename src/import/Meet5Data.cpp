@@ -5,12 +5,9 @@
 #include "db/Dates.h"
 #include "db/DbError.h"
 #include "db/dBase.h"
-#include "import/ClubAliasSession.h"
-#include "import/ClubChoice.h"
-#include "import/FileAge.h"
 #include "import/ImportError.h"
+#include "import/ImportFrame.h"
 #include "import/ImportInteraction.h"
-#include "import/MatchingSession.h"
 #include "import/MeetSplitTable.h"
 #include "import/UnmatchedEntry.h"
 #include "meetfile/MeetFile.h"
@@ -47,7 +44,7 @@ std::string reasonOf(const std::string& problem, const std::string& file) {
 } // namespace
 
 Meet5Data::Meet5Data(db::dBase& db)
-    : m_db(db), m_swimmers(db), m_clubs(m_swimmers.clubs()), m_meets(db), m_events(db), m_relay(db),
+    : m_db(db), m_swimmers(db), m_clubs(m_swimmers.clubs()), m_events(db), m_relay(db),
       m_relayTeams(db, m_swimmers) {}
 
 void Meet5Data::setMeetname(std::string_view name) {
@@ -76,6 +73,7 @@ void Meet5Data::setOptions(const ImportOptions& options) {
 }
 
 std::optional<MeetFileHeading> Meet5Data::read_meet(const std::string& path) {
+    m_path = path;
     const bool ok = m_description.read(path);
     m_problems = m_description.problems();
     if (!ok)
@@ -84,29 +82,49 @@ std::optional<MeetFileHeading> Meet5Data::read_meet(const std::string& path) {
 }
 
 ImportSummary Meet5Data::Import(const std::string& path, bool addUnmatched, ImportInteraction& interaction) {
-    m_interaction = &interaction;
-    m_summary = {};
-    m_aliases = {};
-    m_unmatched.clear();
-    m_unmatchedFacts.clear();
-    m_unmatchedFileClubs.clear();
+    m_path = path;
+    m_options.addUnmatched = addUnmatched;
+    const ImportOptions options = m_options;
+    ImportFrame frame(m_db, options, interaction);
+    return frame.run(*this);
+}
+
+ImportFileHeading Meet5Data::heading() const {
+    const MeetFileHeading& h = m_description.heading();
+    return {h.name, h.location, h.course, h.date, true};
+}
+
+FileMeet Meet5Data::prepare(ImportFrame& frame) {
+    m_frame = &frame;
+    setOptions(frame.options());
     m_waitingLegs.clear();
     m_relayTeams.clear();
+    m_athleteClub.clear();
     m_meetKey = 0;
-    m_options.addUnmatched = addUnmatched;
-    checkBeforeStoring(path);
-    clubPass();
-    if (!findOrAddMeet())
-        return m_summary;
-    athleteLoop(addUnmatched);
+    checkBeforeStoring(m_path);
+    // A meet stored under the name the file itself gives is this meet, whatever name is typed now.
+    return {m_description.heading().name, m_options.meetDate, m_options.courseKey, false};
+}
+
+void Meet5Data::storeRecords(ImportFrame& frame) {
+    m_frame = &frame;
+    m_meetKey = frame.meetKey();
+    athleteLoop(m_options.addUnmatched);
     storeWaitingLegs(0);
-    matchUnmatched();
-    FileAge::fillLeadOffs(m_db, m_meetKey);
+}
+
+void Meet5Data::finish() {
     for (const WaitingLeg& leg : m_waitingLegs)
         if (!leg.stored)
-            m_summary.passOver(passOver::legSwimmerNotFound);
-    interaction.progress("Import completed", 1.0);
-    return m_summary;
+            summary().passOver(PassOver::LegSwimmerNotFound, fieldText(m_records.athlete(leg.athlete).clubCode));
+}
+
+ImportSummary& Meet5Data::summary() {
+    return m_frame->summary();
+}
+
+void Meet5Data::passOver(PassOver reason, long count) {
+    summary().passOver(reason, m_athleteClub, count);
 }
 
 void Meet5Data::checkBeforeStoring(const std::string& path) {
@@ -124,70 +142,32 @@ void Meet5Data::checkBeforeStoring(const std::string& path) {
     }
     m_problems.insert(m_problems.end(), m_records.problems().begin(), m_records.problems().end());
     if (m_records.damaged() > 0)
-        m_summary.passOver(meetPassOver::recordFileDamage, m_records.damaged());
+        passOver(PassOver::RecordFileDamage, m_records.damaged());
     m_athleteSwimmer.assign(static_cast<std::size_t>(m_records.numAthletes()) + 1, 0);
 }
 
-void Meet5Data::clubPass() {
-    std::vector<std::string> unknown;
-    std::map<std::string, std::string> visiting;
+std::vector<FileClub> Meet5Data::unknownClubs(people::Clubs& clubs) {
+    std::vector<FileClub> unknown;
     std::set<std::string> seen;
     for (int n = 1; n <= m_records.numAthletes(); ++n) {
         const AthleteRecord& a = m_records.athlete(n);
-        const std::string lsc = fieldText(a.lsc);
         const std::string code = fieldText(a.clubCode);
-        if (code.empty() || !seen.insert(code).second || m_clubs.findKey(code) != 0)
+        if (code.empty() || !seen.insert(code).second || clubs.findKey(code) != 0)
             continue;
-        unknown.push_back(code);
-        // Visiting teams of other districts are offered too, marked as such.
-        if (!lsc.empty() && lsc != m_options.lsc)
-            visiting[code] = lsc;
-    }
-    if (unknown.empty())
-        return;
-    if (m_options.addClubs) {
         // The record files name a club by its code alone.
-        for (const auto& code : unknown) {
-            people::NewClub club;
-            club.code = code;
-            club.name = code;
-            m_clubs.addClub(club);
-        }
-        m_summary.clubsAdded += static_cast<long>(unknown.size());
-        return;
+        FileClub club;
+        club.details.code = code;
+        club.lsc = fieldText(a.lsc);
+        unknown.push_back(std::move(club));
     }
-    ClubAliasSession session(std::move(unknown), m_clubs.codes());
-    for (const auto& [code, lsc] : visiting)
-        session.setOtherDistrict(code, lsc);
-    m_aliases = ClubChoice::run(m_db, m_clubs, *m_interaction, session, m_summary);
-}
-
-bool Meet5Data::findOrAddMeet() {
-    // A meet stored under the name the file itself gives is this meet, whatever name is typed now.
-    const std::string fileName = text::trimBlanks(m_description.heading().name);
-    const db::Key fileMeet =
-        fileName.empty() ? 0 : m_meets.findStored(fileName, m_options.meetDate, m_options.courseKey);
-    if (fileMeet != 0 && !m_interaction->continueDuplicateMeetWith(storedSwims(m_db, fileMeet))) {
-        m_summary.meetKey = fileMeet;
-        m_summary.stoppedAtDuplicate = true;
-        return false;
-    }
-    bool isNew = false;
-    m_meetKey = m_meets.findKey(m_options.meetName, m_options.location, m_options.meetDate, m_options.courseKey, isNew,
-                                m_options.meetTypeKey);
-    m_summary.meetKey = m_meetKey;
-    m_summary.meetIsNew = isNew;
-    if (!isNew && fileMeet == 0 && !m_interaction->continueDuplicateMeetWith(storedSwims(m_db, m_meetKey))) {
-        m_summary.stoppedAtDuplicate = true;
-        return false;
-    }
-    return true;
+    return unknown;
 }
 
 void Meet5Data::athleteLoop(bool addUnmatched) {
     const int count = m_records.numAthletes();
     for (int n = 1; n <= count; ++n) {
-        m_interaction->progress(m_records.athleteName(n), static_cast<double>(n) / count);
+        m_athleteClub = fieldText(m_records.athlete(n).clubCode);
+        m_frame->interaction().progress(m_records.athleteName(n), static_cast<double>(n) / count);
         try {
             handleAthlete(n, addUnmatched);
         } catch (const db::DbError& e) {
@@ -197,16 +177,10 @@ void Meet5Data::athleteLoop(bool addUnmatched) {
 }
 
 std::optional<Meet5Data::Club> Meet5Data::resolveClub(const AthleteRecord& athlete) {
-    Club club{fieldText(athlete.clubCode), 0};
-    club.key = m_clubs.findKey(club.code);
-    if (club.key == 0) {
-        club.code = m_aliases.lookup(club.code);
-        if (club.code != AliasTable::none)
-            club.key = m_clubs.findKey(club.code);
-    }
-    if (club.code == AliasTable::none || club.key == 0)
+    const ResolvedClub club = m_frame->resolveClub(fieldText(athlete.clubCode));
+    if (club.key == 0)
         return std::nullopt;
-    return club;
+    return Club{club.code, club.key};
 }
 
 bool Meet5Data::isRelayTeam(const AthleteRecord& athlete) const {
@@ -239,7 +213,7 @@ void Meet5Data::handleAthlete(int n, bool addUnmatched) {
     const AthleteRecord& a = m_records.athlete(n);
     const auto club = resolveClub(a);
     if (!club) {
-        m_summary.passOver(passOver::clubNotKnown);
+        passOver(PassOver::ClubNotKnown);
         return;
     }
     if (isRelayTeam(a)) {
@@ -263,22 +237,21 @@ void Meet5Data::handleAthlete(int n, bool addUnmatched) {
         // Relay teams whose first entry is not a relay, and records without a real name, are not swimmers.
         const std::string upperFirst = text::toUpper(first);
         if (upperFirst == fieldText(a.clubCode) || upperFirst == "RELAY" || text::charCount(last) < 2) {
-            m_summary.passOver(meetPassOver::notASwimmer);
+            passOver(PassOver::NotASwimmer);
             return;
         }
         if (!addUnmatched) {
-            const std::string entry = UnmatchedEntry::meetFileEntry(n, first, last, club->code);
-            m_unmatched.push_back(entry);
-            m_unmatchedFacts[entry] = facts;
-            m_unmatchedAthletes[entry] = {n, club->code};
-            m_unmatchedFileClubs[entry] = fieldText(a.clubCode);
+            UnmatchedEntry entry = UnmatchedEntry::meetFile(n, first, last, club->code);
+            entry.fileClub = fieldText(a.clubCode);
+            entry.facts = facts;
+            m_frame->noteUnmatched(std::move(entry));
             return;
         }
         swimmerKey = m_swimmers.addSwimmer(last, first, club->key, db::RegStatus::Registered, facts);
         birthday = facts.birthday;
-        ++m_summary.swimmersAddedRegistered;
+        ++summary().swimmersAddedRegistered;
         if (!facts.birthday.valid())
-            ++m_summary.swimmersAddedWithoutBirthday;
+            ++summary().swimmersAddedWithoutBirthday;
     }
     m_athleteSwimmer[static_cast<std::size_t>(n)] = swimmerKey;
     storeSwims(n, swimmerKey, club->key, birthday);
@@ -291,12 +264,12 @@ void Meet5Data::forEachChosenEntry(int athleteNumber, db::Key swimmerKey, db::Ke
         const EntryRecord& entry = *m_records.entry(number);
         const MeetEventRow* event = m_description.event(entry.eventPosition);
         if (!event) {
-            m_summary.passOver(meetPassOver::eventNotInMeet);
+            passOver(PassOver::EventNotInMeet);
             continue;
         }
         const auto chosen = MeetTimeChoice::choose(m_options.choice, entry);
         if (!chosen) {
-            m_summary.passOver(passOver::noTime);
+            passOver(PassOver::NoTime);
             continue;
         }
         db::SwimRow row;
@@ -327,7 +300,7 @@ void Meet5Data::storeSwims(int athleteNumber, db::Key swimmerKey, db::Key clubKe
                        [this, splitAge](const EntryRecord& entry, const MeetEventRow& event,
                                         const MeetChosenTime& chosen, const db::SwimRow& row) {
                            const db::Key swimKey = m_events.add(row);
-                           ++m_summary.individualSwims;
+                           ++summary().individualSwims;
                            if (m_options.importSplits)
                                storeSplits(entry, event, chosen, row, swimKey, splitAge);
                        });
@@ -339,20 +312,20 @@ void Meet5Data::storeSplits(const EntryRecord& entry, const MeetEventRow& event,
         return;
     const SplitChain chain = m_records.splits(entry, chosen.splitKind);
     if (chain.damaged)
-        m_summary.passOver(meetPassOver::splitChainDamaged);
+        passOver(PassOver::SplitChainDamaged);
     if (chain.cut)
-        m_summary.passOver(passOver::splitsBeyond70);
+        passOver(PassOver::SplitsBeyond70);
     if (chain.times.empty())
         return;
     // Splits that do not end at the stored time belong to another swim or were mistyped.
     if (hundredths(chain.times.back()) != hundredths(chosen.time)) {
-        m_summary.passOver(passOver::splitsNotMatching);
+        passOver(PassOver::SplitsNotMatching);
         return;
     }
     const auto toStore =
         MeetSplitTable::splitsFor(event.distance, event.strokeKey, static_cast<int>(chain.times.size()));
     if (toStore.empty()) {
-        m_summary.passOver(passOver::splitsNotInTable);
+        passOver(PassOver::SplitsNotInTable);
         return;
     }
     for (const SplitToStore& split : toStore) {
@@ -363,17 +336,17 @@ void Meet5Data::storeSplits(const EntryRecord& entry, const MeetEventRow& event,
         row.age = splitAge;
         row.splitEventKey = swimKey;
         m_events.add(row);
-        ++m_summary.splits;
+        ++summary().splits;
     }
 }
 
 void Meet5Data::handleRelayTeam(int n, const Club& club) {
     const std::string lsc = fieldText(m_records.athlete(n).lsc);
     if (!lsc.empty() && lsc != m_options.lsc) {
-        m_summary.passOver(meetPassOver::relayTeamOtherLsc);
+        passOver(PassOver::RelayTeamOtherLsc);
         return;
     }
-    add_relayEvents(m_relayTeams.swimmerFor(club.key, club.code, m_summary), n, club.key);
+    add_relayEvents(m_relayTeams.swimmerFor(club.key, club.code, summary()), n, club.key);
 }
 
 void Meet5Data::add_relayEvents(db::Key teamSwimmerKey, int athleteNumber, db::Key teamClubKey) {
@@ -381,7 +354,7 @@ void Meet5Data::add_relayEvents(db::Key teamSwimmerKey, int athleteNumber, db::K
                        [this](const EntryRecord& entry, const MeetEventRow& event, const MeetChosenTime& chosen,
                               const db::SwimRow& row) {
                            const db::Key relayKey = m_events.add(row);
-                           ++m_summary.relaySwims;
+                           ++summary().relaySwims;
                            if (entry.lineUp > 0)
                                storeLegs(entry, event, chosen, row, relayKey);
                        });
@@ -391,7 +364,7 @@ void Meet5Data::storeLegs(const EntryRecord& entry, const MeetEventRow& event, c
                           const db::SwimRow& relay, db::Key relayKey) {
     const auto lineUp = m_records.lineUp(entry.lineUp);
     if (!lineUp) {
-        m_summary.passOver(meetPassOver::lineUpMissing);
+        passOver(PassOver::LineUpMissing);
         return;
     }
     for (int leg = 1; leg <= 4; ++leg) {
@@ -399,7 +372,7 @@ void Meet5Data::storeLegs(const EntryRecord& entry, const MeetEventRow& event, c
         if (athlete == 0)
             continue;
         if (athlete < 0 || athlete > m_records.numAthletes()) {
-            m_summary.passOver(meetPassOver::legNamesNoAthlete);
+            passOver(PassOver::LegNamesNoAthlete);
             continue;
         }
         WaitingLeg waiting{athlete, relayKey, leg, std::nullopt};
@@ -419,7 +392,7 @@ std::optional<db::SwimRow> Meet5Data::leadOffRow(const EntryRecord& entry, const
                                                  db::Key relayKey) {
     const SplitChain chain = m_records.splits(entry, chosen.splitKind);
     if (chain.damaged)
-        m_summary.passOver(meetPassOver::splitChainDamaged);
+        passOver(PassOver::SplitChainDamaged);
     const auto leadOff = MeetSplitTable::leadOffFor(event.distance, static_cast<int>(chain.times.size()));
     if (!leadOff)
         return std::nullopt;
@@ -437,13 +410,13 @@ std::optional<db::SwimRow> Meet5Data::leadOffRow(const EntryRecord& entry, const
 
 void Meet5Data::storeLeg(const WaitingLeg& leg, db::Key swimmerKey) {
     m_relay.addSwimmer(leg.relayKey, swimmerKey, leg.legNumber);
-    ++m_summary.relayLegs;
+    ++summary().relayLegs;
     if (!leg.leadOff)
         return;
     db::SwimRow row = *leg.leadOff;
     row.swimmerKey = swimmerKey;
     m_events.add(row);
-    ++m_summary.leadOffs;
+    ++summary().leadOffs;
 }
 
 // Stores the waiting legs of athletes that now have a swimmer (one athlete, or all when 0).
@@ -473,48 +446,33 @@ db::Key Meet5Data::legSwimmer(int athleteNumber) {
     return mapped;
 }
 
-void Meet5Data::matchUnmatched() {
-    MatchingSession session = MatchingSession::forMeetFile(
-        m_db, m_unmatched, [this](db::Key swimmerKey, long athlete) { return add_swevents(swimmerKey, athlete); });
-    session.setFacts(m_unmatchedFacts);
-    session.setFindSame([this](const std::string& entry) { return sameSwimmer(entry); });
-    session.setFileClubs(m_unmatchedFileClubs);
-    m_interaction->matchSwimmers(session);
-    session.close();
-    m_summary.swimmersAddedUnmatched += session.added();
-    m_summary.swimmersAddedWithoutBirthday += session.addedWithoutBirthday();
-    if (session.passedOver() > 0)
-        m_summary.passOver(passOver::unmatchedNotAdded, session.passedOver());
-}
-
 // The look-up the athlete loop made for an unmatched athlete, made again: with "add unmatched" it
 // would have found the swimmer added for an earlier athlete record of the same person.
-std::optional<db::Key> Meet5Data::sameSwimmer(const std::string& entry) {
-    const auto waiting = m_unmatchedAthletes.find(entry);
-    if (waiting == m_unmatchedAthletes.end())
+std::optional<db::Key> Meet5Data::sameSwimmer(const UnmatchedEntry& entry) {
+    if (entry.athleteNumber < 1 || entry.athleteNumber > m_records.numAthletes())
         return std::nullopt;
-    const AthleteRecord& a = m_records.athlete(waiting->second.athlete);
+    const AthleteRecord& a = m_records.athlete(static_cast<int>(entry.athleteNumber));
     std::string initials = a.initials;
     bool found = false;
-    const db::RecordSet row = m_swimmers.findSwimmer(a.lastName, a.firstName, waiting->second.clubCode, initials,
-                                                     birthCodeOf(a), a.ussId, found, factsOf(a));
+    const db::RecordSet row = m_swimmers.findSwimmer(a.lastName, a.firstName, entry.club, initials, birthCodeOf(a),
+                                                     a.ussId, found, factsOf(a));
     return found ? std::optional(static_cast<db::Key>(row.integer("SwimmerKey"))) : std::nullopt;
 }
 
 bool Meet5Data::add_swevents(db::Key swimmerKey, long athleteNumber) {
-    if (athleteNumber < 1 || athleteNumber > m_records.numAthletes())
+    if (!m_frame || athleteNumber < 1 || athleteNumber > m_records.numAthletes())
         return false;
     const int n = static_cast<int>(athleteNumber);
     const AthleteRecord& a = m_records.athlete(n);
+    m_athleteClub = fieldText(a.clubCode);
     const db::RecordSet swimmer =
         m_db.openRecord("SELECT Sex, Birthday FROM Swimmers WHERE SwimmerKey = ?1", swimmerKey);
     if (swimmer.eof())
         return false;
     const std::string sex = text::trimBlanks(swimmer.text("Sex"));
     if (!sex.empty() && !text::equalsNoCase(sex, fieldText(a.sex))) {
-        if (m_interaction)
-            m_interaction->message(notSameSex);
-        m_summary.passOver(meetPassOver::sexRefused);
+        m_frame->interaction().message(notSameSex);
+        passOver(PassOver::SexRefused);
         return false;
     }
     const auto club = resolveClub(a);

@@ -1,15 +1,15 @@
-// Imports one meet of the meet-manager program: reads the meet description file for its event
-// table and the record files beside it, then stores every athlete's swims, relay swims with their
-// legs and lead-off times, and (when asked) split times, tying athletes to stored swimmers with
-// the same matching as the SDIF import.
+// The meet-file format of the import frame: imports one meet of the meet-manager program. Reads the
+// meet description file for its event table and the record files beside it, then stores every
+// athlete's swims, relay swims with their legs and lead-off times, and (when asked) split times,
+// tying athletes to stored swimmers; the frame finds the meet, settles the clubs and runs the
+// matching, as for SDIF files.
 #pragma once
 
 #include "db/Date.h"
 #include "db/Events.h"
-#include "db/Meets.h"
 #include "db/RELAY.h"
 #include "db/Value.h"
-#include "import/AliasTable.h"
+#include "import/ImportFormat.h"
 #include "import/ImportOptions.h"
 #include "import/ImportSummary.h"
 #include "import/MeetDescription.h"
@@ -30,21 +30,10 @@ class dBase;
 
 namespace wavelog::import {
 
+class ImportFrame;
 class ImportInteraction;
 
-// Reasons the meet-file import passes entries and athletes over, beside the shared ones.
-namespace meetPassOver {
-inline constexpr const char* relayTeamOtherLsc = "relay team of another LSC";
-inline constexpr const char* notASwimmer = "athlete named like a relay team or with a one-letter last name";
-inline constexpr const char* eventNotInMeet = "entry for an event the meet file does not list";
-inline constexpr const char* lineUpMissing = "relay line-up missing from the line-up file";
-inline constexpr const char* legNamesNoAthlete = "relay leg naming no athlete of the file";
-inline constexpr const char* splitChainDamaged = "split chain that loops or points past the split file";
-inline constexpr const char* recordFileDamage = "damaged record or link in the record files";
-inline constexpr const char* sexRefused = "assignment refused: swimmers are not of same sex";
-} // namespace meetPassOver
-
-class Meet5Data {
+class Meet5Data : public ImportFormat {
 public:
     // The session must outlive the object.
     explicit Meet5Data(db::dBase& db);
@@ -71,9 +60,9 @@ public:
     // nullopt when the file is missing or of neither form; problems() says why.
     std::optional<MeetFileHeading> read_meet(const std::string& path);
 
-    // The whole import into the open session, asking through the interaction (club aliases,
-    // duplicate meet, unmatched athletes, progress). Does not begin, commit or roll back: the
-    // caller runs it inside one transaction (ImportRun). Throws ImportError, before anything is
+    // The whole import into the open session through the import frame, asking through the
+    // interaction (club aliases, duplicate meet, unmatched athletes, progress). Does not begin,
+    // commit or roll back: the caller runs it inside one transaction (ImportRun). Throws ImportError, before anything is
     // stored, for a meet file that is missing or of neither form, a meet without a date, a course
     // or meet name the options do not give, and a record file that cannot be read; a database
     // error while storing is thrown as ImportError naming the athlete.
@@ -92,7 +81,18 @@ public:
     const db::Date& getMeetDate() const { return m_options.meetDate; }
 
     // What the readers stepped over (damaged records, chains that loop), one sentence each.
-    const std::vector<std::string>& problems() const { return m_problems; }
+    const std::vector<std::string>& problems() const override { return m_problems; }
+
+    // The format, as the import frame calls it (read_meet has read the file).
+    ImportFileHeading heading() const override;
+    bool swimsTakeChosenCourse() const override { return true; }
+    FileMeet prepare(ImportFrame& frame) override;
+    std::vector<FileClub> unknownClubs(people::Clubs& clubs) override;
+    void storeRecords(ImportFrame& frame) override;
+    MatchMode matchMode() const override { return MatchMode::MeetFile; }
+    bool storeMatched(const MatchedPair& pair) override { return add_swevents(pair.swimmerKey, pair.entry.athleteNumber); }
+    std::optional<db::Key> sameSwimmer(const UnmatchedEntry& entry) override;
+    void finish() override;
     const MeetRecordFiles& recordFiles() const { return m_records; }
     const MeetDescription& description() const { return m_description; }
 
@@ -103,12 +103,12 @@ private:
     };
 
     void checkBeforeStoring(const std::string& path);
-    void clubPass();
-    bool findOrAddMeet();
+    ImportSummary& summary();
+    // Counts something passed over, under the club code of the athlete at hand.
+    void passOver(PassOver reason, long count = 1);
     void athleteLoop(bool addUnmatched);
     void handleAthlete(int n, bool addUnmatched);
     void handleRelayTeam(int n, const Club& club);
-    void matchUnmatched();
 
     std::optional<Club> resolveClub(const AthleteRecord& athlete);
     bool isRelayTeam(const AthleteRecord& athlete) const;
@@ -138,34 +138,22 @@ private:
     long birthCodeOf(const AthleteRecord& athlete) const;
     // Birth date, sex, initials and USS ID as the athlete and extension records give them.
     people::SwimmerFacts factsOf(const AthleteRecord& athlete) const;
-    std::optional<db::Key> sameSwimmer(const std::string& entry);
     std::string where(int athleteNumber) const;
 
     db::dBase& m_db;
     people::Swimmers m_swimmers;
     people::Clubs& m_clubs;
-    db::Meets m_meets;
     db::Events m_events;
     db::RELAY m_relay;
     RelayTeams m_relayTeams;
     ImportOptions m_options;
     MeetDescription m_description;
     MeetRecordFiles m_records;
-    ImportInteraction* m_interaction = nullptr;
-    ImportSummary m_summary;
-    AliasTable m_aliases;
+    ImportFrame* m_frame = nullptr;
+    std::string m_athleteClub; // the file's club code of the athlete at hand
     db::Key m_meetKey = 0;
     std::vector<db::Key> m_athleteSwimmer; // by athlete number, 0 when none yet
     std::vector<WaitingLeg> m_waitingLegs;
-    std::vector<std::string> m_unmatched;
-    std::map<std::string, people::SwimmerFacts> m_unmatchedFacts;
-    // The athlete and resolved club code behind each unmatched entry.
-    struct UnmatchedAthlete {
-        int athlete = 0;
-        std::string clubCode;
-    };
-    std::map<std::string, UnmatchedAthlete> m_unmatchedAthletes;
-    std::map<std::string, std::string> m_unmatchedFileClubs; // entry -> the record's own club code
     std::vector<std::string> m_problems;
     std::string m_path;
 };

@@ -1,6 +1,7 @@
 #include "import/SDIFile.h"
 
 #include "db/Codes.h"
+#include "import/ImportFrame.h"
 #include "import/SdifFields.h"
 #include "import/SdifImporter.h"
 #include "import/SdifReader.h"
@@ -47,18 +48,11 @@ ImportSummary SDIFile::Import(db::dBase& db, const std::string& path, const Impo
                               ImportInteraction& interaction) {
     if (path != m_path)
         readMeet(path);
-    SdifImporter importer(db, path, options, interaction);
-    m_active = &importer;
-    struct Release {
-        SdifImporter*& active;
-        ~Release() { active = nullptr; }
-    } release{m_active};
-    return importer.run(m_heading);
-}
-
-void SDIFile::setMatched(const std::vector<std::string>& matchedList) {
-    if (m_active)
-        m_active->setMatched(matchedList);
+    SdifImporter importer(db, path, m_heading);
+    ImportFrame frame(db, options, interaction);
+    ImportSummary summary = frame.run(importer);
+    m_heading = importer.meetHeading();
+    return summary;
 }
 
 } // namespace wavelog::import

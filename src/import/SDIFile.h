@@ -17,7 +17,6 @@ class dBase;
 namespace wavelog::import {
 
 class ImportInteraction;
-class SdifImporter;
 
 // The meet heading of the file's first B1 record.
 struct MeetHeading {
@@ -48,19 +47,15 @@ public:
     static MeetHeading readHeading(const std::string& path, const MeetHeading& before);
 
     // Stores the file's results in the meet that the options name (found, or added with the date
-    // read by readMeet; the file is read first when readMeet has not read it). Runs inside the
-    // caller's transaction and does not commit. Throws ImportError when the file cannot be read or
-    // a record cannot be stored (the caller rolls back).
+    // read by readMeet; the file is read first when readMeet has not read it), through the import
+    // frame. Runs inside the caller's transaction and does not commit. Throws ImportError when the
+    // file cannot be read or a record cannot be stored (the caller rolls back).
     ImportSummary Import(db::dBase& db, const std::string& path, const ImportOptions& options,
                          ImportInteraction& interaction);
-
-    // Stores the deferred results of the matched list during an import (the matching calls it).
-    void setMatched(const std::vector<std::string>& matchedList);
 
 private:
     MeetHeading m_heading;
     std::string m_path;
-    SdifImporter* m_active = nullptr;
 };
 
 } // namespace wavelog::import

@@ -37,22 +37,4 @@ std::vector<FileClub> SdifClubPass::unknownFileClubs(const std::string& path, pe
     return found;
 }
 
-std::vector<people::NewClub> SdifClubPass::unknownClubs(const std::string& path, const std::optional<std::string>& lsc,
-                                                        people::Clubs& clubs) {
-    std::vector<people::NewClub> found;
-    for (auto& club : unknownFileClubs(path, clubs))
-        // Visiting teams of other districts are left out when a district is given.
-        if (!lsc || club.lsc.empty() || club.lsc == *lsc)
-            found.push_back(std::move(club.details));
-    return found;
-}
-
-std::vector<std::string> SdifClubPass::unknownCodes(const std::string& path, const std::string& lsc,
-                                                    people::Clubs& clubs) {
-    std::vector<std::string> codes;
-    for (const auto& club : unknownClubs(path, lsc, clubs))
-        codes.push_back(club.code);
-    return codes;
-}
-
 } // namespace wavelog::import

@@ -4,14 +4,12 @@
 #include "db/Codes.h"
 #include "db/DbError.h"
 #include "db/dBase.h"
-#include "import/ClubAliasSession.h"
-#include "import/ClubChoice.h"
-#include "import/FileAge.h"
 #include "import/ImportError.h"
+#include "import/ImportFrame.h"
 #include "import/ImportInteraction.h"
-#include "import/MatchingSession.h"
 #include "import/SDIFile.h"
 #include "import/SdifClubPass.h"
+#include "import/SdifContent.h"
 #include "import/SdifFields.h"
 #include "import/SdifReader.h"
 #include "import/SplitTable.h"
@@ -60,108 +58,77 @@ char roundOf(const SdifRecord& g0) {
     return code == 'P' || code == 'S' || code == 'F' ? code : 0;
 }
 
+constexpr std::size_t noEntry = static_cast<std::size_t>(-1);
+
+// The entry of a swimmer not found, read under the club (after the club choice) whose C1 gave the
+// file's own code.
+UnmatchedEntry unmatchedEntry(const std::string& name, const std::string& club, const std::string& fileClub,
+                              const people::SwimmerFacts& facts) {
+    UnmatchedEntry entry = UnmatchedEntry::sdif(name, club);
+    entry.fileClub = fileClub;
+    entry.facts = facts;
+    return entry;
+}
+
 } // namespace
 
-SdifImporter::SdifImporter(db::dBase& db, std::string path, const ImportOptions& options,
-                           ImportInteraction& interaction)
-    : m_db(db), m_path(std::move(path)), m_options(options), m_interaction(interaction), m_meets(db), m_events(db),
-      m_relay(db), m_swimmers(db), m_clubs(m_swimmers.clubs()), m_relayTeams(db, m_swimmers) {}
+SdifImporter::SdifImporter(db::dBase& db, std::string path, MeetHeading heading)
+    : m_db(db), m_path(std::move(path)), m_heading(std::move(heading)), m_events(db), m_relay(db), m_swimmers(db),
+      m_clubs(m_swimmers.clubs()), m_relayTeams(db, m_swimmers) {}
 
-ImportSummary SdifImporter::run(MeetHeading& heading) {
-    if (!findOrAddMeet(heading))
-        return m_summary;
-    completeMeet(heading);
-    chooseClubAliases();
+ImportFileHeading SdifImporter::heading() const {
+    return {m_heading.name, m_heading.location, db::course::name(m_heading.courseKey), std::nullopt, false};
+}
 
+std::string SdifImporter::noResults() const {
+    return SdifContent::holdsResults(m_path) ? std::string() : SdifContent::noResultsText(m_path);
+}
+
+FileMeet SdifImporter::prepare(ImportFrame& frame) {
+    m_frame = &frame;
+    m_options = frame.options();
+    // The heading is read again: the meet carries the file's course (the one chosen when the file
+    // gives none), and its date dates every swim.
+    MeetHeading before = m_heading;
+    before.courseKey = m_options.courseKey;
+    m_heading = SDIFile::readHeading(m_path, before);
+    m_meetDate = m_heading.date;
+    m_meetCourse = m_heading.courseKey;
+    return {m_heading.name, m_heading.date, m_heading.courseKey, true};
+}
+
+std::vector<FileClub> SdifImporter::unknownClubs(people::Clubs& clubs) {
+    return SdifClubPass::unknownFileClubs(m_path, clubs);
+}
+
+ImportSummary& SdifImporter::summary() {
+    return m_frame->summary();
+}
+
+void SdifImporter::passOver(PassOver reason) {
+    summary().passOver(reason, m_fileClubCode);
+}
+
+void SdifImporter::storeRecords(ImportFrame& frame) {
+    m_frame = &frame;
+    m_meetKey = frame.meetKey();
     SdifReader reader(m_path);
     if (!reader.readRecord() || !reader.current().is("A0")) {
-        m_summary.refusal = prompts::notSdif;
-        m_interaction.message(prompts::notSdif);
-    } else {
-        recordPass(reader);
-        warnOfNulBytes(reader.nulRecords());
+        summary().refusal = prompts::notSdif;
+        frame.interaction().message(prompts::notSdif);
+        return;
     }
-    matchUnmatched();
-    FileAge::fillLeadOffs(m_db, m_meetKey);
-    m_interaction.progress({}, 1.0);
-    return m_summary;
+    recordPass(reader);
+    warnOfNulBytes(reader.nulRecords());
 }
 
 // Some exporters fill fixed-width fields with NUL bytes: such records are read with blanks in
 // their place, and the user is told how many there were, since a damaged file looks the same.
 void SdifImporter::warnOfNulBytes(long records) {
-    m_summary.recordsWithNulBytes = records;
+    summary().recordsWithNulBytes = records;
     if (records > 0)
-        m_interaction.message(std::to_string(records) + (records == 1 ? " record" : " records") + " of " + m_path +
-                              " held NUL bytes; they were read with blanks in their place");
-}
-
-bool SdifImporter::findOrAddMeet(MeetHeading& heading) {
-    // The stored meet carries the file's own name and course, so a file imported before is known by
-    // them whatever name is typed this time.
-    const db::Key fileCourse = heading.courseKey != 0 ? heading.courseKey : m_options.courseKey;
-    const db::Key fileMeet =
-        text::trimBlanks(heading.name).empty() ? 0 : m_meets.findStored(heading.name, heading.date, fileCourse);
-    if (fileMeet != 0 && !m_interaction.continueDuplicateMeetWith(storedSwims(m_db, fileMeet))) {
-        m_summary.meetKey = fileMeet;
-        m_summary.stoppedAtDuplicate = true;
-        return false;
-    }
-    bool isNew = false;
-    m_meetKey = m_meets.findKey(m_options.meetName, m_options.location, heading.date, m_options.courseKey, isNew,
-                                m_options.meetTypeKey);
-    m_summary.meetKey = m_meetKey;
-    m_summary.meetIsNew = isNew;
-    if (!isNew && fileMeet == 0 && !m_interaction.continueDuplicateMeetWith(storedSwims(m_db, m_meetKey))) {
-        m_summary.stoppedAtDuplicate = true;
-        return false;
-    }
-    return true;
-}
-
-void SdifImporter::completeMeet(MeetHeading& heading) {
-    // The texts typed serve to find or add the meet; the stored meet then carries what the file
-    // says. A file without a B1 (or with blank fields) says nothing, and the typed texts stay.
-    MeetHeading reread = heading;
-    reread.courseKey = m_options.courseKey;
-    heading = SDIFile::readHeading(m_path, reread);
-    m_meetDate = heading.date;
-    m_meetCourse = heading.courseKey;
-    if (!heading.location.empty())
-        m_meets.setLocation(text::leftChars(heading.location, 50));
-    if (!heading.name.empty())
-        m_meets.setDescription(text::leftChars(heading.name, 30));
-    m_meets.setCourse(m_meetCourse);
-}
-
-void SdifImporter::chooseClubAliases() {
-    if (m_options.addClubs) {
-        // Every club the file names, visiting teams of other districts too: their swimmers are
-        // then stored like the district's own.
-        for (const auto& club : SdifClubPass::unknownClubs(m_path, std::nullopt, m_clubs)) {
-            m_clubs.addClub(club);
-            ++m_summary.clubsAdded;
-        }
-        return;
-    }
-    // Visiting clubs of other districts are offered too, by name, so that the user can map or add
-    // them; left unchosen, their swimmers are passed over as before.
-    std::vector<std::string> unknown;
-    std::vector<people::NewClub> described;
-    std::vector<std::pair<std::string, std::string>> visiting;
-    for (auto& club : SdifClubPass::unknownFileClubs(m_path, m_clubs)) {
-        unknown.push_back(club.details.code);
-        if (!club.lsc.empty() && club.lsc != m_options.lsc)
-            visiting.emplace_back(club.details.code, club.lsc);
-        described.push_back(std::move(club.details));
-    }
-    if (unknown.empty())
-        return;
-    ClubAliasSession session(std::move(unknown), m_clubs.codes());
-    session.setFileClubs(std::move(described));
-    for (const auto& [code, lsc] : visiting)
-        session.setOtherDistrict(code, lsc);
-    m_aliases = ClubChoice::run(m_db, m_clubs, m_interaction, session, m_summary);
+        m_frame->interaction().message(std::to_string(records) + (records == 1 ? " record" : " records") + " of " +
+                                       m_path + " held NUL bytes; they were read with blanks in their place");
 }
 
 void SdifImporter::recordPass(SdifReader& reader) {
@@ -188,16 +155,15 @@ void SdifImporter::handle(SdifReader& reader) {
     else if (code == "G0")
         handleG0(reader);
     else if (code != "A0" && code != "B1" && code != "D3")
-        m_summary.passOver(passOver::recordNotUsed);
+        summary().passOver(PassOver::RecordNotUsed, {});
 }
 
 void SdifImporter::handleC1(const SdifRecord& c1) {
-    m_clubCode = text::trimBlanks(SdifFields::clubFromTeamCode(c1).club);
-    m_fileClubCode = m_clubCode;
-    m_clubKey = m_clubs.findKey(m_clubCode);
-    if (m_clubKey == 0) {
-        m_clubCode = m_aliases.lookup(m_clubCode);
-        m_clubKey = m_clubCode == AliasTable::none ? 0 : m_clubs.findKey(m_clubCode);
+    m_fileClubCode = text::trimBlanks(SdifFields::clubFromTeamCode(c1).club);
+    const ResolvedClub club = m_frame->resolveClub(m_fileClubCode);
+    m_clubCode = club.code;
+    m_clubKey = club.key;
+    if (m_clubs.findKey(m_fileClubCode) == 0) {
         m_relayMode = false;
         m_legCounter = 0;
         m_relayKey = 0;
@@ -226,7 +192,7 @@ void SdifImporter::handleD0(SdifReader& reader) {
     m_relayMode = false;
     m_relayKey = 0;
     if (m_clubKey <= 0 && !m_options.ignoreClubs) {
-        m_summary.passOver(passOver::clubNotKnown);
+        passOver(PassOver::ClubNotKnown);
         return;
     }
     m_legCounter = 0;
@@ -240,40 +206,44 @@ bool SdifImporter::isSwimEvent(const SdifRecord& d0) const {
 }
 
 void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, double fraction) {
-    m_interaction.progress(name, fraction);
+    m_frame->interaction().progress(name, fraction);
     const UssNumber uss = SdifFields::ussNumber(d0.text(sdif::D0::ussNumber));
     if (m_options.requireLsc && uss.lsc != m_options.lsc) {
-        m_summary.passOver(passOver::otherLsc);
+        passOver(PassOver::OtherLsc);
         m_lastName = name;
         m_found = false;
+        m_lastEntry.reset();
         return;
     }
     // Records that cannot give a swim (diving rows, entries without results, disqualified swims)
     // are passed over before the swimmer is looked up, so that nobody is added for them.
     if (!isSwimEvent(d0)) {
-        m_summary.passOver(passOver::notASwim);
+        passOver(PassOver::NotASwim);
         return;
     }
     if (!chooseD0(m_options.choice, d0)) {
-        m_summary.passOver(passOver::noTime);
+        passOver(PassOver::NoTime);
         return;
     }
     if (m_lastName && *m_lastName == name) {
         if (m_found) {
             m_lastSwim = storeSwim(d0, m_swimmerKey, m_birthday, m_clubKey);
         } else {
-            m_deferred.push_back({d0, UnmatchedEntry::sdifEntry(name, m_clubCode), m_clubKey});
+            // Waits for the entry of the swimmer's first record; without one (that record was of
+            // another LSC) it waits for nothing.
+            m_deferred.push_back({d0, m_lastEntry.value_or(noEntry), m_clubKey});
             m_lastDeferred = m_deferred.size() - 1;
         }
         return;
     }
     m_lastName = name;
     m_found = false;
+    m_lastEntry.reset();
     const SdifName parts = SdifFields::splitName(name, true);
     // Without a comma the name has no parts to find, add or match a swimmer by; looked up, its empty
     // last name would find the relay team rows that have none.
     if (!parts.hasComma) {
-        m_summary.passOver(passOver::nameWithoutComma);
+        passOver(PassOver::NameWithoutComma);
         m_lastName.reset();
         return;
     }
@@ -293,8 +263,8 @@ void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, 
         return;
     }
     if (!m_options.addUnmatched) {
-        const std::string entry = UnmatchedEntry::sdifEntry(name, m_clubCode);
-        noteUnmatched(entry, facts,
+        const std::size_t entry = noteUnmatched(
+            unmatchedEntry(name, m_clubCode, m_fileClubCode, facts),
                       [this, last = parts.last, first = parts.first, club = m_clubCode, uss, ussId = m_ussId,
                        facts]() -> std::optional<db::Key> {
                           std::string initials = uss.initials;
@@ -304,34 +274,31 @@ void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, 
                           return found ? std::optional(static_cast<db::Key>(row.integer("SwimmerKey"))) : std::nullopt;
                       });
         m_deferred.push_back({d0, entry, m_clubKey});
+        m_lastEntry = entry;
         m_lastDeferred = m_deferred.size() - 1;
         return;
     }
     m_swimmerKey =
         m_swimmers.addSwimmer(text::trimBlanks(parts.last), parts.first, m_clubKey, db::RegStatus::Registered, facts);
-    ++m_summary.swimmersAddedRegistered;
+    ++summary().swimmersAddedRegistered;
     if (!facts.birthday.valid())
-        ++m_summary.swimmersAddedWithoutBirthday;
+        ++summary().swimmersAddedWithoutBirthday;
     m_found = true;
     m_birthday = facts.birthday;
     m_lastSwim = storeSwim(d0, m_swimmerKey, m_birthday, m_clubKey);
 }
 
-void SdifImporter::noteUnmatched(const std::string& entry, const people::SwimmerFacts& facts, Lookup lookup) {
-    // One entry per swimmer and club, however often the swimmer's records come back; what a later
-    // record says fills in what the earlier ones left blank.
-    if (std::find(m_unmatched.begin(), m_unmatched.end(), entry) == m_unmatched.end()) {
-        m_unmatched.push_back(entry);
-        m_unmatchedLookups[entry] = std::move(lookup);
-        m_unmatchedFileClubs.emplace(entry, m_fileClubCode);
-    }
-    people::SwimmerFacts& known = m_unmatchedFacts[entry];
-    if (!known.birthday.valid())
-        known.birthday = facts.birthday;
-    for (auto [field, value] : {std::pair{&known.sex, &facts.sex}, std::pair{&known.initials, &facts.initials},
-                                std::pair{&known.ussId, &facts.ussId}})
-        if (field->empty())
-            *field = *value;
+std::size_t SdifImporter::noteUnmatched(UnmatchedEntry entry, Lookup lookup) {
+    // One entry per swimmer and club, however often the swimmer's records come back.
+    const auto [id, isNew] = m_frame->noteUnmatched(std::move(entry));
+    if (isNew)
+        m_unmatchedLookups[id] = std::move(lookup);
+    return id;
+}
+
+std::optional<db::Key> SdifImporter::sameSwimmer(const UnmatchedEntry& entry) {
+    const auto lookup = m_unmatchedLookups.find(entry.id);
+    return lookup == m_unmatchedLookups.end() || !lookup->second ? std::nullopt : lookup->second();
 }
 
 std::optional<SdifImporter::StoredSwim> SdifImporter::swimOf(const SdifRecord& d0) const {
@@ -369,7 +336,7 @@ std::optional<SdifImporter::StoredSwim> SdifImporter::storeSwim(const SdifRecord
     swim->eventKey = m_events.add(row);
     if (!birthday.valid() && row.age > 0)
         swim->fileAge = row.age;
-    ++m_summary.individualSwims;
+    ++summary().individualSwims;
     return swim;
 }
 
@@ -398,7 +365,7 @@ void SdifImporter::handleE0(const SdifRecord& e0) {
     m_relayNames.clear();
     if (m_clubKey <= 0) {
         m_relayMode = false;
-        m_summary.passOver(passOver::clubNotKnown);
+        passOver(PassOver::ClubNotKnown);
         return;
     }
     m_relayMode = true;
@@ -406,21 +373,21 @@ void SdifImporter::handleE0(const SdifRecord& e0) {
     const long stroke = SdifFields::number(e0.raw(sdif::E0::stroke));
     const long distance = SdifFields::number(e0.raw(sdif::E0::distance));
     if (!db::stroke::isRelay(static_cast<db::Key>(stroke)) || distance <= 0) {
-        m_summary.passOver(passOver::notASwim);
+        passOver(PassOver::NotASwim);
         return;
     }
     const auto chosen =
         TimeChoice::choose(m_options.choice, resultTime(e0, sdif::E0::prelimTime, sdif::E0::prelimCourse),
                            resultTime(e0, sdif::E0::finalsTime, sdif::E0::finalsCourse));
     if (!chosen) {
-        m_summary.passOver(passOver::noTime);
+        passOver(PassOver::NoTime);
         return;
     }
     db::SwimRow row;
     row.strokeKey = static_cast<db::Key>(stroke);
     row.distance = static_cast<int>(distance);
     row.courseKey = m_meetCourse;
-    row.swimmerKey = m_relayTeams.swimmerFor(m_clubKey, m_clubCode, m_summary);
+    row.swimmerKey = m_relayTeams.swimmerFor(m_clubKey, m_clubCode, summary());
     row.meetKey = m_meetKey;
     row.clubKey = m_clubKey;
     row.swimTime = chosen->time;
@@ -432,7 +399,7 @@ void SdifImporter::handleE0(const SdifRecord& e0) {
     m_relayStroke = row.strokeKey;
     m_relaySwimType = row.swimType;
     m_relayRound = chosen->round;
-    ++m_summary.relaySwims;
+    ++summary().relaySwims;
 }
 
 void SdifImporter::handleF0(const SdifRecord& f0) {
@@ -443,7 +410,7 @@ void SdifImporter::handleF0(const SdifRecord& f0) {
 void SdifImporter::handleG0(SdifReader& reader) {
     if (m_relayMode) {
         if (m_relayKey == 0)
-            m_summary.passOver(passOver::relayNotStored);
+            passOver(PassOver::RelayNotStored);
         else
             relayLeg(reader.current());
         return;
@@ -456,18 +423,18 @@ void SdifImporter::relayLeg(const SdifRecord& g0) {
     // round whose time was stored, numbered in their own order.
     const char round = roundOf(g0);
     if (round != 0 && round != m_relayRound) {
-        m_summary.passOver(passOver::legOfOtherRound);
+        passOver(PassOver::LegOfOtherRound);
         return;
     }
     ++m_legCounter;
     if (m_legCounter > 4) {
-        m_summary.passOver(passOver::legBeyondFourth);
+        passOver(PassOver::LegBeyondFourth);
         return;
     }
     const std::string fullName = text::trimBlanks(g0.text(sdif::G0::name));
     // "* NO SWIMMER NAME *" and the like hold the place of a leg nobody is known for.
     if (!SdifFields::splitName(fullName, false).hasComma) {
-        m_summary.passOver(passOver::legNameWithoutComma);
+        passOver(PassOver::LegNameWithoutComma);
         return;
     }
     const UssNumber uss = SdifFields::ussNumber(g0.text(sdif::G0::ussNumber));
@@ -480,8 +447,7 @@ void SdifImporter::relayLeg(const SdifRecord& g0) {
     // A swimmer the file names only in relay legs is matched like any other swimmer not found, so
     // that no leg is lost; the leg waits for the matching.
     if (!m_options.addUnmatched) {
-        const std::string entry = UnmatchedEntry::sdifEntry(fullName, m_clubCode);
-        noteUnmatched(entry, facts, [this, fullName, club = m_clubCode, uss, facts] {
+        const std::size_t entry = noteUnmatched(unmatchedEntry(fullName, m_clubCode, m_fileClubCode, facts), [this, fullName, club = m_clubCode, uss, facts] {
             return legSwimmer(fullName, club, uss, facts);
         });
         m_deferredLegs.push_back({entry, m_relayKey, m_legCounter, std::move(leadOff)});
@@ -490,9 +456,9 @@ void SdifImporter::relayLeg(const SdifRecord& g0) {
     const SdifName name = SdifFields::splitName(fullName, true);
     const db::Key added =
         m_swimmers.addSwimmer(text::trimBlanks(name.last), name.first, m_clubKey, db::RegStatus::Registered, facts);
-    ++m_summary.swimmersAddedRegistered;
+    ++summary().swimmersAddedRegistered;
     if (!facts.birthday.valid())
-        ++m_summary.swimmersAddedWithoutBirthday;
+        ++summary().swimmersAddedWithoutBirthday;
     storeLeg(m_relayKey, m_legCounter, added, std::move(leadOff));
 }
 
@@ -536,12 +502,12 @@ std::optional<db::SwimRow> SdifImporter::leadOffRow(const SdifRecord& g0) {
 
 void SdifImporter::storeLeg(db::Key relayKey, int legNumber, db::Key swimmerKey, std::optional<db::SwimRow> leadOff) {
     m_relay.addSwimmer(relayKey, swimmerKey, legNumber);
-    ++m_summary.relayLegs;
+    ++summary().relayLegs;
     if (!leadOff)
         return;
     leadOff->swimmerKey = swimmerKey;
     m_events.add(*leadOff);
-    ++m_summary.leadOffs;
+    ++summary().leadOffs;
 }
 
 people::SwimmerFacts SdifImporter::legFacts(const std::string& legName, const UssNumber& uss) const {
@@ -569,11 +535,11 @@ void SdifImporter::individualSplits(SdifReader& reader) {
         if (!deferred.splits && swim && splitsFit(*swim, round, load))
             deferred.splits = m_splits;
         else if (deferred.splits)
-            m_summary.passOver(passOver::splitsWithoutSwim);
+            passOver(PassOver::SplitsWithoutSwim);
         return;
     }
     if (m_clubKey <= 0 || !m_found || !m_lastSwim || m_lastSwim->splitsStored) {
-        m_summary.passOver(passOver::splitsWithoutSwim);
+        passOver(PassOver::SplitsWithoutSwim);
         return;
     }
     if (!splitsFit(*m_lastSwim, round, load))
@@ -586,16 +552,16 @@ void SdifImporter::individualSplits(SdifReader& reader) {
 bool SdifImporter::splitsFit(const StoredSwim& swim, char round, SplitList::Load load) {
     // The splits of the round whose time was not stored belong to another swim.
     if (round != 0 && round != swim.round) {
-        m_summary.passOver(passOver::splitsOfOtherRound);
+        passOver(PassOver::SplitsOfOtherRound);
         return false;
     }
     if (load == SplitList::Load::Short)
-        m_summary.passOver(passOver::splitRecordsMissing);
+        passOver(PassOver::SplitRecordsMissing);
     const int n = m_splits.count();
     if (n > SplitList::kCapacity)
-        m_summary.passOver(passOver::splitsBeyond70);
+        passOver(PassOver::SplitsBeyond70);
     if (hundredths(m_splits.at(n)) != hundredths(swim.time)) {
-        m_summary.passOver(passOver::splitsNotMatching);
+        passOver(PassOver::SplitsNotMatching);
         return false;
     }
     return true;
@@ -604,7 +570,7 @@ bool SdifImporter::splitsFit(const StoredSwim& swim, char round, SplitList::Load
 void SdifImporter::storeSplits(const SplitList& splits, const StoredSwim& swim, db::Key swimmerKey, db::Key clubKey) {
     const auto toStore = SplitTable::splitsFor(swim.distance, swim.strokeKey, splits.count());
     if (toStore.empty()) {
-        m_summary.passOver(passOver::splitsNotInTable);
+        passOver(PassOver::SplitsNotInTable);
         return;
     }
     for (const SplitToStore& split : toStore) {
@@ -627,36 +593,14 @@ void SdifImporter::storeSplits(const SplitList& splits, const StoredSwim& swim, 
         row.swimType = swim.swimType;
         row.splitEventKey = swim.eventKey;
         m_events.add(row);
-        ++m_summary.splits;
+        ++summary().splits;
     }
 }
 
-void SdifImporter::matchUnmatched() {
-    MatchingSession session = MatchingSession::forSdif(
-        m_db, m_unmatched, [this](const std::vector<std::string>& matched) { setMatched(matched); });
-    session.setFacts(m_unmatchedFacts);
-    session.setFindSame([this](const std::string& entry) -> std::optional<db::Key> {
-        const auto lookup = m_unmatchedLookups.find(entry);
-        return lookup == m_unmatchedLookups.end() || !lookup->second ? std::nullopt : lookup->second();
-    });
-    m_matching = &session;
-    session.setFileClubs(m_unmatchedFileClubs);
-    m_interaction.matchSwimmers(session);
-    session.close();
-    m_matching = nullptr;
-    m_summary.swimmersAddedUnmatched += session.added();
-    m_summary.swimmersAddedWithoutBirthday += session.addedWithoutBirthday();
-    if (session.passedOver() > 0)
-        m_summary.passOver(passOver::unmatchedNotAdded, session.passedOver());
-}
-
-void SdifImporter::setMatched(const std::vector<std::string>& matchedList) {
-    for (const std::string& matched : matchedList) {
-        const auto first = matched.find(" - ");
-        if (first == std::string::npos)
-            continue;
-        const auto key = static_cast<db::Key>(SdifFields::number(matched.substr(0, first)));
-        const std::string entry = matched.substr(first + 3);
+void SdifImporter::storeMatchedAtClose(const std::vector<MatchedPair>& pairs) {
+    for (const MatchedPair& pair : pairs) {
+        const db::Key key = pair.swimmerKey;
+        const std::size_t entry = pair.entry.id;
         // By key alone: a swimmer added with club key 0 is not seen by the look-ups joined with clubs.
         const db::RecordSet swimmer =
             m_db.openRecord("SELECT Birthday, ClubKey FROM Swimmers WHERE SwimmerKey = ?1", key);
@@ -667,7 +611,7 @@ void SdifImporter::setMatched(const std::vector<std::string>& matchedList) {
         // An assigned swimmer's swims go under the swimmer's club; those Close gives a swimmer keep
         // the club they were read under, as with "add unmatched", even when one swimmer stands for
         // entries of two clubs.
-        const bool ownClub = m_matching && m_matching->addedAtClose(entry);
+        const bool ownClub = m_frame->addedAtClose(pair.entry);
         for (Deferred& deferred : m_deferred) {
             if (deferred.stored || deferred.entry != entry)
                 continue;

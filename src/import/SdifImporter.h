@@ -1,17 +1,18 @@
-// Stores the results of one SDIF file in the results database: finds or adds the meet, maps the
-// file's clubs, ties each swimmer to a stored one (or adds or defers them), and appends individual
-// swims, relay swims with their legs and lead-off times, and splits.
+// The SDIF format of the import frame: reads the heading and clubs of one SDIF file, ties each
+// swimmer to a stored one (or adds or defers them), and appends individual swims, relay swims with
+// their legs and lead-off times, and splits. The frame finds the meet, settles the clubs and runs
+// the matching.
 #pragma once
 
 #include "db/Date.h"
 #include "db/Events.h"
-#include "db/Meets.h"
 #include "db/RELAY.h"
 #include "db/Value.h"
-#include "import/AliasTable.h"
+#include "import/ImportFormat.h"
 #include "import/ImportOptions.h"
 #include "import/ImportSummary.h"
 #include "import/RelayTeams.h"
+#include "import/SDIFile.h"
 #include "import/SdifFields.h"
 #include "import/SdifRecord.h"
 #include "import/SplitList.h"
@@ -30,25 +31,30 @@ class dBase;
 
 namespace wavelog::import {
 
-class MatchingSession;
-
-class ImportInteraction;
+class ImportFrame;
 class SdifReader;
-struct MeetHeading;
 
-class SdifImporter {
+class SdifImporter : public ImportFormat {
 public:
-    // The session, interaction and options must outlive the importer.
-    SdifImporter(db::dBase& db, std::string path, const ImportOptions& options, ImportInteraction& interaction);
+    // The session must outlive the importer. heading: what the file gave when it was chosen (its
+    // date finds the meet); it is read from the file again when the import starts.
+    SdifImporter(db::dBase& db, std::string path, MeetHeading heading);
 
-    // The whole import; `heading` is what the file gave when it was chosen (its date finds the meet)
-    // and is updated from the file again. Does not commit.
-    ImportSummary run(MeetHeading& heading);
+    // The heading as read last.
+    const MeetHeading& meetHeading() const { return m_heading; }
 
-    // Stores the deferred results of each matched entry ("<key> - <name> - <club>") under its
-    // swimmer: the swims of the deferred D0 records of that name and club with their splits, and
-    // the relay legs naming that swimmer with the lead-off of a first leg; each at most once.
-    void setMatched(const std::vector<std::string>& matchedList);
+    ImportFileHeading heading() const override;
+    std::string noResults() const override;
+    bool swimsTakeChosenCourse() const override { return false; }
+    FileMeet prepare(ImportFrame& frame) override;
+    std::vector<FileClub> unknownClubs(people::Clubs& clubs) override;
+    void storeRecords(ImportFrame& frame) override;
+    MatchMode matchMode() const override { return MatchMode::Sdif; }
+    // Stores the deferred results of each matched entry under its swimmer: the swims of the
+    // deferred D0 records of that entry with their splits, and the relay legs naming that swimmer
+    // with the lead-off of a first leg; each at most once.
+    void storeMatchedAtClose(const std::vector<MatchedPair>& pairs) override;
+    std::optional<db::Key> sameSwimmer(const UnmatchedEntry& entry) override;
 
 private:
     // The last stored swim of the current swimmer, which the G0 records after it may split.
@@ -68,7 +74,7 @@ private:
     // A D0 of a swimmer not found, kept for the matching with the splits that follow it.
     struct Deferred {
         SdifRecord d0;
-        std::string entry;   // the unmatched entry it waits for
+        std::size_t entry = 0; // the id of the unmatched entry it waits for
         db::Key clubKey = 0; // the club the record was read under
         std::optional<SplitList> splits = std::nullopt;
         bool stored = false;
@@ -76,16 +82,16 @@ private:
     // A relay leg whose swimmer was not found, kept for the matching; a first leg keeps its
     // lead-off row, whose swimmer is set when the leg is stored.
     struct DeferredLeg {
-        std::string entry;
+        std::size_t entry = 0;
         db::Key relayKey = 0;
         int legNumber = 0;
         std::optional<db::SwimRow> leadOff = std::nullopt;
         bool stored = false;
     };
 
-    bool findOrAddMeet(MeetHeading& heading);
-    void completeMeet(MeetHeading& heading);
-    void chooseClubAliases();
+    ImportSummary& summary();
+    // Counts a record passed over, under the club the file gives it.
+    void passOver(PassOver reason);
     void recordPass(SdifReader& reader);
     void warnOfNulBytes(long records);
     void handle(SdifReader& reader);
@@ -105,12 +111,11 @@ private:
     void individualSplits(SdifReader& reader);
     bool splitsFit(const StoredSwim& swim, char round, SplitList::Load load);
     void storeSplits(const SplitList& splits, const StoredSwim& swim, db::Key swimmerKey, db::Key clubKey);
-    // Adds an unmatched entry once, with what the file says of the swimmer.
     // Notes an unmatched entry with what the file says of its swimmer, and the look-up the import
     // made for its first record, which Close repeats to find a swimmer it has added for the entry.
+    // Returns the entry's id.
     using Lookup = std::function<std::optional<db::Key>()>;
-    void noteUnmatched(const std::string& entry, const people::SwimmerFacts& facts, Lookup lookup);
-    void matchUnmatched();
+    std::size_t noteUnmatched(UnmatchedEntry entry, Lookup lookup);
 
     std::optional<StoredSwim> swimOf(const SdifRecord& d0) const;
     int ageAtMeet(const db::Date& birthday, const SdifRecord& d0) const;
@@ -120,16 +125,14 @@ private:
 
     db::dBase& m_db;
     std::string m_path;
-    const ImportOptions& m_options;
-    ImportInteraction& m_interaction;
-    db::Meets m_meets;
+    MeetHeading m_heading;
+    ImportOptions m_options;
+    ImportFrame* m_frame = nullptr;
     db::Events m_events;
     db::RELAY m_relay;
     people::Swimmers m_swimmers;
     people::Clubs& m_clubs;
     RelayTeams m_relayTeams;
-    AliasTable m_aliases;
-    ImportSummary m_summary;
 
     db::Key m_meetKey = 0;
     db::Date m_meetDate;
@@ -144,6 +147,8 @@ private:
     std::string m_ussId;
     std::optional<std::string> m_lastName;
     bool m_found = false;
+    // The unmatched entry of the last handled swimmer, when it was not found.
+    std::optional<std::size_t> m_lastEntry;
     db::Key m_swimmerKey = 0;
     db::Date m_birthday;
     std::optional<StoredSwim> m_lastSwim;
@@ -161,12 +166,7 @@ private:
     std::vector<SdifRecord> m_relayNames;
 
     SplitList m_splits;
-    std::vector<std::string> m_unmatched;
-    std::map<std::string, people::SwimmerFacts> m_unmatchedFacts;
-    std::map<std::string, Lookup> m_unmatchedLookups;
-    // The matching while it runs, so that setMatched knows the entries Close gave a swimmer.
-    const MatchingSession* m_matching = nullptr;
-    std::map<std::string, std::string> m_unmatchedFileClubs;
+    std::map<std::size_t, Lookup> m_unmatchedLookups; // by entry id
     std::vector<Deferred> m_deferred;
     std::vector<DeferredLeg> m_deferredLegs;
 };

@@ -1,112 +1,82 @@
 #include "import/UnmatchedEntry.h"
 
-#include "import/SdifFields.h"
 #include "text/TextCase.h"
 
 namespace wavelog::import {
 
 namespace {
 
-using text::trimBlanks;
-
-std::string_view before(std::string_view s, std::string_view separator) {
-    const auto at = s.find(separator);
-    return at == std::string_view::npos ? s : s.substr(0, at);
-}
-
-std::string_view after(std::string_view s, std::string_view separator) {
-    const auto at = s.find(separator);
-    return at == std::string_view::npos ? std::string_view{} : s.substr(at + separator.size());
-}
-
 // Number text as the program writes it: a blank before a number of 0 or more.
 std::string numberText(long n) {
     return (n >= 0 ? " " : "") + std::to_string(n);
 }
 
-// Splits "X - CLUB" at its last '-': the text before (trimmed) and the code after (trimmed).
-void splitAtLastDash(std::string_view rest, std::string& name, std::string& club) {
-    const auto dash = rest.rfind('-');
-    if (dash == std::string_view::npos) {
-        name = trimBlanks(rest);
-        club.clear();
-        return;
-    }
-    name = trimBlanks(rest.substr(0, dash));
-    club = trimBlanks(rest.substr(dash + 1));
+std::string firstWord(const std::string& s) {
+    return s.substr(0, s.find(' '));
 }
 
 } // namespace
 
-std::string UnmatchedEntry::sdifEntry(std::string_view trimmedName, std::string_view clubCode) {
-    return std::string(trimmedName) + " - " + std::string(clubCode);
+UnmatchedEntry UnmatchedEntry::sdif(std::string_view trimmedName, std::string_view clubCode) {
+    UnmatchedEntry entry;
+    entry.mode = MatchMode::Sdif;
+    const std::string name = text::trimBlanks(trimmedName);
+    const auto comma = name.find(',');
+    entry.last = comma == std::string::npos ? name : name.substr(0, comma);
+    entry.first = comma == std::string::npos ? std::string() : text::trimBlanks(name.substr(comma + 1));
+    entry.club = std::string(clubCode);
+    entry.fileClub = entry.club;
+    return entry;
 }
 
-std::string UnmatchedEntry::meetFileEntry(long athleteNumber, std::string_view first, std::string_view last,
-                                          std::string_view clubCode) {
-    return numberText(athleteNumber) + " " + std::string(first) + " " + std::string(last) + " - " +
-           std::string(clubCode);
+UnmatchedEntry UnmatchedEntry::meetFile(long athleteNumber, std::string_view first, std::string_view last,
+                                        std::string_view clubCode) {
+    UnmatchedEntry entry;
+    entry.mode = MatchMode::MeetFile;
+    entry.athleteNumber = athleteNumber;
+    entry.first = text::trimBlanks(first);
+    entry.last = text::trimBlanks(last);
+    entry.club = std::string(clubCode);
+    entry.fileClub = entry.club;
+    return entry;
 }
 
-EntryParts UnmatchedEntry::readClicked(std::string_view entry, MatchMode mode) {
-    const std::string trimmed = trimBlanks(entry);
-    const std::string_view e = trimmed;
-    EntryParts parts;
+std::string UnmatchedEntry::text() const {
+    if (mode == MatchMode::MeetFile)
+        return numberText(athleteNumber) + " " + first + " " + last + " - " + club;
+    return last + (first.empty() ? "," : ", " + first) + " - " + club;
+}
+
+bool UnmatchedEntry::sameSwimmerAs(const UnmatchedEntry& other) const {
+    return mode == other.mode && athleteNumber == other.athleteNumber && first == other.first &&
+           last == other.last && club == other.club;
+}
+
+EntryParts UnmatchedEntry::clicked() const {
+    EntryParts parts{athleteNumber, first, last, {}};
     if (mode == MatchMode::MeetFile) {
-        parts.athleteNumber = SdifFields::number(before(e, " "));
-        const std::string_view rest = after(e, " ");
-        parts.first = std::string(before(rest, " "));
-        std::string last = trimBlanks(before(trimBlanks(after(rest, " ")), " -"));
-        // A two-word last name is looked up by its second word ("VAN DYKE" by "DYKE").
         const auto blank = last.find(' ');
         if (blank != std::string::npos && blank + 1 < last.size())
-            last = last.substr(blank + 1);
-        parts.last = last;
-    } else {
-        parts.last = std::string(before(e, ","));
-        parts.first = trimBlanks(before(trimBlanks(after(e, ",")), " -"));
+            parts.last = last.substr(blank + 1);
     }
     return parts;
 }
 
-EntryParts UnmatchedEntry::readForClub(std::string_view entry, MatchMode mode) {
-    const std::string trimmed = trimBlanks(entry);
-    std::string_view e = trimmed;
-    EntryParts parts;
-    if (mode == MatchMode::MeetFile) {
-        parts.athleteNumber = SdifFields::number(before(e, " "));
-        e = after(e, " ");
-    }
-    const std::string firstWord(before(e, " "));
-    const std::string other = trimBlanks(before(after(e, " "), " -"));
-    parts.club = trimBlanks(after(e, " -"));
-    if (mode == MatchMode::MeetFile) {
-        parts.first = firstWord;
-        parts.last = other;
-    } else {
-        parts.last = firstWord;
-        parts.first = other;
-    }
-    return parts;
+EntryParts UnmatchedEntry::forClub() const {
+    return {athleteNumber, first, last, club};
 }
 
-EntryParts UnmatchedEntry::readForClose(std::string_view entry, MatchMode mode) {
-    const std::string trimmed = trimBlanks(entry);
-    std::string_view e = trimmed;
-    EntryParts parts;
-    if (mode == MatchMode::MeetFile) {
-        parts.athleteNumber = SdifFields::number(before(e, " "));
-        e = after(e, " ");
-        parts.first = std::string(before(e, " "));
-        splitAtLastDash(trimBlanks(after(e, " ")), parts.last, parts.club);
-        return parts;
-    }
-    parts.last = std::string(before(e, ","));
-    splitAtLastDash(trimBlanks(after(e, ",")), parts.first, parts.club);
+EntryParts UnmatchedEntry::forClose() const {
+    EntryParts parts{athleteNumber, first, last, club};
     const std::size_t n = parts.first.size();
-    if (n >= 2 && parts.first[n - 2] == ' ')
-        parts.first = trimBlanks(std::string_view(parts.first).substr(0, n - 1));
+    if (mode == MatchMode::Sdif && n >= 2 && parts.first[n - 2] == ' ')
+        parts.first = text::trimBlanks(std::string_view(parts.first).substr(0, n - 1));
     return parts;
+}
+
+bool UnmatchedEntry::namesItsClub() const {
+    const std::string given = mode == MatchMode::Sdif ? forClose().first : firstWord(first);
+    return text::equalsNoCase(club, given) || last.empty();
 }
 
 } // namespace wavelog::import

@@ -112,7 +112,7 @@ TEST_F(ClubChoiceTest, UnattachedMakesTheClubUnOnceAndLeavesVisitorsOut) {
     const ImportSummary summary = import(path);
     EXPECT_EQ(count("Clubs", "ClubCode = 'UN'"), 1);
     EXPECT_EQ(swimsOfClub("UN"), 1); // HILL of SOUD; LAKE of the visiting club is passed over
-    EXPECT_EQ(summary.passedOverCount(passOver::clubNotKnown), 1); // LAKE's swim
+    EXPECT_EQ(summary.passedOverCount(PassOver::ClubNotKnown), 1); // LAKE's swim
     EXPECT_EQ(summary.clubsPassedOver, std::vector<std::string>{"VIS Visiting Sharks (LSC MA)"});
     EXPECT_EQ(summary.otherDistrictClubs, 1);
 }

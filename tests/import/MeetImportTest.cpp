@@ -302,8 +302,8 @@ TEST_F(MeetImportTest, FoundAthletesSwimsWithAgeCourseClubAndAttachedFlag) {
     const ImportSummary summary = runImport();
     EXPECT_TRUE(summary.meetIsNew);
     EXPECT_EQ(summary.individualSwims, 1);
-    EXPECT_EQ(summary.passedOverCount(passOver::noTime), 2);
-    EXPECT_EQ(summary.passedOverCount(meetPassOver::eventNotInMeet), 1);
+    EXPECT_EQ(summary.passedOverCount(PassOver::NoTime), 2);
+    EXPECT_EQ(summary.passedOverCount(PassOver::EventNotInMeet), 1);
     auto swim = db.openRecord("SELECT * FROM Events");
     ASSERT_EQ(swim.count(), 1);
     EXPECT_EQ(swim.integer("SwimmerKey"), ann);
@@ -342,7 +342,7 @@ TEST_F(MeetImportTest, SplitsOfA200FreeAreStoredOnlyWhenAskedAndWhenTheyEndAtThe
     options.importSplits = true;
     const ImportSummary summary = runImport();
     EXPECT_EQ(summary.splits, 2);
-    EXPECT_EQ(summary.passedOverCount(passOver::splitsNotMatching), 1);
+    EXPECT_EQ(summary.passedOverCount(PassOver::SplitsNotMatching), 1);
     auto splits = db.openRecord("SELECT * FROM Events WHERE SplitEventKey <> 0 ORDER BY Distance");
     ASSERT_EQ(splits.count(), 2);
     EXPECT_EQ(splits.integer("Distance"), 50);
@@ -397,8 +397,8 @@ TEST_F(MeetImportTest, RelayTeamWithLegsAndLeadOff) {
     EXPECT_EQ(summary.relayLegs, 5); // ZOE's leg waits for the matching, which adds her at Close
     EXPECT_EQ(summary.leadOffs, 2);
     EXPECT_EQ(summary.relayTeamsAdded, 1);
-    EXPECT_EQ(summary.passedOverCount(passOver::legSwimmerNotFound), 0);
-    EXPECT_EQ(summary.passedOverCount(meetPassOver::legNamesNoAthlete), 1);
+    EXPECT_EQ(summary.passedOverCount(PassOver::LegSwimmerNotFound), 0);
+    EXPECT_EQ(summary.passedOverCount(PassOver::LegNamesNoAthlete), 1);
     EXPECT_EQ(interaction.unmatchedSeen.size(), 1u); // ZOE NOBODY, not the team
 
     const auto teamKey = db::asInt(db.scalar("SELECT SwimmerKey FROM Swimmers WHERE Name = 'Alpha Swim'"));
@@ -473,8 +473,8 @@ TEST_F(MeetImportTest, ClubAliasesUnknownClubsAndRelayNamedAthletes) {
     interaction.aliases = {{"QRS", "ABC"}};
     const ImportSummary summary = runImport();
     EXPECT_EQ(summary.individualSwims, 1);
-    EXPECT_EQ(summary.passedOverCount(passOver::clubNotKnown), 2); // TUV left alone, WWW never offered
-    EXPECT_EQ(summary.passedOverCount(meetPassOver::notASwimmer), 1);
+    EXPECT_EQ(summary.passedOverCount(PassOver::ClubNotKnown), 2); // TUV left alone, WWW never offered
+    EXPECT_EQ(summary.passedOverCount(PassOver::NotASwimmer), 1);
     EXPECT_TRUE(interaction.unmatchedSeen.empty());
     auto swim = db.openRecord("SELECT SwimmerKey, ClubKey FROM Events");
     EXPECT_EQ(swim.integer("SwimmerKey"), ann);
@@ -494,7 +494,7 @@ TEST_F(MeetImportTest, UnmatchedAthletesAssignedRefusedForSexAndAddedAtClose) {
     const ImportSummary summary = runImport();
     EXPECT_EQ(interaction.unmatchedSeen, (std::vector<std::string>{" 1 EVE NEWMAN - ABC", " 2 FAY SMITH-JONES - ABC"}));
     EXPECT_EQ(interaction.messages, (std::vector<std::string>{"Swimmers are not of same sex"}));
-    EXPECT_EQ(summary.passedOverCount(meetPassOver::sexRefused), 1);
+    EXPECT_EQ(summary.passedOverCount(PassOver::SexRefused), 1);
     EXPECT_EQ(count("SELECT count(*) FROM Events WHERE SwimmerKey = " + std::to_string(carol)), 1);
     EXPECT_EQ(count("SELECT count(*) FROM Events WHERE SwimmerKey = " + std::to_string(bob)), 0);
     EXPECT_EQ(summary.swimmersAddedUnmatched, 1);
@@ -624,9 +624,9 @@ TEST_F(MeetImportTest, DamagedRecordFilesImportWhatIsSoundAndEndNormally) {
     });
     EXPECT_EQ(summary.individualSwims, 3);
     EXPECT_EQ(summary.splits, 1);
-    EXPECT_EQ(summary.passedOverCount(meetPassOver::splitChainDamaged), 1);
-    EXPECT_EQ(summary.passedOverCount(meetPassOver::lineUpMissing), 1);
-    EXPECT_EQ(summary.passedOverCount(meetPassOver::recordFileDamage), 2);
+    EXPECT_EQ(summary.passedOverCount(PassOver::SplitChainDamaged), 1);
+    EXPECT_EQ(summary.passedOverCount(PassOver::LineUpMissing), 1);
+    EXPECT_EQ(summary.passedOverCount(PassOver::RecordFileDamage), 2);
     EXPECT_EQ(summary.relaySwims, 1);
     EXPECT_EQ(problems.size(), 2u);
 }

@@ -133,7 +133,7 @@ TEST_F(SdifImportTest, ClubAliases) {
     EXPECT_EQ(interaction.unknownClubs, (std::vector<std::string>{"XYZ", "QQQ", "OUT"}));
     EXPECT_EQ(count("Events", "ClubKey = " + std::to_string(abc)), 1);
     EXPECT_EQ(count("Events"), 1);
-    EXPECT_EQ(summary.passedOverCount(passOver::clubNotKnown), 2);
+    EXPECT_EQ(summary.passedOverCount(PassOver::ClubNotKnown), 2);
 
     // Treated as unattached: the swimmers of the district's unknown club go to the club UN; XYZ is
     // read as ABC as answered before, without asking; OUT of another district stays out.
@@ -208,7 +208,7 @@ TEST_F(SdifImportTest, RelaysWithLegsAndLeadOff) {
     EXPECT_EQ(summary.relayLegs, 6);
     EXPECT_EQ(summary.leadOffs, 2);
     EXPECT_EQ(summary.relayTeamsAdded, 1);
-    EXPECT_EQ(summary.passedOverCount(passOver::relayNotStored), 1);
+    EXPECT_EQ(summary.passedOverCount(PassOver::RelayNotStored), 1);
     EXPECT_EQ(interaction.unmatchedEntries, (std::vector<std::string>{"NOBODY, KNOWN - ABC"}));
     EXPECT_EQ(count("Relay r JOIN Swimmers s ON s.SwimmerKey = r.KidKey", "s.Lastname = 'NOBODY' AND r.LegNumber = 1"),
               1);
@@ -264,7 +264,7 @@ TEST_F(SdifImportTest, SplitsOfIndividualSwims) {
 
     EXPECT_EQ(summary.individualSwims, 4);
     EXPECT_EQ(summary.splits, 1 + 2 + 1);
-    EXPECT_EQ(summary.passedOverCount(passOver::splitsNotMatching), 1);
+    EXPECT_EQ(summary.passedOverCount(PassOver::SplitsNotMatching), 1);
     const auto splitsOf = [&](int distance) {
         return db.openRecord("SELECT s.Distance, s.SwimTime, s.StrokeKey FROM Events s JOIN Events w "
                              "ON s.SplitEventKey = w.EventKey WHERE w.Distance = ?1 ORDER BY s.Distance",
@@ -341,9 +341,9 @@ TEST_F(SdifImportTest, RecordsThatGiveNoSwimAddNobody) {
                g0("SLOW, SID", 2, {"30.00", "1:00.00"})}));
     EXPECT_FALSE(summary.storedAnything());
     EXPECT_TRUE(interaction.unmatchedEntries.empty());
-    EXPECT_EQ(summary.passedOverCount(passOver::notASwim), 1);
-    EXPECT_EQ(summary.passedOverCount(passOver::noTime), 2);
-    EXPECT_EQ(summary.passedOverCount(passOver::splitsWithoutSwim), 1);
+    EXPECT_EQ(summary.passedOverCount(PassOver::NotASwim), 1);
+    EXPECT_EQ(summary.passedOverCount(PassOver::NoTime), 2);
+    EXPECT_EQ(summary.passedOverCount(PassOver::SplitsWithoutSwim), 1);
 }
 
 } // namespace

@@ -72,10 +72,10 @@ TEST_F(SdifRealFilesTest, ResultsFilesImportWithCountsOfTheFile) {
         // Every leg is stored, those of swimmers matched only at Close included, and those of
         // swimmers the file names only in relay legs.
         EXPECT_EQ(first.relayLegs, c.relays * 4);
-        EXPECT_EQ(first.passedOverCount(passOver::legSwimmerNotFound), 0);
-        EXPECT_EQ(first.passedOverCount(passOver::noTime), c.noTime);
-        EXPECT_EQ(first.passedOverCount(passOver::notASwim), c.notASwim);
-        EXPECT_EQ(first.passedOverCount(passOver::clubNotKnown), 0);
+        EXPECT_EQ(first.passedOverCount(PassOver::LegSwimmerNotFound), 0);
+        EXPECT_EQ(first.passedOverCount(PassOver::NoTime), c.noTime);
+        EXPECT_EQ(first.passedOverCount(PassOver::NotASwim), c.notASwim);
+        EXPECT_EQ(first.passedOverCount(PassOver::ClubNotKnown), 0);
         EXPECT_EQ(count("Meets", "CourseKey = " + std::to_string(c.course)), 1); // the letter in column 150
         // Imported again into a database that now holds the swimmers: the legs and splits are found.
         db.execute("DELETE FROM Relay");
@@ -85,7 +85,7 @@ TEST_F(SdifRealFilesTest, ResultsFilesImportWithCountsOfTheFile) {
         EXPECT_EQ(second.individualSwims, c.swims);
         EXPECT_EQ(second.swimmersAddedUnmatched, 0);
         EXPECT_EQ(second.relayLegs, count("Relay"));
-        EXPECT_EQ(second.passedOverCount(passOver::legSwimmerNotFound), 0);
+        EXPECT_EQ(second.passedOverCount(PassOver::LegSwimmerNotFound), 0);
         EXPECT_EQ(second.relayLegs, c.relays * 4);
         EXPECT_EQ(second.swimmersAddedRegistered, 0);
     }

@@ -43,7 +43,7 @@ TEST_F(SdifSwimmerTiesTest, LegsAndSplitsComeFromTheRoundWhoseTimeWasStored) {
 
     const db::Key relay = keyOf("SELECT EventKey FROM Events WHERE StrokeKey = 6");
     EXPECT_EQ(legsOf(relay), (std::vector<db::Key>{kid["EVE"], kid["BEA"], kid["CAT"], kid["DOT"]}));
-    EXPECT_EQ(summary.passedOverCount(passOver::legOfOtherRound), 4);
+    EXPECT_EQ(summary.passedOverCount(PassOver::LegOfOtherRound), 4);
     const db::RecordSet lead = db.openRecord("SELECT * FROM Events WHERE SplitEventKey = ?1", relay);
     ASSERT_EQ(lead.count(), 1u);
     EXPECT_EQ(lead.integer("SwimmerKey"), kid["EVE"]);
@@ -54,7 +54,7 @@ TEST_F(SdifSwimmerTiesTest, LegsAndSplitsComeFromTheRoundWhoseTimeWasStored) {
                       "WHERE e.StrokeKey = 1 AND e.Distance = 100");
     ASSERT_EQ(split.count(), 1u);
     EXPECT_NEAR(split.real("SwimTime"), 29.60, 1e-4);
-    EXPECT_EQ(summary.passedOverCount(passOver::splitsOfOtherRound), 1);
+    EXPECT_EQ(summary.passedOverCount(PassOver::SplitsOfOtherRound), 1);
 }
 
 TEST_F(SdifSwimmerTiesTest, ClubMateOfAnotherBirthdayIsNotTakenForTheSwimmer) {
@@ -100,8 +100,8 @@ TEST_F(SdifSwimmerTiesTest, NamesWithoutACommaNameNobody) {
     EXPECT_EQ(summary.relayLegs, 3);
     EXPECT_EQ(count("Relay", "LegNumber = 4"), 0);
     EXPECT_EQ(count("Relay", "KidKey = " + std::to_string(kid)), 3);
-    EXPECT_EQ(summary.passedOverCount(passOver::legNameWithoutComma), 1);
-    EXPECT_EQ(summary.passedOverCount(passOver::nameWithoutComma), 1);
+    EXPECT_EQ(summary.passedOverCount(PassOver::LegNameWithoutComma), 1);
+    EXPECT_EQ(summary.passedOverCount(PassOver::NameWithoutComma), 1);
     EXPECT_EQ(summary.individualSwims, 0);
     EXPECT_TRUE(interaction.unmatchedEntries.empty());
 }
