@@ -48,39 +48,70 @@ TEST(ClubAliasSession, SelectIgnoreAndBegin) {
     }
 }
 
-TEST(UnmatchedEntry, ReadingTheTwoForms) {
-    using M = MatchMode;
+// Entries as the imports make them: fields from the file, shown as text, read by their fields.
+UnmatchedEntry sdif(const char* name, const char* club = "ABC") {
+    return UnmatchedEntry::sdif(name, club);
+}
+UnmatchedEntry meetFile(long number, const char* first, const char* last, const char* club = "ABC") {
+    return UnmatchedEntry::meetFile(number, first, last, club);
+}
+
+TEST(UnmatchedEntry, ShownAsTextAndReadByItsFields) {
     struct Case {
-        const char* entry;
-        M mode;
+        UnmatchedEntry entry;
+        const char* shown;
         EntryParts clicked, forClub, forClose;
+        bool namesItsClub;
     };
     const Case cases[] = {
-        {"SMITH, JOHN A - ABC",
-         M::Sdif,
+        {sdif("SMITH, JOHN A"),
+         "SMITH, JOHN A - ABC",
          {0, "JOHN A", "SMITH", ""},
-         {0, "JOHN A", "SMITH,", "ABC"},
-         {0, "JOHN", "SMITH", "ABC"}},
-        {"SMITH-JONES, ANN - ABC",
-         M::Sdif,
+         {0, "JOHN A", "SMITH", "ABC"},
+         {0, "JOHN", "SMITH", "ABC"},
+         false},
+        {sdif("SMITH-JONES, ANN"),
+         "SMITH-JONES, ANN - ABC",
          {0, "ANN", "SMITH-JONES", ""},
-         {0, "ANN", "SMITH-JONES,", "ABC"},
-         {0, "ANN", "SMITH-JONES", "ABC"}},
-        {"VAN DYKE, ANN - ABC",
-         M::Sdif,
+         {0, "ANN", "SMITH-JONES", "ABC"},
+         {0, "ANN", "SMITH-JONES", "ABC"},
+         false},
+        // A dash in the first name is no club separator: the club is a field of its own.
+        {sdif("LEE, ANN-MARIE", "XY-Z"),
+         "LEE, ANN-MARIE - XY-Z",
+         {0, "ANN-MARIE", "LEE", ""},
+         {0, "ANN-MARIE", "LEE", "XY-Z"},
+         {0, "ANN-MARIE", "LEE", "XY-Z"},
+         false},
+        {sdif("VAN DYKE, ANN"),
+         "VAN DYKE, ANN - ABC",
          {0, "ANN", "VAN DYKE", ""},
-         {0, "DYKE, ANN", "VAN", "ABC"},
-         {0, "ANN", "VAN DYKE", "ABC"}},
-        {" 7 ANN SMITH-JONES - ABC",
-         M::MeetFile,
+         {0, "ANN", "VAN DYKE", "ABC"},
+         {0, "ANN", "VAN DYKE", "ABC"},
+         false},
+        {sdif("ABC, ABC"), "ABC, ABC - ABC", {0, "ABC", "ABC", ""}, {0, "ABC", "ABC", "ABC"}, {0, "ABC", "ABC", "ABC"},
+         true},
+        {meetFile(7, "ANN", "SMITH-JONES"),
+         " 7 ANN SMITH-JONES - ABC",
          {7, "ANN", "SMITH-JONES", ""},
          {7, "ANN", "SMITH-JONES", "ABC"},
-         {7, "ANN", "SMITH-JONES", "ABC"}},
-        {" 12 JOHN VAN DYKE - ABC",
-         M::MeetFile,
+         {7, "ANN", "SMITH-JONES", "ABC"},
+         false},
+        {meetFile(12, "JOHN", "VAN DYKE"),
+         " 12 JOHN VAN DYKE - ABC",
          {12, "JOHN", "DYKE", ""},
          {12, "JOHN", "VAN DYKE", "ABC"},
-         {12, "JOHN", "VAN DYKE", "ABC"}},
+         {12, "JOHN", "VAN DYKE", "ABC"},
+         false},
+        // A two-word first name stays whole: read back from the text it became a two-word last name.
+        {meetFile(5, "MARY ANN", "SMITH"),
+         " 5 MARY ANN SMITH - ABC",
+         {5, "MARY ANN", "SMITH", ""},
+         {5, "MARY ANN", "SMITH", "ABC"},
+         {5, "MARY ANN", "SMITH", "ABC"},
+         false},
+        {meetFile(3, "ABC", "RELAY"), " 3 ABC RELAY - ABC", {3, "ABC", "RELAY", ""}, {3, "ABC", "RELAY", "ABC"},
+         {3, "ABC", "RELAY", "ABC"}, true},
     };
     const auto same = [](const EntryParts& a, const EntryParts& b) {
         EXPECT_EQ(a.athleteNumber, b.athleteNumber);
@@ -89,16 +120,19 @@ TEST(UnmatchedEntry, ReadingTheTwoForms) {
         EXPECT_EQ(a.club, b.club);
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.entry);
-        const EntryParts clicked = UnmatchedEntry::readClicked(c.entry, c.mode);
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(c.entry.text(), c.shown);
+        const EntryParts clicked = c.entry.clicked();
         EXPECT_EQ(clicked.athleteNumber, c.clicked.athleteNumber);
         EXPECT_EQ(clicked.first, c.clicked.first);
         EXPECT_EQ(clicked.last, c.clicked.last);
-        same(UnmatchedEntry::readForClub(c.entry, c.mode), c.forClub);
-        same(UnmatchedEntry::readForClose(c.entry, c.mode), c.forClose);
+        same(c.entry.forClub(), c.forClub);
+        same(c.entry.forClose(), c.forClose);
+        EXPECT_EQ(c.entry.namesItsClub(), c.namesItsClub);
     }
-    EXPECT_EQ(UnmatchedEntry::meetFileEntry(12, "JOHN", "SMITH", "ABC"), " 12 JOHN SMITH - ABC");
-    EXPECT_EQ(UnmatchedEntry::sdifEntry("SMITH, JOHN A", "ABC"), "SMITH, JOHN A - ABC");
+    EXPECT_TRUE(sdif("SMITH, JOHN A").sameSwimmerAs(sdif("SMITH, JOHN A")));
+    EXPECT_FALSE(sdif("SMITH, JOHN A").sameSwimmerAs(sdif("SMITH, JOHN A", "XYZ")));
+    EXPECT_FALSE(meetFile(1, "ANN", "LEE").sameSwimmerAs(meetFile(2, "ANN", "LEE")));
 }
 
 class MatchingSessionTest : public ::testing::Test {
@@ -124,11 +158,11 @@ protected:
 TEST_F(MatchingSessionTest, SdifAssignAndClose) {
     const db::Key beth = swimmer("SMITH", "ELIZABETH", "BETH", abc);
     const db::Key john = swimmer("SMITH", "JOHN", std::nullopt, abc);
-    std::vector<std::string> handedBack;
+    std::vector<MatchedPair> handedBack;
     int calls = 0;
     auto session = MatchingSession::forSdif(
-        db, {"SMITH, Jack A - ABC", "SMITH, Liz - ABC", "JONES, ANN B - ABC", "ABC, ABC - ABC"},
-        [&](const std::vector<std::string>& list) {
+        db, {sdif("SMITH, Jack A"), sdif("SMITH, Liz"), sdif("JONES, ANN B"), sdif("ABC, ABC")},
+        [&](const std::vector<MatchedPair>& list) {
             handedBack = list;
             ++calls;
         });
@@ -148,14 +182,16 @@ TEST_F(MatchingSessionTest, SdifAssignAndClose) {
     EXPECT_EQ(session.passedOver(), 1); // club code equal to the first name: a team, not a swimmer
     EXPECT_EQ(calls, 1);
     ASSERT_EQ(handedBack.size(), 3u);
-    EXPECT_EQ(handedBack[0], " " + std::to_string(john) + " - SMITH, Jack A - ABC");
-    EXPECT_EQ(handedBack[1], " " + std::to_string(beth) + " - SMITH, Liz - ABC");
+    const auto pair = [](const MatchedPair& p) { return std::make_pair(p.swimmerKey, p.entry.text()); };
+    EXPECT_EQ(pair(handedBack[0]), std::make_pair(john, std::string("SMITH, Jack A - ABC")));
+    EXPECT_EQ(pair(handedBack[1]), std::make_pair(beth, std::string("SMITH, Liz - ABC")));
     const db::RecordSet added = db.openRecord("SELECT * FROM Swimmers WHERE Lastname = 'JONES'");
     ASSERT_EQ(added.count(), 1u);
     EXPECT_EQ(added.text("Firstname"), "ANN");
     EXPECT_EQ(added.integer("ClubKey"), abc);
     EXPECT_EQ(added.integer("RegStatus"), db::RegStatus::Unmatched);
-    EXPECT_EQ(handedBack[2], " " + std::to_string(added.integer("SwimmerKey")) + " - JONES, ANN B - ABC");
+    EXPECT_EQ(pair(handedBack[2]),
+              std::make_pair(static_cast<db::Key>(added.integer("SwimmerKey")), std::string("JONES, ANN B - ABC")));
     EXPECT_EQ(session.close(), 0); // once only
     EXPECT_EQ(calls, 1);
 }
@@ -165,8 +201,9 @@ TEST_F(MatchingSessionTest, MeetFileCloseAndRefusedAssign) {
     std::vector<std::pair<db::Key, long>> stored;
     bool accept = false;
     auto session = MatchingSession::forMeetFile(
-        db, {" 7 ANN SMITH-JONES - ABC", " 3 ABC RELAY - ABC", " 9 ANN SMITH - ABC"}, [&](db::Key key, long athlete) {
-            stored.emplace_back(key, athlete);
+        db, {meetFile(7, "ANN", "SMITH-JONES"), meetFile(3, "ABC", "RELAY"), meetFile(9, "ANN", "SMITH")},
+        [&](const MatchedPair& pair) {
+            stored.emplace_back(pair.swimmerKey, pair.entry.athleteNumber);
             return accept;
         });
     EXPECT_FALSE(session.assign(2, ann)); // the import refused (different sex): the entry stays
@@ -184,7 +221,7 @@ TEST_F(MatchingSessionTest, ShowClubSelectsByLastNameLetter) {
     swimmer("ADAMS", "AL", std::nullopt, abc);
     swimmer("MILLER", "MO", std::nullopt, abc);
     swimmer("TURNER", "TI", std::nullopt, abc);
-    auto session = MatchingSession::forSdif(db, {"NOLAN, NED - ABC", "ZUCKER, ZED - ABC"}, {});
+    auto session = MatchingSession::forSdif(db, {sdif("NOLAN, NED"), sdif("ZUCKER, ZED")}, {});
     EXPECT_EQ(session.showClub(0), std::optional<std::size_t>(2));
     EXPECT_EQ(session.candidates().size(), 3u);
     EXPECT_EQ(session.showClub(1), std::nullopt);

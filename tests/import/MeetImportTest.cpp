@@ -11,6 +11,7 @@
 #include "import/MeetRecordWriter.h"
 #include "import/MeetSplitTable.h"
 #include "import/MeetTimeChoice.h"
+#include "support/ScriptedInteraction.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -210,30 +211,7 @@ TEST(MeetDescriptionTest, OlderFormSettingsFormAndFilesOfNeitherForm) {
     }
 }
 
-// Answers the import's questions as a test script says.
-struct ScriptedInteraction : ImportInteraction {
-    bool continueDuplicate = false;
-    bool confirm = true;
-    std::map<std::string, std::string> aliases;
-    std::function<void(MatchingSession&)> match;
-    std::vector<std::string> unmatchedSeen;
-    std::vector<std::string> messages;
-
-    bool continueDuplicateMeet() override { return continueDuplicate; }
-    void chooseClubAliases(ClubAliasSession& session) override {
-        for (const auto& [code, known] : aliases)
-            session.select(code, known);
-        session.begin(false);
-    }
-    void matchSwimmers(MatchingSession& session) override {
-        unmatchedSeen = session.entries();
-        if (match)
-            match(session);
-        session.close();
-    }
-    void message(const std::string& text) override { messages.push_back(text); }
-    bool confirmCommit() override { return confirm; }
-};
+using wavelog::test::ScriptedInteraction;
 
 class MeetImportTest : public ::testing::Test {
 protected:
@@ -399,7 +377,7 @@ TEST_F(MeetImportTest, RelayTeamWithLegsAndLeadOff) {
     EXPECT_EQ(summary.relayTeamsAdded, 1);
     EXPECT_EQ(summary.passedOverCount(PassOver::LegSwimmerNotFound), 0);
     EXPECT_EQ(summary.passedOverCount(PassOver::LegNamesNoAthlete), 1);
-    EXPECT_EQ(interaction.unmatchedSeen.size(), 1u); // ZOE NOBODY, not the team
+    EXPECT_EQ(interaction.unmatchedEntries.size(), 1u); // ZOE NOBODY, not the team
 
     const auto teamKey = db::asInt(db.scalar("SELECT SwimmerKey FROM Swimmers WHERE Name = 'Alpha Swim'"));
     EXPECT_EQ(
@@ -470,12 +448,12 @@ TEST_F(MeetImportTest, ClubAliasesUnknownClubsAndRelayNamedAthletes) {
         folder.addAthlete({.first = "CAROL", .last = "KING", .birth = 910101.0f, .club = "WWW", .lsc = "NE"});
     for (int a : {aliased, dropped, relayName, otherLsc})
         folder.addEntry(a, {.event = 1, .prelim = 70.0f});
-    interaction.aliases = {{"QRS", "ABC"}};
+    interaction.select = {{"QRS", "ABC"}};
     const ImportSummary summary = runImport();
     EXPECT_EQ(summary.individualSwims, 1);
     EXPECT_EQ(summary.passedOverCount(PassOver::ClubNotKnown), 2); // TUV left alone, WWW never offered
     EXPECT_EQ(summary.passedOverCount(PassOver::NotASwimmer), 1);
-    EXPECT_TRUE(interaction.unmatchedSeen.empty());
+    EXPECT_TRUE(interaction.unmatchedEntries.empty());
     auto swim = db.openRecord("SELECT SwimmerKey, ClubKey FROM Events");
     EXPECT_EQ(swim.integer("SwimmerKey"), ann);
     EXPECT_EQ(swim.integer("ClubKey"), abc);
@@ -492,7 +470,7 @@ TEST_F(MeetImportTest, UnmatchedAthletesAssignedRefusedForSexAndAddedAtClose) {
         EXPECT_TRUE(session.assign(0, carol));
     };
     const ImportSummary summary = runImport();
-    EXPECT_EQ(interaction.unmatchedSeen, (std::vector<std::string>{" 1 EVE NEWMAN - ABC", " 2 FAY SMITH-JONES - ABC"}));
+    EXPECT_EQ(interaction.unmatchedEntries, (std::vector<std::string>{" 1 EVE NEWMAN - ABC", " 2 FAY SMITH-JONES - ABC"}));
     EXPECT_EQ(interaction.messages, (std::vector<std::string>{"Swimmers are not of same sex"}));
     EXPECT_EQ(summary.passedOverCount(PassOver::SexRefused), 1);
     EXPECT_EQ(count("SELECT count(*) FROM Events WHERE SwimmerKey = " + std::to_string(carol)), 1);
@@ -519,7 +497,7 @@ TEST_F(MeetImportTest, AddUnmatchedAddsRegisteredSwimmers) {
     const ImportSummary summary = runImport(true);
     EXPECT_EQ(summary.swimmersAddedRegistered, 1);
     EXPECT_EQ(summary.individualSwims, 2);
-    EXPECT_TRUE(interaction.unmatchedSeen.empty());
+    EXPECT_TRUE(interaction.unmatchedEntries.empty());
     auto eveRow = db.openRecord("SELECT * FROM Swimmers WHERE Lastname = 'NEWMAN'");
     ASSERT_EQ(eveRow.count(), 1);
     EXPECT_EQ(eveRow.text("Firstname"), "EVE");
@@ -542,7 +520,7 @@ TEST_F(MeetImportTest, NameLookUpNeverTakesAStoredSwimmerOfAnotherSexOrBirthday)
     folder.addEntry(otherSex, {.event = 1, .prelim = 71.0f});
     folder.addEntry(same, {.event = 1, .prelim = 72.0f});
     runImport();
-    EXPECT_EQ(interaction.unmatchedSeen.size(), 2u);
+    EXPECT_EQ(interaction.unmatchedEntries.size(), 2u);
     EXPECT_EQ(count("SELECT count(*) FROM Events WHERE SwimmerKey IN (" + std::to_string(ann) + ", " +
                     std::to_string(bob) + ")"),
               1);
@@ -580,7 +558,7 @@ TEST_F(MeetImportTest, DuplicateMeetDeclinedStoresNothingAndNoRollsEverythingBac
     EXPECT_EQ(rows("Meets"), 1);
     options.meetName = "Spring Invitational";
 
-    interaction.continueDuplicate = true;
+    interaction.duplicateAnswer = true;
     EXPECT_EQ(runImport().individualSwims, 2);
     EXPECT_EQ(rows("Events"), 4);
 

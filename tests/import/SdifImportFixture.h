@@ -8,6 +8,7 @@
 #include "import/ImportRun.h"
 #include "import/SDIFile.h"
 #include "import/SdifRecordBuilder.h"
+#include "support/ScriptedInteraction.h"
 #include "support/TestSupport.h"
 
 #include <functional>
@@ -17,46 +18,7 @@
 
 namespace wavelog::import::test {
 
-class ScriptedInteraction : public ImportInteraction {
-public:
-    bool duplicateAnswer = false;
-    std::map<std::string, std::string> select;
-    std::vector<std::string> ignore;
-    bool unattached = false;
-    // Drives the matching; by default Close right away.
-    std::function<void(MatchingSession&)> match;
-    bool confirm = true;
-
-    int duplicateAsked = 0;
-    std::vector<std::string> unknownClubs;
-    std::vector<std::string> unmatchedEntries;
-    std::vector<std::string> messages;
-    std::vector<std::string> progressNames;
-
-    bool continueDuplicateMeet() override {
-        ++duplicateAsked;
-        return duplicateAnswer;
-    }
-    void chooseClubAliases(ClubAliasSession& session) override {
-        unknownClubs = session.unknownCodes();
-        for (const auto& [code, known] : select)
-            session.select(code, known);
-        session.ignore(ignore);
-        session.begin(unattached);
-    }
-    void matchSwimmers(MatchingSession& session) override {
-        unmatchedEntries = session.entries();
-        if (match)
-            match(session);
-        session.close();
-    }
-    void message(const std::string& text) override { messages.push_back(text); }
-    void progress(const std::string& swimmer, double) override {
-        if (!swimmer.empty())
-            progressNames.push_back(swimmer);
-    }
-    bool confirmCommit() override { return confirm; }
-};
+using wavelog::test::ScriptedInteraction;
 
 class SdifImportTest : public ::testing::Test {
 protected:

@@ -3,6 +3,7 @@
 // files, and roll-back.
 #include "db/Codes.h"
 #include "import/ImportError.h"
+#include "db/ImportRecord.h"
 #include "import/SdifImportFixture.h"
 
 namespace wavelog::import::test {
@@ -10,7 +11,7 @@ namespace {
 
 const std::string kB1 = b1("Spring Meet", "Lexington", "KY", "03152025", 'L');
 
-TEST_F(SdifImportTest, IndividualSwimsIntoTheMeetTheFileDescribes) {
+TEST_F(SdifImportTest, IndividualSwimsIntoTheMeetAsTyped) {
     const db::Key abc = club("ABC", "Abc Aquatics");
     const db::Key john = swimmer("SMITH", "JOHN", abc, "2010-07-04");
     const auto summary = import(write(
@@ -26,12 +27,15 @@ TEST_F(SdifImportTest, IndividualSwimsIntoTheMeetTheFileDescribes) {
     EXPECT_TRUE(summary.meetIsNew);
     EXPECT_EQ(summary.individualSwims, 2);
     EXPECT_TRUE(summary.refusal.empty());
-    // Found or added with the typed texts, then completed from the B1: its name, place and course.
+    // Stored with the typed texts; the course is the B1's, and the one chosen against it is said.
     const db::RecordSet meet = db.openRecord("SELECT * FROM Meets");
     ASSERT_EQ(meet.count(), 1u);
-    EXPECT_EQ(meet.text("MeetName"), "Spring Meet");
-    EXPECT_EQ(meet.text("Location"), "Lexington, KY");
+    EXPECT_EQ(meet.text("MeetName"), "Summer Open");
+    EXPECT_EQ(meet.text("Location"), "Typed, KY");
     EXPECT_EQ(meet.integer("CourseKey"), db::CourseKey::LCM);
+    ASSERT_EQ(interaction.messages.size(), 1u);
+    EXPECT_EQ(interaction.messages[0], "the course chosen (YDS) differs from the file's (LCM): the meet is stored as "
+                                       "LCM, and each swim with the course its time carries in the file");
     EXPECT_EQ(meet.text("MeetDate"), "2025-03-15");
 
     const db::RecordSet swims = db.openRecord("SELECT * FROM Events ORDER BY EventKey");
@@ -51,6 +55,31 @@ TEST_F(SdifImportTest, IndividualSwimsIntoTheMeetTheFileDescribes) {
     EXPECT_EQ(swims.integer("SwimType"), 2);
     EXPECT_EQ(swims.integer("Attached"), 0);
     EXPECT_EQ(interaction.progressNames, (std::vector<std::string>{"SMITH, JOHN A", "SMITH, JOHN A"}));
+}
+
+// A meet stored under a typed name is still known by the file's own name: importing the file again,
+// under any name, asks the duplicate-meet question.
+TEST_F(SdifImportTest, TheFilesOwnNameFindsAMeetStoredUnderATypedOne) {
+    const db::Key abc = club("ABC", "Abc Aquatics");
+    swimmer("SMITH", "JOHN", abc, "2010-07-04");
+    options.courseKey = db::CourseKey::LCM;
+    const std::string file = write({a0(), kB1, c1("KVABC"), d0({.name = "SMITH, JOHN", .finals = "1:05.32"}), z0()});
+    const ImportSummary first = import(file);
+    ASSERT_TRUE(first.meetIsNew);
+    for (const char* typedName : {"Another Name", "Spring Meet", "Summer Open"}) {
+        SCOPED_TRACE(typedName);
+        interaction.duplicateAsked = 0;
+        options.meetName = typedName;
+        const auto again = import(file);
+        EXPECT_EQ(interaction.duplicateAsked, 1);
+        EXPECT_TRUE(again.stoppedAtDuplicate);
+    }
+    EXPECT_EQ(count("Meets"), 1);
+    EXPECT_EQ(count("Events"), 1);
+    // The file's name is kept once, and taking the import back forgets it with the rest.
+    EXPECT_EQ(count("ImportAdded", "TableName = 'FileMeet'"), 1);
+    db::ImportRecord::takeBack(db, first.meetKey);
+    EXPECT_EQ(count("ImportAdded", "TableName = 'FileMeet'"), 0);
 }
 
 TEST_F(SdifImportTest, UssIdComesOnlyFromTheD3RightAfterTheFirstD0) {
