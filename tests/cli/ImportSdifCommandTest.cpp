@@ -161,6 +161,50 @@ TEST_F(ImportSdifCommandTest, AFileWithoutResultsSaysSoAtOnce) {
     EXPECT_EQ(dump(), before);
 }
 
+// What is typed is what is stored; the file's own name still finds the meet again, and a course
+// typed against the file's is said.
+TEST_F(ImportSdifCommandTest, TypedNameAndLocationAreStoredAndTheFileStillFindsItsMeet) {
+    const CliRun typed = runCli(dbArg() + " import-sdif " + sample +
+                                    " --name 'Typed Sprint' --location 'Typed Town' --course LCM --add-clubs "
+                                    "--add-unmatched --yes",
+                                true);
+    ASSERT_EQ(typed.status, 0) << typed.out;
+    EXPECT_NE(typed.out.find("note: the course chosen (LCM) differs from the file's (YDS)"), std::string::npos)
+        << typed.out;
+    EXPECT_EQ(count("Meets WHERE MeetName = 'Typed Sprint' AND Location = 'Typed Town'"), 1);
+    for (const std::string name : {"", " --name 'Another Name'"}) {
+        SCOPED_TRACE(name);
+        const CliRun again = runCli(dbArg() + " import-sdif " + sample + name + " --add-clubs --add-unmatched --yes");
+        EXPECT_EQ(again.status, 3);
+        EXPECT_NE(again.out.find("Stopped at the duplicate meet"), std::string::npos) << again.out;
+    }
+    EXPECT_EQ(count("Meets"), 1);
+}
+
+// --store-without-club (once --ignore-clubs, still taken) stores the swimmers of unknown clubs
+// without a club, and the notes and summary say so instead of "passed over"; an import sure to be
+// rolled back lists no clubs as added.
+TEST_F(ImportSdifCommandTest, StoreWithoutClubSaysWhatItDoesAndARollBackAddsNoClubs) {
+    for (const char* option : {" --store-without-club", " --ignore-clubs"}) {
+        SCOPED_TRACE(option);
+        const CliRun run = runCli(dbArg() + " import-sdif " + sample + option + " --add-unmatched --dry-run", true);
+        EXPECT_EQ(run.status, 3);
+        EXPECT_NE(run.out.find("club HIL Hilltop Hurricanes is not known; its swimmers are stored without a club"),
+                  std::string::npos)
+            << run.out;
+        EXPECT_EQ(run.out.find("HIL Hilltop Hurricanes is not known; its swimmers are passed over"), std::string::npos);
+        EXPECT_NE(run.out.find("Clubs not known (swimmers stored without a club):\n  HIL Hilltop Hurricanes"),
+                  std::string::npos)
+            << run.out;
+    }
+    const CliRun dry = runCli(dbArg() + " import-sdif " + sample + " --add-clubs --add-unmatched --dry-run");
+    EXPECT_EQ(dry.out.find("Clubs added"), std::string::npos) << dry.out;
+    const CliRun done = runCli(dbArg() + " import-sdif " + sample + " --add-clubs --add-unmatched --yes");
+    EXPECT_NE(done.out.find("Clubs added:      1"), std::string::npos) << done.out;
+    // The passed-over records are grouped under the club the file gives them.
+    EXPECT_NE(done.out.find("Passed over, by the club the file gives:\n  BLU:\n"), std::string::npos) << done.out;
+}
+
 TEST_F(ImportSdifCommandTest, FailuresChangeNothing) {
     const std::string before = dump();
     wavelog::test::writeFile(dir / "garbage.cl2", std::string("\x01\x02\0\xFFnot sdif\r\n", 14));
