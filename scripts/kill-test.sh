@@ -33,7 +33,7 @@ for f in "$@"; do files+=("$(realpath "$f")"); done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 db="$work/d.mdb"
-import_options=(--yes --add-unmatched --ignore-clubs --duplicate-meet continue)
+import_options=(--yes --add-unmatched --store-without-club --duplicate-meet continue)
 
 fingerprint() { sqlite3 "$1" .dump | sha256sum | cut -d' ' -f1; }
 now_ms() { date +%s%3N; }
