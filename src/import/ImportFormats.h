@@ -20,8 +20,12 @@ struct FormatEntry {
     FileKind kind;
     const char* name;    // as messages name the format
     const char* pattern; // the file names the file choosers list
-    // Opens the file and reads its heading. Throws ImportError naming the file when it cannot be
-    // read or is not of the format.
+    // The heading a click on the file shows, read leniently: a file that is not of the format shows
+    // an empty one (the import then says why). Throws ImportError naming the file when it cannot
+    // be read at all.
+    ImportFileHeading (*heading)(db::dBase& db, const std::string& path);
+    // Opens the file for an import and reads its heading. Throws ImportError naming the file when
+    // it cannot be read or is not of the format.
     std::unique_ptr<ImportFormat> (*open)(db::dBase& db, const std::string& path);
 };
 

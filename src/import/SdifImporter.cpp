@@ -77,7 +77,8 @@ SdifImporter::SdifImporter(db::dBase& db, std::string path, MeetHeading heading)
       m_clubs(m_swimmers.clubs()), m_relayTeams(db, m_swimmers) {}
 
 ImportFileHeading SdifImporter::heading() const {
-    return {m_heading.name, m_heading.location, db::course::name(m_heading.courseKey), std::nullopt, false};
+    const auto date = m_heading.date.valid() ? std::optional(m_heading.date) : std::nullopt;
+    return {m_heading.name, m_heading.location, db::course::name(m_heading.courseKey), date, false};
 }
 
 std::string SdifImporter::noResults() const {

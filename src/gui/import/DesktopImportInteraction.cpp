@@ -129,10 +129,13 @@ void DesktopImportInteraction::progress(const std::string& swimmer, double fract
 
 void DesktopImportInteraction::summaryReady(const import::ImportSummary& summary) {
     m_summary = describe(summary, m_problems);
+    // An import stopped at the duplicate meet, or one that stored nothing (and is rolled back), did
+    // not complete: no full bar for it.
+    const bool completed = !summary.stoppedAtDuplicate && summary.storedAnything();
     if (m_bar)
-        m_bar->setValue(barSteps);
+        m_bar->setValue(completed ? barSteps : 0);
     if (m_status)
-        setSpokenText(m_status, QStringLiteral("Import completed"));
+        setSpokenText(m_status, completed ? QStringLiteral("Import completed") : QStringLiteral("Nothing was imported"));
 }
 
 bool DesktopImportInteraction::confirmCommit() {
@@ -158,12 +161,17 @@ QString DesktopImportInteraction::describe(const import::ImportSummary& s, const
         return text;
     }
     text += QStringLiteral("Passed over:");
-    for (const auto& [reason, count] : s.passedOver)
-        text += QStringLiteral("\n    %1 %2").arg(count).arg(toQt(reason));
+    for (const auto& group : import::passedOverByClub(s)) {
+        text += QStringLiteral("\n    %1:").arg(group.club.empty() ? QStringLiteral("(no club)") : toQt(group.club));
+        for (const auto& [count, reason] : group.reasons)
+            text += QStringLiteral("\n        %1 %2").arg(count).arg(toQt(reason));
+    }
     if (s.passedOver.empty())
         text += QStringLiteral(" none");
     if (!s.clubsPassedOver.empty()) {
-        text += QStringLiteral("\nClubs whose swimmers were passed over (not known, no choice made):");
+        text += s.unknownClubsStoredWithoutClub
+                    ? QStringLiteral("\nClubs not known, whose swimmers were stored without a club:")
+                    : QStringLiteral("\nClubs whose swimmers were passed over (not known, no choice made):");
         for (const auto& club : s.clubsPassedOver)
             text += QStringLiteral("\n    ") + toQt(club);
         if (!s.storedAnything() && s.otherDistrictClubs == static_cast<long>(s.clubsPassedOver.size()))

@@ -40,6 +40,7 @@ public:
 
     // The meet named in the unmatched dialog's printout.
     void setMeet(const std::string& name, const db::Date& date);
+    void meetChosen(const std::string& name, const db::Date& date) override { setMeet(name, date); }
     // What the readers stepped over besides the summary (damaged records), shown with it.
     void setProblems(std::vector<std::string> problems) {
         m_problems.insert(m_problems.end(), problems.begin(), problems.end());
@@ -57,6 +58,8 @@ public:
     void chooseClubAliases(import::ClubAliasSession& session) override;
     void matchSwimmers(import::MatchingSession& session) override;
     void message(const std::string& text) override;
+    // Said with the summary, before the question.
+    void warning(const std::string& text) override { m_problems.push_back(text); }
     // Repaints at most every few hundredths of a second and lets Cancel be clicked; throws
     // Cancelled once it was.
     void progress(const std::string& swimmer, double fraction) override;

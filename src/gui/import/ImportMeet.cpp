@@ -1,5 +1,6 @@
 #include "gui/import/ImportMeet.h"
 
+#include "db/DbBusy.h"
 #include "db/InputError.h"
 #include "db/MeetList.h"
 #include "db/dBase.h"
@@ -12,9 +13,6 @@
 #include "gui/import/DesktopImportInteraction.h"
 #include "gui/import/ImportFileChooser.h"
 #include "import/ImportRun.h"
-#include "import/Meet5Data.h"
-#include "import/SDIFile.h"
-#include "import/SdifContent.h"
 #include "settings/Setup.h"
 #include "text/TextCase.h"
 
@@ -38,8 +36,6 @@
 namespace wavelog::gui {
 namespace {
 
-const QString sdifPattern = QStringLiteral("*.cl2;*.sdi;*.sdf;*.sd3;*.txt");
-const QString meetFilePattern = QStringLiteral("*.mt4;*.mt6");
 
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption) {
     auto* box = new QCheckBox(caption, parent);
@@ -190,7 +186,7 @@ void ImportMeet::buildControls() {
 void ImportMeet::setsdi() {
     m_mode = Mode::Sdif;
     m_instruction->setText(QStringLiteral("Select SDI (cl2) file from desired directory"));
-    m_chooser->setPattern(sdifPattern);
+    m_chooser->setPattern(QString::fromLatin1(import::importFormat(import::FileKind::Sdif).pattern));
     // SDIF files date every swim themselves; splits always come with them.
     m_date->setEnabled(false);
     m_splits->setEnabled(false);
@@ -201,31 +197,21 @@ void ImportMeet::setsdi() {
 void ImportMeet::setTarn() {
     m_mode = Mode::MeetFile;
     m_instruction->setText(QStringLiteral("Select Meet (MT4) file from desired directory"));
-    m_chooser->setPattern(meetFilePattern);
+    m_chooser->setPattern(QString::fromLatin1(import::importFormat(import::FileKind::MeetFile).pattern));
     m_date->setEnabled(true);
     m_splits->setEnabled(true);
     m_requireLsc->setEnabled(false);
     m_ignoreClub->setEnabled(false);
 }
 
+import::FileKind ImportMeet::kind() const {
+    return m_mode == Mode::Sdif ? import::FileKind::Sdif : import::FileKind::MeetFile;
+}
+
 void ImportMeet::fileChosen(const QString& path) {
-    const std::string file = fromQt(path);
-    if (m_mode == Mode::Sdif) {
-        if (!m_sdif)
-            m_sdif = std::make_unique<import::SDIFile>();
-        if (runGuarded(this, windowTitle(), [&] { m_sdif->readMeet(file); }))
-            showHeading(m_sdif->Meetname(), m_sdif->MeetLocation(), m_sdif->getMeetCourse(),
-                        m_sdif->getDate().valid() ? std::optional<db::Date>(m_sdif->getDate()) : std::nullopt);
-        return;
-    }
     runGuarded(this, windowTitle(), [&] {
-        import::Meet5Data reader(m_db);
-        const auto heading = reader.read_meet(file);
-        if (!heading) {
-            MessageBox::warning(this, windowTitle(), toQt(reader.problems().front()));
-            return;
-        }
-        showHeading(heading->name, heading->location, heading->course, heading->date);
+        const import::ImportFileHeading heading = import::importFormat(kind()).heading(m_db, fromQt(path));
+        showHeading(heading.name, heading.location, heading.course, heading.date);
     });
 }
 
@@ -248,6 +234,8 @@ wavelog::import::ImportRequest ImportMeet::request() const {
     r.choice = choices[m_times->checkedId()];
     r.lsc = m_setup.getLSC();
     r.addUnmatched = m_addUnmatched->isChecked();
+    // An emptied box is refused, not filled with the file's text.
+    r.typedOnly = true;
     if (m_mode == Mode::Sdif) {
         r.requireLsc = m_requireLsc->isChecked();
         r.ignoreClubs = m_ignoreClub->isChecked();
@@ -258,107 +246,84 @@ wavelog::import::ImportRequest ImportMeet::request() const {
     return r;
 }
 
-bool ImportMeet::checkBeforeImport(import::ImportOptions& options) {
-    const QString title = windowTitle();
-    if (m_chooser->chosenPath().isEmpty()) {
-        MessageBox::information(this, title, QStringLiteral("Choose the file to import in the list of files first."));
-        return false;
+void ImportMeet::showRefusal(const import::ImportRequest& typed, const std::exception& refusal) {
+    const auto* input = dynamic_cast<const db::InputError*>(&refusal);
+    if (input && (input->field() == "location" || input->field() == "name")) {
+        // Both text checks are said, location first, as the dialog always has.
+        const import::ImportFileHeading none{{}, {}, {}, std::nullopt, m_mode == Mode::MeetFile};
+        for (const auto& problem : import::textProblems(typed, none))
+            MessageBox::information(this, QString(), toQt(problem));
+        return;
     }
-    const import::ImportRequest typed = request();
-    // The dialog's texts are what counts: a text emptied by the user does not fall back on the file's.
-    const import::ImportFileHeading shown{{}, {}, {}, std::nullopt, m_mode == Mode::MeetFile};
-    const auto problems = import::textProblems(typed, shown);
-    for (const auto& problem : problems)
-        MessageBox::information(this, QString(), toQt(problem));
-    if (!problems.empty())
-        return false;
-    try {
-        options = import::resolve(typed, shown, m_db);
-        return true;
-    } catch (const db::InputError& e) {
-        if (e.field() == "date" && !e.missing())
-            MessageBox::information(
-                this, title,
-                QStringLiteral("The meet date \"%1\" is not a date: type it as mm-dd-yyyy.").arg(toQt(typed.date)));
-        else
-            MessageBox::information(this, title, toQt(e.what()));
-    } catch (const std::exception& e) {
-        MessageBox::warning(this, title, toQt(import::ImportRun::failureText(e, m_db.getPath())));
+    if (input && input->field() == "date" && !input->missing()) {
+        MessageBox::information(
+            this, windowTitle(),
+            QStringLiteral("The meet date \"%1\" is not a date: type it as mm-dd-yyyy.").arg(toQt(typed.date)));
+        return;
     }
-    return false;
+    MessageBox::information(this, windowTitle(), toQt(refusal.what()));
 }
 
 void ImportMeet::beginImport() {
     if (m_running)
         return;
     m_setup.putDataPath(fromQt(QDir::toNativeSeparators(m_chooser->folder())));
-    if (m_mode == Mode::Sdif && m_sdif && m_sdif->heading().startsWithA0 && !m_chooser->chosenPath().isEmpty()) {
-        // An entry file or a roster is said to be one before its texts are checked. A file that
-        // cannot be read is left to the import, which says why and names it.
-        bool results = true;
-        const std::string path = fromQt(m_chooser->chosenPath());
-        try {
-            results = import::SdifContent::holdsResults(path);
-        } catch (const std::exception&) {
-        }
-        if (!results) {
-            MessageBox::information(this, windowTitle(), toQt(import::SdifContent::noResultsText(path)));
-            return;
-        }
+    if (m_chooser->chosenPath().isEmpty()) {
+        MessageBox::information(this, windowTitle(),
+                                QStringLiteral("Choose the file to import in the list of files first."));
+        return;
     }
-    import::ImportOptions options;
-    if (checkBeforeImport(options))
-        runImport(options);
+    runImport(request());
 }
 
-void ImportMeet::runImport(const import::ImportOptions& options) {
+void ImportMeet::runImport(const import::ImportRequest& typed) {
     const std::string path = fromQt(m_chooser->chosenPath());
     DesktopImportInteraction interaction(this, m_status, m_progress, m_printer);
-    if (m_mode == Mode::Sdif)
-        interaction.setMeet(m_sdif ? m_sdif->Meetname() : std::string(), m_sdif ? m_sdif->getDate() : db::Date{});
-    else
-        interaction.setMeet(text::trimBlanks(options.meetName), options.meetDate);
-    auto body = [&]() -> import::ImportSummary {
-        if (m_mode == Mode::Sdif) {
-            if (!m_sdif)
-                m_sdif = std::make_unique<import::SDIFile>();
-            return m_sdif->Import(m_db, path, options, interaction);
-        }
-        import::Meet5Data data(m_db);
-        data.setOptions(options);
-        import::ImportSummary summary = data.Import(path, options.addUnmatched, interaction);
-        interaction.setProblems(data.problems());
-        return summary;
-    };
-
     m_interaction = &interaction;
     setRunning(true);
     import::ImportRun::Result result;
-    QString failure;
     bool cancelled = false;
+    std::optional<db::InputError> refused;
+    bool ran = false;
     {
         BusyPointer pointer;
-        try {
-            result = import::ImportRun::run(m_db, interaction, path, body);
-        } catch (const DesktopImportInteraction::Cancelled&) {
-            cancelled = true;
-        } catch (const std::bad_alloc&) {
-            failure = QStringLiteral("There is not enough memory to finish the import: nothing was imported.");
-        } catch (const std::exception& e) {
-            failure = toQt(import::ImportRun::failureText(e, m_db.getPath()));
-        }
+        // Failures are said by the program's one failure path, which offers to try again when
+        // another program held the database; the import's own words name the file and say that
+        // nothing was imported.
+        ran = runGuarded(this, windowTitle(), [&] {
+            try {
+                result = import::ImportRun::run(m_db, typed, kind(), path, interaction);
+            } catch (const DesktopImportInteraction::Cancelled&) {
+                cancelled = true;
+            } catch (const db::InputError& e) {
+                refused = e;
+            } catch (const db::DbBusy&) {
+                throw;
+            } catch (const std::bad_alloc&) {
+                throw;
+            } catch (const std::exception& e) {
+                throw std::runtime_error(import::ImportRun::failureText(e, m_db.getPath()));
+            }
+        });
     }
     m_interaction = nullptr;
     setRunning(false);
 
-    if (cancelled || !failure.isEmpty()) {
+    if (refused) {
+        showRefusal(typed, *refused);
+        return;
+    }
+    if (!result.noResults.empty()) {
+        // An entry file or a roster: said before anything was checked or asked.
+        MessageBox::information(this, windowTitle(), toQt(result.noResults));
+        return;
+    }
+    if (!ran || cancelled) {
         // The database is as it was; the dialog stays, so the user can choose again.
         setSpokenText(m_status, QStringLiteral("Nothing was imported"));
         m_progress->setValue(0);
         if (cancelled)
             MessageBox::information(this, windowTitle(), toQt(DesktopImportInteraction::Cancelled().what()));
-        else
-            MessageBox::warning(this, windowTitle(), failure);
         return;
     }
     if (result.nothingToStore)
@@ -371,8 +336,11 @@ void ImportMeet::runImport(const import::ImportOptions& options) {
     if (result.outcome == import::ImportRun::Outcome::Committed) {
         const long swims = result.summary.individualSwims + result.summary.relaySwims;
         m_committed = QStringLiteral("Committed: %1 swims of %2").arg(swims).arg(m_name->text().trimmed());
+    } else {
+        // Rolled back: nothing of the import is left, and the dialog must not say it completed.
+        setSpokenText(m_status, QStringLiteral("Nothing was imported"));
+        m_progress->setValue(0);
     }
-    m_sdif.reset();
     accept();
 }
 

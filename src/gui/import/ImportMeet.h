@@ -5,6 +5,7 @@
 // or cancels on the way.
 #pragma once
 
+#include "import/ImportFormats.h"
 #include "import/ImportRequest.h"
 
 #include <QDialog>
@@ -22,9 +23,6 @@ class QWidget;
 
 namespace wavelog::db {
 class dBase;
-}
-namespace wavelog::import {
-class SDIFile;
 }
 namespace wavelog::printing {
 class Printer;
@@ -81,16 +79,18 @@ private:
                      const std::optional<db::Date>& date);
     // The request the controls make; the texts as typed.
     import::ImportRequest request() const;
-    // The checks made before anything starts; false after showing what is wrong.
-    bool checkBeforeImport(import::ImportOptions& options);
-    void runImport(const import::ImportOptions& options);
+    import::FileKind kind() const;
+    // Runs the core's import of the chosen file and shows its result; the dialog closes after an
+    // import that ran to its end.
+    void runImport(const import::ImportRequest& typed);
+    // Says why the request was refused (the texts, the date): both text problems, location first.
+    void showRefusal(const import::ImportRequest& typed, const std::exception& refusal);
     void setRunning(bool running);
 
     db::dBase& m_db;
     const settings::Setup& m_setup;
     printing::Printer& m_printer;
     Mode m_mode = Mode::MeetFile;
-    std::unique_ptr<import::SDIFile> m_sdif;
     DesktopImportInteraction* m_interaction = nullptr; // while an import runs
     bool m_running = false;
     QString m_committed;

@@ -144,20 +144,16 @@ void UnmatchedSwmrs::listEntries() {
     const auto& entries = m_session.entries();
     m_order.resize(entries.size());
     std::iota(m_order.begin(), m_order.end(), std::size_t{0});
-    std::vector<import::EntryParts> parts;
-    parts.reserve(entries.size());
-    for (const auto& entry : entries)
-        parts.push_back(import::UnmatchedEntry::readClicked(entry, m_session.mode()));
     std::stable_sort(m_order.begin(), m_order.end(), [&](std::size_t a, std::size_t b) {
-        return std::tie(parts[a].last, parts[a].first) < std::tie(parts[b].last, parts[b].first);
+        return std::tie(entries[a].last, entries[a].first) < std::tie(entries[b].last, entries[b].first);
     });
     const int row = m_entries->currentRow();
     {
         const QSignalBlocker quiet(m_entries);
         m_entries->clear();
         for (const std::size_t index : m_order) {
-            QString line = toQt(entries[index]);
-            const std::string fileClub = m_session.fileClub(entries[index]);
+            QString line = toQt(entries[index].text());
+            const std::string fileClub = import::MatchingSession::fileClub(entries[index]);
             if (!fileClub.empty())
                 line += QStringLiteral("   (club in the file: %1)").arg(toQt(fileClub));
             m_entries->addItem(line);
@@ -269,7 +265,7 @@ void UnmatchedSwmrs::print() {
         m_printer.endLine();
         // In the order listed on the screen.
         for (const std::size_t index : m_order) {
-            m_printer.printText(m_session.entries()[index]);
+            m_printer.printText(m_session.entries()[index].text());
             m_printer.endLine();
         }
         m_printer.newPage();

@@ -393,6 +393,8 @@ TEST_F(ImportDialogsTest, BadFilesAndALockedDatabaseGetOneMessageAndStoreNothing
         const char* file;
         std::function<void()> before;
         const char* says;
+        // Another program holds the database: the one failure path asks whether to try again.
+        bool busy = false;
     } cases[] = {
         {"not an SDIF file", true, "notes.txt", [] {}, "Not a USS SDI File"},
         {"damaged meet file", false, "broken.mt4", [] {}, "broken.mt4"},
@@ -405,7 +407,7 @@ TEST_F(ImportDialogsTest, BadFilesAndALockedDatabaseGetOneMessageAndStoreNothing
              locker.BeginTrans();
              locker.execute("INSERT INTO Clubs (ClubCode, ClubName) VALUES ('LCK', 'LOCK')");
          },
-         "district.mdb"},
+         "district.mdb", true},
         {"database opened read-only", true, "summer.cl2",
          [&] {
              locker.RollBack();
@@ -424,11 +426,14 @@ TEST_F(ImportDialogsTest, BadFilesAndALockedDatabaseGetOneMessageAndStoreNothing
         child<QLineEdit>(*d, "MeetLocation")->setText(QStringLiteral("Some Pool"));
         child<QLineEdit>(*d, "MeetDate")->setText(QStringLiteral("05-12-2001"));
         c.before();
-        MessageBox::setNextAnswer(true);
+        if (c.busy)
+            MessageBox::setNextAnswer(false);
         click(*d, "Import");
-        const QString said = onlyMessage(MessageBox::Kind::Warning);
+        const QString said = onlyMessage(c.busy ? MessageBox::Kind::Question : MessageBox::Kind::Warning);
         EXPECT_TRUE(said.contains(QString::fromLatin1(c.says))) << said.toStdString();
-        EXPECT_TRUE(said.contains(QStringLiteral("nothing was imported"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(c.busy ? QStringLiteral("nothing was changed.\nTry again?")
+                                         : QStringLiteral("nothing was imported")))
+            << said.toStdString();
         EXPECT_NE(d->result(), QDialog::Accepted);
         EXPECT_TRUE(child<QPushButton>(*d, "Import")->isEnabled());
     }

@@ -264,9 +264,11 @@ TEST_F(ImportKeyboardTest, ClubDialogByKeys) {
 }
 
 TEST_F(ImportKeyboardTest, UnmatchedListSortedCountedAndEscapeAsksFirst) {
+    import::UnmatchedEntry doe = import::UnmatchedEntry::sdif("DOE, JANE A", "UN");
+    doe.fileClub = "SOUD";
     import::MatchingSession session = import::MatchingSession::forSdif(
-        db, {"SMITH, ZED - ABC", "DOE, JANE A - UN", "ADAMS, AL - ABC"}, [](const std::vector<std::string>&){});
-    session.setFileClubs({{"DOE, JANE A - UN", "SOUD"}, {"ADAMS, AL - ABC", "ABC"}});
+        db, {import::UnmatchedEntry::sdif("SMITH, ZED", "ABC"), doe, import::UnmatchedEntry::sdif("ADAMS, AL", "ABC")},
+        [](const std::vector<import::MatchedPair>&) {});
     UnmatchedSwmrs dialog(session, printer, "Summer Open", db::Date{});
     auto* list = dialog.findChild<QListWidget*>(QStringLiteral("unmatchedlist"));
     auto* candidates = dialog.findChild<QListWidget*>(QStringLiteral("swmrlist"));
