@@ -289,6 +289,9 @@ TEST_F(ImportDialogsTest, NoAtTheEndAndCancelLeaveTheDatabaseFileAsItWas) {
         } else {
             EXPECT_EQ(shown[0].title, QStringLiteral("Confirm update to database"));
             EXPECT_TRUE(shown[0].details.contains(QStringLiteral("2 unmatched")));
+            // Rolled back on No: the dialog does not say the import completed.
+            EXPECT_EQ(child<QLabel>(*d, "Status")->text(), QStringLiteral("Nothing was imported"));
+            EXPECT_EQ(child<QProgressBar>(*d, "importProgress")->value(), 0);
         }
         d.reset();
         db.CloseDB();
@@ -377,6 +380,10 @@ TEST_F(ImportDialogsTest, DuplicateMeetAnsweredNoStoresNothingMore) {
             EXPECT_TRUE(shown[1].text.startsWith(QStringLiteral("The meet was not imported again")));
         }
         EXPECT_EQ(d->result(), QDialog::Accepted);
+        // A stop at the duplicate meet is no completed import: no full bar, no "Import completed".
+        EXPECT_EQ(child<QLabel>(*d, "Status")->text(),
+                  again ? QStringLiteral("Nothing was imported") : QStringLiteral("Import completed"));
+        EXPECT_EQ(child<QProgressBar>(*d, "importProgress")->value(), again ? 0 : 1000);
     }
     EXPECT_EQ(count("Meets"), 1);
 }
