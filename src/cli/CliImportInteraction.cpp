@@ -39,7 +39,7 @@ std::string rollBackReason(const import::ImportRun::Result& result, const CliImp
         return "the meet is stored already; give --duplicate-meet continue to import it again";
     if (result.nothingToStore) {
         return result.summary.passedOverTotal() > 0 ? "nothing to store: every record was passed over, see above"
-                              : "the file gave nothing to store";
+                                                    : "the file gave nothing to store";
     }
     return interaction.rollBackReason();
 }
@@ -235,7 +235,7 @@ void printSummary(std::ostream& out, const import::ImportSummary& s, bool commit
     }
     if (!s.clubsPassedOver.empty()) {
         out << (s.unknownClubsStoredWithoutClub ? "Clubs not known (swimmers stored without a club):\n"
-                                                 : "Clubs passed over:\n");
+                                                : "Clubs passed over:\n");
         for (const auto& club : s.clubsPassedOver)
             out << "  " << club << "\n";
     }

@@ -22,8 +22,7 @@ void FileMeetNames::remember(db::dBase& db, db::Key meetKey, const std::string& 
     const std::string name = text::leftChars(fileName, 2 * half);
     const std::string rest = text::charCount(name) > half ? name.substr(text::leftChars(name, half).size()) : "";
     db.execute("INSERT INTO ImportAdded (MeetKey, TableName, RowKey, Before, After) VALUES (?1, ?2, ?1, ?3, ?4)",
-               meetKey, std::string(kind), text::leftChars(name, half),
-               rest.empty() ? db::Value{} : db::toValue(rest));
+               meetKey, std::string(kind), text::leftChars(name, half), rest.empty() ? db::Value{} : db::toValue(rest));
 }
 
 db::Key FileMeetNames::find(db::dBase& db, const std::string& fileName, const db::Date& date, db::Key courseKey) {

@@ -27,8 +27,8 @@ struct FileClub {
 
 // The meet as the file gives it, for finding a meet imported before.
 struct FileMeet {
-    std::string name;     // the file's own meet name; empty when it gives none
-    db::Date date;        // the date the meet is found or added with
+    std::string name;      // the file's own meet name; empty when it gives none
+    db::Date date;         // the date the meet is found or added with
     db::Key courseKey = 0; // the course the file's own meet is looked for under
     // The meet row takes courseKey after it is found or added (SDIF files: the course of the B1).
     bool storesCourse = false;

@@ -43,11 +43,11 @@ void ImportFrame::noteCourse(const ImportFormat& format) {
     const std::string chosen = db::course::name(m_options.courseKey);
     if (fileCourse.empty() || chosen.empty() || fileCourse == chosen)
         return;
-    m_interaction.message("the course chosen (" + chosen + ") differs from the file's (" + fileCourse + "): " +
-                          (format.swimsTakeChosenCourse()
-                               ? "every swim is stored as " + chosen
-                               : "the meet is stored as " + fileCourse +
-                                     ", and each swim with the course its time carries in the file"));
+    m_interaction.message(
+        "the course chosen (" + chosen + ") differs from the file's (" + fileCourse + "): " +
+        (format.swimsTakeChosenCourse()
+             ? "every swim is stored as " + chosen
+             : "the meet is stored as " + fileCourse + ", and each swim with the course its time carries in the file"));
 }
 
 bool ImportFrame::findOrAddMeet(const FileMeet& meet) {
@@ -137,8 +137,9 @@ std::pair<std::size_t, bool> ImportFrame::noteUnmatched(UnmatchedEntry entry) {
     people::SwimmerFacts& known = same->facts;
     if (!known.birthday.valid())
         known.birthday = entry.facts.birthday;
-    for (auto [field, value] : {std::pair{&known.sex, &entry.facts.sex}, std::pair{&known.initials, &entry.facts.initials},
-                                std::pair{&known.ussId, &entry.facts.ussId}})
+    for (auto [field, value] :
+         {std::pair{&known.sex, &entry.facts.sex}, std::pair{&known.initials, &entry.facts.initials},
+          std::pair{&known.ussId, &entry.facts.ussId}})
         if (field->empty())
             *field = *value;
     return {same->id, false};
@@ -149,14 +150,14 @@ bool ImportFrame::addedAtClose(const UnmatchedEntry& entry) const {
 }
 
 void ImportFrame::matchUnmatched(ImportFormat& format) {
-    MatchingSession session =
-        format.matchMode() == MatchMode::Sdif
-            ? MatchingSession::forSdif(m_db, m_unmatched,
-                                       [&format](const std::vector<MatchedPair>& pairs) {
-                                           format.storeMatchedAtClose(pairs);
-                                       })
-            : MatchingSession::forMeetFile(m_db, m_unmatched,
-                                           [&format](const MatchedPair& pair) { return format.storeMatched(pair); });
+    MatchingSession session = format.matchMode() == MatchMode::Sdif
+                                  ? MatchingSession::forSdif(m_db, m_unmatched,
+                                                             [&format](const std::vector<MatchedPair>& pairs) {
+                                                                 format.storeMatchedAtClose(pairs);
+                                                             })
+                                  : MatchingSession::forMeetFile(m_db, m_unmatched, [&format](const MatchedPair& pair) {
+                                        return format.storeMatched(pair);
+                                    });
     session.setFindSame([&format](const UnmatchedEntry& entry) { return format.sameSwimmer(entry); });
     m_matching = &session;
     m_interaction.matchSwimmers(session);

@@ -15,7 +15,6 @@ class dBase;
 
 namespace wavelog::import {
 
-
 struct ImportSummary {
     db::Key meetKey = 0;
     bool meetIsNew = false;
@@ -81,7 +80,7 @@ std::vector<SummaryLine> storedLines(const ImportSummary& summary);
 
 // What an import passed over in the records of one club of the file, reason by reason.
 struct PassedOverGroup {
-    std::string club; // the file's code; empty for records of no club
+    std::string club;                                  // the file's code; empty for records of no club
     std::vector<std::pair<long, std::string>> reasons; // count and the reason's text
 };
 

@@ -18,7 +18,8 @@ MatchingSession MatchingSession::forSdif(db::dBase& db, std::vector<UnmatchedEnt
     return session;
 }
 
-MatchingSession MatchingSession::forMeetFile(db::dBase& db, std::vector<UnmatchedEntry> entries, AddSwEvents addSwEvents) {
+MatchingSession MatchingSession::forMeetFile(db::dBase& db, std::vector<UnmatchedEntry> entries,
+                                             AddSwEvents addSwEvents) {
     MatchingSession session(db, MatchMode::MeetFile, std::move(entries));
     session.m_addSwEvents = std::move(addSwEvents);
     return session;

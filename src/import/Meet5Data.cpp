@@ -44,8 +44,7 @@ std::string reasonOf(const std::string& problem, const std::string& file) {
 } // namespace
 
 Meet5Data::Meet5Data(db::dBase& db)
-    : m_db(db), m_swimmers(db), m_clubs(m_swimmers.clubs()), m_events(db), m_relay(db),
-      m_relayTeams(db, m_swimmers) {}
+    : m_db(db), m_swimmers(db), m_clubs(m_swimmers.clubs()), m_events(db), m_relay(db), m_relayTeams(db, m_swimmers) {}
 
 void Meet5Data::setMeetname(std::string_view name) {
     m_options.meetName = text::trimBlanks(name);

@@ -62,10 +62,10 @@ public:
 
     // The whole import into the open session through the import frame, asking through the
     // interaction (club aliases, duplicate meet, unmatched athletes, progress). Does not begin,
-    // commit or roll back: the caller runs it inside one transaction (ImportRun). Throws ImportError, before anything is
-    // stored, for a meet file that is missing or of neither form, a meet without a date, a course
-    // or meet name the options do not give, and a record file that cannot be read; a database
-    // error while storing is thrown as ImportError naming the athlete.
+    // commit or roll back: the caller runs it inside one transaction (ImportRun). Throws ImportError, before anything
+    // is stored, for a meet file that is missing or of neither form, a meet without a date, a course or meet name the
+    // options do not give, and a record file that cannot be read; a database error while storing is thrown as
+    // ImportError naming the athlete.
     ImportSummary Import(const std::string& path, bool addUnmatched, ImportInteraction& interaction);
 
     // Stores athlete n's swims under swimmer s (the matching calls it for each assignment). False,
@@ -90,7 +90,9 @@ public:
     std::vector<FileClub> unknownClubs(people::Clubs& clubs) override;
     void storeRecords(ImportFrame& frame) override;
     MatchMode matchMode() const override { return MatchMode::MeetFile; }
-    bool storeMatched(const MatchedPair& pair) override { return add_swevents(pair.swimmerKey, pair.entry.athleteNumber); }
+    bool storeMatched(const MatchedPair& pair) override {
+        return add_swevents(pair.swimmerKey, pair.entry.athleteNumber);
+    }
     std::optional<db::Key> sameSwimmer(const UnmatchedEntry& entry) override;
     void finish() override;
     const MeetRecordFiles& recordFiles() const { return m_records; }

@@ -15,7 +15,6 @@ public:
     // Every club of the file that the Clubs table does not know, in the order first met, whatever
     // its LSC. Throws ImportError when the file cannot be read.
     static std::vector<FileClub> unknownFileClubs(const std::string& path, people::Clubs& clubs);
-
 };
 
 } // namespace wavelog::import

@@ -266,14 +266,14 @@ void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, 
     if (!m_options.addUnmatched) {
         const std::size_t entry = noteUnmatched(
             unmatchedEntry(name, m_clubCode, m_fileClubCode, facts),
-                      [this, last = parts.last, first = parts.first, club = m_clubCode, uss, ussId = m_ussId,
-                       facts]() -> std::optional<db::Key> {
-                          std::string initials = uss.initials;
-                          bool found = false;
-                          const db::RecordSet row =
-                              m_swimmers.findSwimmer(last, first, club, initials, uss.birthCode, ussId, found, facts);
-                          return found ? std::optional(static_cast<db::Key>(row.integer("SwimmerKey"))) : std::nullopt;
-                      });
+            [this, last = parts.last, first = parts.first, club = m_clubCode, uss, ussId = m_ussId,
+             facts]() -> std::optional<db::Key> {
+                std::string initials = uss.initials;
+                bool found = false;
+                const db::RecordSet row =
+                    m_swimmers.findSwimmer(last, first, club, initials, uss.birthCode, ussId, found, facts);
+                return found ? std::optional(static_cast<db::Key>(row.integer("SwimmerKey"))) : std::nullopt;
+            });
         m_deferred.push_back({d0, entry, m_clubKey});
         m_lastEntry = entry;
         m_lastDeferred = m_deferred.size() - 1;
@@ -448,9 +448,9 @@ void SdifImporter::relayLeg(const SdifRecord& g0) {
     // A swimmer the file names only in relay legs is matched like any other swimmer not found, so
     // that no leg is lost; the leg waits for the matching.
     if (!m_options.addUnmatched) {
-        const std::size_t entry = noteUnmatched(unmatchedEntry(fullName, m_clubCode, m_fileClubCode, facts), [this, fullName, club = m_clubCode, uss, facts] {
-            return legSwimmer(fullName, club, uss, facts);
-        });
+        const std::size_t entry = noteUnmatched(
+            unmatchedEntry(fullName, m_clubCode, m_fileClubCode, facts),
+            [this, fullName, club = m_clubCode, uss, facts] { return legSwimmer(fullName, club, uss, facts); });
         m_deferredLegs.push_back({entry, m_relayKey, m_legCounter, std::move(leadOff)});
         return;
     }

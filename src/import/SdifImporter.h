@@ -75,7 +75,7 @@ private:
     struct Deferred {
         SdifRecord d0;
         std::size_t entry = 0; // the id of the unmatched entry it waits for
-        db::Key clubKey = 0; // the club the record was read under
+        db::Key clubKey = 0;   // the club the record was read under
         std::optional<SplitList> splits = std::nullopt;
         bool stored = false;
     };

@@ -48,8 +48,8 @@ std::string UnmatchedEntry::text() const {
 }
 
 bool UnmatchedEntry::sameSwimmerAs(const UnmatchedEntry& other) const {
-    return mode == other.mode && athleteNumber == other.athleteNumber && first == other.first &&
-           last == other.last && club == other.club;
+    return mode == other.mode && athleteNumber == other.athleteNumber && first == other.first && last == other.last &&
+           club == other.club;
 }
 
 EntryParts UnmatchedEntry::clicked() const {

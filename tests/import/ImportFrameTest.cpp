@@ -58,8 +58,8 @@ TEST_F(ImportFrameTest, OneCallImportsEitherFormatThroughTheSameRules) {
 TEST_F(ImportFrameTest, FilesRefusedBeforeAnythingIsAskedOrStored) {
     const std::string before = dump();
     // An entry file holds no results: said, and nothing asked (not even a missing meet name).
-    const std::string entries = write({a0(), b1("", "", "", "03152025"), c1("KVABC"), d0({.name = "SMITH, ANN"}), z0()},
-                                      "entries.cl2");
+    const std::string entries =
+        write({a0(), b1("", "", "", "03152025"), c1("KVABC"), d0({.name = "SMITH, ANN"}), z0()}, "entries.cl2");
     const ImportRun::Result result = runFile(FileKind::Sdif, entries);
     EXPECT_NE(result.noResults.find("entries.cl2"), std::string::npos);
     EXPECT_EQ(interaction.duplicateAsked, 0);
@@ -79,7 +79,8 @@ TEST_F(ImportFrameTest, ACourseChosenAgainstTheFilesIsSaid) {
     club("ABC", "Abc Aquatics");
     const std::string sdif = write({a0(), b1("Spring Meet", "Lexington", "KY", "03152025", 'Y'), c1("KVABC"),
                                     d0({.name = "SMITH, ANN", .finals = "1:05.32"}), z0()});
-    for (const auto& [chosen, said] : std::vector<std::pair<std::string, bool>>{{"", false}, {"YDS", false}, {"lcm", true}}) {
+    for (const auto& [chosen, said] :
+         std::vector<std::pair<std::string, bool>>{{"", false}, {"YDS", false}, {"lcm", true}}) {
         SCOPED_TRACE(chosen);
         interaction.messages.clear();
         interaction.confirm = false;

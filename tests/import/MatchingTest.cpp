@@ -89,7 +89,11 @@ TEST(UnmatchedEntry, ShownAsTextAndReadByItsFields) {
          {0, "ANN", "VAN DYKE", "ABC"},
          {0, "ANN", "VAN DYKE", "ABC"},
          false},
-        {sdif("ABC, ABC"), "ABC, ABC - ABC", {0, "ABC", "ABC", ""}, {0, "ABC", "ABC", "ABC"}, {0, "ABC", "ABC", "ABC"},
+        {sdif("ABC, ABC"),
+         "ABC, ABC - ABC",
+         {0, "ABC", "ABC", ""},
+         {0, "ABC", "ABC", "ABC"},
+         {0, "ABC", "ABC", "ABC"},
          true},
         {meetFile(7, "ANN", "SMITH-JONES"),
          " 7 ANN SMITH-JONES - ABC",
@@ -110,8 +114,12 @@ TEST(UnmatchedEntry, ShownAsTextAndReadByItsFields) {
          {5, "MARY ANN", "SMITH", "ABC"},
          {5, "MARY ANN", "SMITH", "ABC"},
          false},
-        {meetFile(3, "ABC", "RELAY"), " 3 ABC RELAY - ABC", {3, "ABC", "RELAY", ""}, {3, "ABC", "RELAY", "ABC"},
-         {3, "ABC", "RELAY", "ABC"}, true},
+        {meetFile(3, "ABC", "RELAY"),
+         " 3 ABC RELAY - ABC",
+         {3, "ABC", "RELAY", ""},
+         {3, "ABC", "RELAY", "ABC"},
+         {3, "ABC", "RELAY", "ABC"},
+         true},
     };
     const auto same = [](const EntryParts& a, const EntryParts& b) {
         EXPECT_EQ(a.athleteNumber, b.athleteNumber);

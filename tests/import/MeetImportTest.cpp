@@ -470,7 +470,8 @@ TEST_F(MeetImportTest, UnmatchedAthletesAssignedRefusedForSexAndAddedAtClose) {
         EXPECT_TRUE(session.assign(0, carol));
     };
     const ImportSummary summary = runImport();
-    EXPECT_EQ(interaction.unmatchedEntries, (std::vector<std::string>{" 1 EVE NEWMAN - ABC", " 2 FAY SMITH-JONES - ABC"}));
+    EXPECT_EQ(interaction.unmatchedEntries,
+              (std::vector<std::string>{" 1 EVE NEWMAN - ABC", " 2 FAY SMITH-JONES - ABC"}));
     EXPECT_EQ(interaction.messages, (std::vector<std::string>{"Swimmers are not of same sex"}));
     EXPECT_EQ(summary.passedOverCount(PassOver::SexRefused), 1);
     EXPECT_EQ(count("SELECT count(*) FROM Events WHERE SwimmerKey = " + std::to_string(carol)), 1);

@@ -2,8 +2,8 @@
 // later, club aliases, the duplicate-meet answer, relays with legs and lead-offs, splits, refused
 // files, and roll-back.
 #include "db/Codes.h"
-#include "import/ImportError.h"
 #include "db/ImportRecord.h"
+#include "import/ImportError.h"
 #include "import/SdifImportFixture.h"
 
 namespace wavelog::import::test {

@@ -135,7 +135,8 @@ void DesktopImportInteraction::summaryReady(const import::ImportSummary& summary
     if (m_bar)
         m_bar->setValue(completed ? barSteps : 0);
     if (m_status)
-        setSpokenText(m_status, completed ? QStringLiteral("Import completed") : QStringLiteral("Nothing was imported"));
+        setSpokenText(m_status,
+                      completed ? QStringLiteral("Import completed") : QStringLiteral("Nothing was imported"));
 }
 
 bool DesktopImportInteraction::confirmCommit() {

@@ -204,9 +204,9 @@ void ImportMeet::setTarn() {
     m_ignoreClub->setEnabled(false);
 }
 
-import::FileKind ImportMeet::kind() const {
-    return m_mode == Mode::Sdif ? import::FileKind::Sdif : import::FileKind::MeetFile;
-}
+import::FileKind ImportMeet::kind() const {return m_mode == Mode::Sdif ? import::FileKind::Sdif
+                                                                       : import::FileKind::MeetFile;
+} // namespace wavelog::gui
 
 void ImportMeet::fileChosen(const QString& path) {
     runGuarded(this, windowTitle(), [&] {

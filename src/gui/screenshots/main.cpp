@@ -125,8 +125,11 @@ int main(int argc, char** argv) {
     import.chooser().setFolder(QStringLiteral("samples"));
     import.chooser().chooseFile(QStringLiteral("bluegrass-sprint.cl2"));
     // The unmatched-swimmer dialog with two made-up entries, the first clicked for its candidates.
-    auto matching = wavelog::import::MatchingSession::forSdif(
-        window.session(), {"ASHWORTH, NORAH - BLU", "PEMBERTON, LUKE J - BLU"}, nullptr);
+    auto matching =
+        wavelog::import::MatchingSession::forSdif(window.session(),
+                                                  {wavelog::import::UnmatchedEntry::sdif("ASHWORTH, NORAH", "BLU"),
+                                                   wavelog::import::UnmatchedEntry::sdif("PEMBERTON, LUKE J", "BLU")},
+                                                  nullptr);
     wavelog::gui::UnmatchedSwmrs unmatched(matching, printer, "Bluegrass Sprint Classic", {}, &window);
     auto* entries = unmatched.findChild<QListWidget*>(QStringLiteral("unmatchedlist"));
     entries->setCurrentRow(0);

@@ -268,7 +268,7 @@ TEST_F(ImportKeyboardTest, UnmatchedListSortedCountedAndEscapeAsksFirst) {
     doe.fileClub = "SOUD";
     import::MatchingSession session = import::MatchingSession::forSdif(
         db, {import::UnmatchedEntry::sdif("SMITH, ZED", "ABC"), doe, import::UnmatchedEntry::sdif("ADAMS, AL", "ABC")},
-        [](const std::vector<import::MatchedPair>&) {});
+        [](const std::vector<import::MatchedPair>&){});
     UnmatchedSwmrs dialog(session, printer, "Summer Open", db::Date{});
     auto* list = dialog.findChild<QListWidget*>(QStringLiteral("unmatchedlist"));
     auto* candidates = dialog.findChild<QListWidget*>(QStringLiteral("swmrlist"));
