@@ -36,7 +36,6 @@
 namespace wavelog::gui {
 namespace {
 
-
 QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption) {
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
