@@ -93,6 +93,25 @@ ImportFileHeading Meet5Data::heading() const {
     return {h.name, h.location, h.course, h.date, true};
 }
 
+std::string Meet5Data::noResults() const {
+    MeetRecordFiles records;
+    try {
+        records.openRecordFiles(m_description.path());
+    } catch (const RecordFileError&) {
+        // A record file that cannot be read is the import's to say, with its reason.
+        return {};
+    }
+    for (int n = 1; n <= records.numAthletes(); ++n)
+        for (const int number : records.athlete(n).entries)
+            if (const EntryRecord* entry = records.entry(number);
+                entry && (entry->prelimValid() || entry->finalsValid()))
+                return {};
+    const std::string prefix = MeetRecordFiles::prefix(m_description.path());
+    return m_description.path() + " holds no results: no entry of its record files (" + prefix + "swmr.rc5, " + prefix +
+           "entr.rc5) has a prelim or final time (an entry file holds none, and missing record files "
+           "give none). Nothing to import.";
+}
+
 FileMeet Meet5Data::prepare(ImportFrame& frame) {
     m_frame = &frame;
     setOptions(frame.options());

@@ -85,6 +85,8 @@ public:
 
     // The format, as the import frame calls it (read_meet has read the file).
     ImportFileHeading heading() const override;
+    // A meet whose record files hold no entry with a time (an entry file, record files missing).
+    std::string noResults() const override;
     bool swimsTakeChosenCourse() const override { return true; }
     FileMeet prepare(ImportFrame& frame) override;
     std::vector<FileClub> unknownClubs(people::Clubs& clubs) override;

@@ -5,6 +5,8 @@
 #include "import/MeetRecordWriter.h"
 #include "import/SdifImportFixture.h"
 
+#include <filesystem>
+
 namespace wavelog::import::test {
 namespace {
 
@@ -63,6 +65,16 @@ TEST_F(ImportFrameTest, FilesRefusedBeforeAnythingIsAskedOrStored) {
     const ImportRun::Result result = runFile(FileKind::Sdif, entries);
     EXPECT_NE(result.noResults.find("entries.cl2"), std::string::npos);
     EXPECT_EQ(interaction.duplicateAsked, 0);
+    // So is a meet whose entries hold no time, and one without its record files.
+    wavelog::test::MeetFolder entryOnly;
+    entryOnly.addEvent({1, "F", 11, 12, 100, "Free"});
+    entryOnly.addEntry(entryOnly.addAthlete({.first = "ANN", .last = "SMITH"}), {.event = 1});
+    const std::string meetFile = entryOnly.write(dir.path());
+    EXPECT_NE(runFile(FileKind::MeetFile, meetFile).noResults.find("holds no results"), std::string::npos);
+    for (const auto& file : std::filesystem::directory_iterator(dir.path()))
+        if (file.path().extension() == ".rc5")
+            std::filesystem::remove(file.path());
+    EXPECT_NE(runFile(FileKind::MeetFile, meetFile).noResults.find("holds no results"), std::string::npos);
     // A file that is not SDIF, and a meet file that is not there, name the file.
     const std::string notSdif = write({"just some text"}, "notes.txt");
     EXPECT_THROW(runFile(FileKind::Sdif, notSdif), ImportError);
