@@ -1,6 +1,5 @@
 #include "gui/import/ImportMeet.h"
 
-#include "db/DbBusy.h"
 #include "db/InputError.h"
 #include "db/MeetList.h"
 #include "db/dBase.h"
@@ -287,23 +286,20 @@ void ImportMeet::runImport(const import::ImportRequest& typed) {
     {
         BusyPointer pointer;
         // Failures are said by the program's one failure path, which offers to try again when
-        // another program held the database; the import's own words name the file and say that
-        // nothing was imported.
-        ran = runGuarded(this, windowTitle(), [&] {
-            try {
-                result = import::ImportRun::run(m_db, typed, kind(), path, interaction);
-            } catch (const DesktopImportInteraction::Cancelled&) {
-                cancelled = true;
-            } catch (const db::InputError& e) {
-                refused = e;
-            } catch (const db::DbBusy&) {
-                throw;
-            } catch (const std::bad_alloc&) {
-                throw;
-            } catch (const std::exception& e) {
-                throw std::runtime_error(import::ImportRun::failureText(e, m_db.getPath()));
-            }
-        });
+        // another program held the database, in the import's own words: they name the file and
+        // say that nothing was imported.
+        ran = runGuarded(
+            this, windowTitle(),
+            [&] {
+                try {
+                    result = import::ImportRun::run(m_db, typed, kind(), path, interaction);
+                } catch (const DesktopImportInteraction::Cancelled&) {
+                    cancelled = true;
+                } catch (const db::InputError& e) {
+                    refused = e;
+                }
+            },
+            [this](const std::exception& e) { return import::ImportRun::failureText(e, m_db.getPath()); });
     }
     m_interaction = nullptr;
     setRunning(false);

@@ -271,8 +271,11 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"Unmatched swimmers",
                    [](Menu& m, auto&) {
                        return holding<UnmatchedSwmrs, import::MatchingSession>(
-                           new import::MatchingSession(import::MatchingSession::forSdif(
-                               m.session(), {"SMITH, ANNA - ABSC", "NEWMAN, LUKE - ZZSC"}, nullptr)),
+                           new import::MatchingSession(
+                               import::MatchingSession::forSdif(m.session(),
+                                                                {import::UnmatchedEntry::sdif("SMITH, ANNA", "ABSC"),
+                                                                 import::UnmatchedEntry::sdif("NEWMAN, LUKE", "ZZSC")},
+                                                                nullptr)),
                            [&m](import::MatchingSession& session) {
                                return new UnmatchedSwmrs(session, m.printer(), "Spring Open", {});
                            });
