@@ -40,12 +40,15 @@
 namespace wavelog::gui::test {
 namespace {
 
-// One window to walk: how to make it (nullptr: the main window itself), and, for a window whose
-// order is still wrong, why the walk is only reported (with the failure) instead of failing.
+// How a window is read: by rows across the whole window, or (a window laid out in two columns) the
+// left column, then the right one, each by rows.
+enum class Reading { Rows, Columns };
+
+// One window to walk: how to make it (nullptr: the main window itself), and how it is read.
 struct WindowCase {
     const char* name;
     std::function<QWidget*(Menu&, const settings::Setup&)> make;
-    const char* knownProblem = nullptr;
+    Reading reading = Reading::Rows;
 };
 
 // A dialog over an object that must outlive it: the object goes when the dialog does.
@@ -95,18 +98,9 @@ QString nameOf(const QObject* stop) {
     return name.isEmpty() ? QString::fromLatin1(stop->metaObject()->className()) : name;
 }
 
-// The window's enabled, shown controls that Tab should reach, in reading order: by rows (controls
-// whose tops lie within half the smaller height, at least 8 pixels, are on one row), each row from
-// left to right.
-QList<QWidget*> readingOrder(QWidget& window) {
-    QList<QWidget*> controls;
-    for (QWidget* w : window.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
-            continue;
-        if (controlOf(w, window) != w)
-            continue;
-        controls << w;
-    }
+// Controls by rows (controls whose tops lie within half the smaller height, at least 8 pixels, are on
+// one row), each row from left to right.
+QList<QWidget*> byRows(QList<QWidget*> controls, QWidget& window) {
     auto topLeft = [&window](const QWidget* w) { return w->mapTo(&window, QPoint(0, 0)); };
     std::stable_sort(controls.begin(), controls.end(),
                      [&](const QWidget* a, const QWidget* b) { return topLeft(a).y() < topLeft(b).y(); });
@@ -125,6 +119,26 @@ QList<QWidget*> readingOrder(QWidget& window) {
         first = end;
     }
     return ordered;
+}
+
+// The window's enabled, shown controls that Tab should reach, in reading order.
+QList<QWidget*> readingOrder(QWidget& window, Reading reading) {
+    QList<QWidget*> controls;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+            continue;
+        if (controlOf(w, window) != w)
+            continue;
+        controls << w;
+    }
+    if (reading == Reading::Rows)
+        return byRows(controls, window);
+    const int middle = window.width() / 2;
+    QList<QWidget*> left;
+    QList<QWidget*> right;
+    for (QWidget* w : controls)
+        (w->mapTo(&window, QPoint(0, 0)).x() < middle ? left : right) << w;
+    return byRows(left, window) + byRows(right, window);
 }
 
 // The stops in order, each once (the first option button of a group stands for it).
@@ -176,12 +190,12 @@ Lap walkLap(QWidget& window, QWidget* first, qsizetype stops) {
 // Walks the window by Tab and compares with the reading order; empty when they agree. Reaching a
 // list may enable the buttons that act on its current item, so a lap that changed which controls
 // are enabled is walked once more against the new reading order.
-QString walkProblem(QWidget& window) {
-    QList<QWidget*> controls = readingOrder(window);
+QString walkProblem(QWidget& window, Reading reading) {
+    QList<QWidget*> controls = readingOrder(window, reading);
     if (controls.isEmpty())
         return {};
     Lap lap = walkLap(window, controls.front(), controls.size());
-    if (const QList<QWidget*> after = readingOrder(window); after != controls) {
+    if (const QList<QWidget*> after = readingOrder(window, reading); after != controls) {
         controls = after;
         lap = walkLap(window, controls.front(), controls.size());
     }
@@ -220,10 +234,8 @@ TEST_P(TabOrderTest, TabWalksEveryControlInReadingOrder) {
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    const QString problem = walkProblem(window);
+    const QString problem = walkProblem(window, c.reading);
     window.hide();
-    if (c.knownProblem && !problem.isEmpty())
-        GTEST_SKIP() << c.knownProblem << "\n" << problem.toStdString();
     EXPECT_TRUE(problem.isEmpty()) << c.name << ":\n" << problem.toStdString();
 }
 
@@ -287,10 +299,10 @@ INSTANTIATE_TEST_SUITE_P(
                                return new Printerdata(profile, m.printer(), s);
                            });
                    }},
+        // The file chooser on the left, where the work starts; the meet heading and options on
+        // the right; Begin Import and Cancel below them.
         WindowCase{"Import", [](Menu& m, auto&) { return new ImportMeet(m.session(), m.setup(), m.printer()); },
-                   "The import dialog has two columns, the meet heading and options on the left and "
-                   "the file chooser on the right: Tab takes the left column, then the chooser, where "
-                   "reading order takes them row by row."}),
+                   Reading::Columns}),
     caseName);
 
 } // namespace
