@@ -46,6 +46,9 @@ const RankingCase rankingCases[] = {
     // are read to the end without filling the places.
     {"girls 22-23 100 free", {db::StrokeKey::Free, 100, "F", 22, 23, db::CourseKey::YDS}},
     {"girls 23 100 free", {db::StrokeKey::Free, 100, "F", 23, 23, db::CourseKey::YDS}},
+    // An age reached at half the meets by many swimmers: the search by meets gives up soon and the
+    // event is read fastest first.
+    {"girls 17-18 100 free", {db::StrokeKey::Free, 100, "F", 17, 18, db::CourseKey::YDS}},
     // An age group nobody reaches.
     {"girls 0 100 free", {db::StrokeKey::Free, 100, "F", 0, 0, db::CourseKey::YDS}},
     // A few hundred swimmers born within the birthdays that can be of age (the older cohort).
@@ -63,7 +66,11 @@ void BM_Ranking(benchmark::State& state) {
     std::size_t listed = 0;
     for (auto _ : state)
         listed = ranking.Find(c.query).count();
-    state.SetLabel(std::string(c.name) + (state.range(0) ? ", analysed" : ", no statistics"));
+    static const char* const searches[] = {"event in time order", "from the swimmers", "meet by meet"};
+    state.SetLabel(std::string(c.name) + (state.range(0) ? ", analysed" : ", no statistics") +
+                   (db::stroke::isRelay(c.query.strokeKey)
+                        ? ""
+                        : std::string(", ") + searches[static_cast<int>(ranking.lastSearch())]));
     state.counters["listed"] = static_cast<double>(listed);
 }
 BENCHMARK(BM_Ranking)

@@ -106,7 +106,10 @@ const std::vector<Table>& tables() {
          {{"SwimmerKey"},
           {"MeetKey"},
           {"StrokeKey", "Distance", "CourseKey", "SwimTime", "SwimmerKey", "MeetKey"},
-          {"SplitEventKey"}},
+          {"SplitEventKey"},
+          // An event's swims meet by meet: an age group that only some meets' dates allow reads
+          // those meets' swims instead of the whole event.
+          {"StrokeKey", "Distance", "CourseKey", "MeetKey", "SwimmerKey"}},
          {},
          true},
         {"MeetType",

@@ -1,19 +1,28 @@
 #include "reports/FastestTimes.h"
 
 #include "db/Codes.h"
+#include "db/Dates.h"
 #include "db/Schema.h"
 #include "db/Transaction.h"
 #include "db/dBase.h"
 #include "reports/BirthdayRange.h"
 #include "reports/RankingStatements.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace wavelog::reports {
 
 using namespace statements;
+
+namespace {
+constexpr std::int64_t maxTableKey = 20'000'000;
+}
 
 FastestTimes::FastestTimes(db::dBase& db) : m_db(db) {
     prepareWorkTables();
@@ -25,6 +34,7 @@ void FastestTimes::prepareWorkTables() {
     if (m_workTablesGeneration == m_db.generation())
         return;
     db::Schema::createTemporaryWorkTables(m_db);
+    m_db.Execute(qCreateWindowSwims, db::TransactionKind::Read);
     m_workTablesGeneration = m_db.generation();
 }
 
@@ -45,6 +55,7 @@ db::Statement FastestTimes::candidateSearch(const RankingQuery& q) {
     // A window that holds nothing: no birthday is stored, or none can be of age at any meet.
     AgeWindow window{{db::Date{9999, 12, 31}, db::Date{100, 1, 1}}, db::Date{9999, 12, 31}, db::Date{100, 1, 1}};
     bool fromSwimmers = false, swimmerList = false;
+    int undated = 0;
     if (!everyAge(ages)) {
         if (const auto stored = storedAgeWindow(m_db, q.sex, ages))
             window = *stored;
@@ -53,10 +64,18 @@ db::Statement FastestTimes::candidateSearch(const RankingQuery& q) {
         // the swimmer of every swim at the meets of the window.
         const int listed = window.nearlyEveryMeet ? m_fewSwimmers : listedSwimmers;
         const int born = swimmersBornWithin(m_db, q.sex, window.born, listed + 1);
-        fromSwimmers =
-            born <= m_fewSwimmers && born + swimmersWithoutBirthday(m_db, q.sex, m_fewSwimmers + 1) <= m_fewSwimmers;
+        undated = swimmersWithoutBirthday(m_db, q.sex, std::max(m_fewSwimmers, defaultFewSwimmers) + 1);
+        fromSwimmers = born <= m_fewSwimmers && born + undated <= m_fewSwimmers;
         swimmerList = born <= listed;
+        if (!fromSwimmers && !window.nearlyEveryMeet && swimmerList && undated <= defaultFewSwimmers &&
+            collectWindowSwims(q, window)) {
+            m_lastSearch = CandidateSearch::MeetByMeet;
+            auto search = m_db.prepare(qTmpStroke1FromWindowSwims());
+            search.bindValues(q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey);
+            return search;
+        }
     }
+    m_lastSearch = fromSwimmers ? CandidateSearch::FromSwimmers : CandidateSearch::EventInTimeOrder;
     auto search = m_db.prepare(fromSwimmers ? qTmpStroke1FromSwimmers() : qTmpStroke1());
     search.bindValues(q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey, window.born.earliest,
                       window.born.latest);
@@ -64,8 +83,90 @@ db::Statement FastestTimes::candidateSearch(const RankingQuery& q) {
         search.bind(9, db::toValue(window.meetFirst))
             .bind(10, db::toValue(window.meetLast))
             .bind(11, db::toValue(swimmerList ? 1 : 0))
-            .bind(12, db::toValue(swimmersWithoutBirthday(m_db, q.sex, 1) > 0 ? 1 : 0));
+            .bind(12, db::toValue(undated > 0 ? 1 : 0));
     return search;
+}
+
+bool FastestTimes::collectWindowSwims(const RankingQuery& q, const AgeWindow& window) {
+    // A file opened only for reading may lack the meet-by-meet index; without it the search by
+    // meets would read the whole event once per meet.
+    if (m_windowSwims <= 0 ||
+        db::asInt(m_db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1",
+                              std::string(meetByMeetIndex))) == 0)
+        return false;
+    // The birthdays (day serials) of the swimmers who can be of age, by swimmer key. A stored
+    // birthday that is no real date gives no age, so such a swimmer is left out here as the age
+    // rule leaves them out.
+    std::vector<std::pair<std::int64_t, long>> swimmers;
+    auto bornWithin = m_db.prepare(qBornWithin);
+    bornWithin.bindValues(q.sex, window.born.earliest, window.born.latest);
+    while (bornWithin.step())
+        if (const auto birthday = db::Date::fromIso(db::asText(bornWithin.getValue(1))))
+            swimmers.emplace_back(bornWithin.getInt(0), birthday->serial());
+    constexpr long notOfAge = std::numeric_limits<long>::min();
+    std::int64_t largestKey = 0;
+    std::vector<long> birthdays; // sorted, to find the meets nobody can be of age at
+    for (const auto& [key, birthday] : swimmers) {
+        largestKey = std::max(largestKey, key);
+        birthdays.push_back(birthday);
+    }
+    // Keys count up from 1, so a table by key is about as long as the Swimmers table; a file
+    // whose keys lie far beyond that is searched the other way.
+    if (largestKey > maxTableKey)
+        return false;
+    std::sort(birthdays.begin(), birthdays.end());
+    std::vector<long> birthdayOf(static_cast<std::size_t>(largestKey) + 1, notOfAge);
+    for (const auto& [key, birthday] : swimmers)
+        if (key >= 0)
+            birthdayOf[static_cast<std::size_t>(key)] = birthday;
+
+    const AgeBounds ages{q.minAge, q.maxAge};
+    std::vector<std::int64_t> swims;
+    auto meets = m_db.prepare(qWindowMeets);
+    meets.bindValues(window.meetFirst, window.meetLast);
+    auto swimsOfMeet = m_db.prepare(qSwimsOfMeet);
+    while (meets.step()) {
+        const auto date = db::Date::fromIso(db::asText(meets.getValue(1)));
+        if (!date)
+            continue;
+        // Only a meet where some swimmer can be of age is read.
+        const auto bornThen = ageWindow(ages, *date, *date, window.born.earliest, window.born.latest);
+        if (!bornThen)
+            continue;
+        const auto first = std::lower_bound(birthdays.begin(), birthdays.end(), bornThen->born.earliest.serial());
+        if (first == birthdays.end() || *first > bornThen->born.latest.serial())
+            continue;
+        swimsOfMeet.bindValues(q.strokeKey, q.distance, q.courseKey, meets.getInt(0));
+        while (swimsOfMeet.step()) {
+            const std::int64_t swimmer = swimsOfMeet.getInt(1);
+            if (swimmer < 0 || swimmer > largestKey || birthdayOf[static_cast<std::size_t>(swimmer)] == notOfAge)
+                continue;
+            const int age =
+                db::twoDigitYearAge(db::Date::fromSerial(birthdayOf[static_cast<std::size_t>(swimmer)]), *date);
+            if (age < q.minAge || age > q.maxAge)
+                continue;
+            if (swims.size() == static_cast<std::size_t>(m_windowSwims))
+                return false;
+            swims.push_back(swimsOfMeet.getInt(0));
+        }
+        swimsOfMeet.reset();
+    }
+    auto undated = m_db.prepare(qUndatedSwims());
+    undated.bindValues(q.sex, q.strokeKey, q.distance, q.courseKey);
+    while (undated.step()) {
+        if (swims.size() == static_cast<std::size_t>(m_windowSwims))
+            return false;
+        swims.push_back(undated.getInt(0));
+    }
+
+    m_db.execute(qClearWindowSwims);
+    auto add = m_db.prepare(qAddWindowSwim);
+    for (const auto swim : swims) {
+        add.bindValues(swim);
+        add.run();
+        add.reset();
+    }
+    return true;
 }
 
 void FastestTimes::storeCandidates(const RankingQuery& q) {

@@ -7,6 +7,7 @@
 #include "db/RecordSet.h"
 #include "db/Statement.h"
 #include "db/Value.h"
+#include "reports/BirthdayRange.h"
 #include "reports/RankingQuery.h"
 
 #include <cstdint>
@@ -67,6 +68,17 @@ public:
     // checks each swim's swimmer against a list of them before reading the swimmer's row, unless
     // the age can be reached at nearly every meet.
     static constexpr int listedSwimmers = 30000;
+    // For an age group that only some meets' dates allow (with at most listedSwimmers born within
+    // the birthdays and few swimmers without a birthday), the search first collects the event's
+    // swims at those meets by swimmers of age there, up to this many, and sorts them: for a rare age
+    // this spares reading the whole event. Past this many it reads the event fastest first after
+    // all, as the places then fill soon. 0: never.
+    static constexpr int defaultWindowSwims = 2000;
+    void setWindowSwims(int windowSwims) { m_windowSwims = windowSwims; }
+
+    // Which search the last individual ranking took.
+    enum class CandidateSearch { EventInTimeOrder, FromSwimmers, MeetByMeet };
+    CandidateSearch lastSearch() const { return m_lastSearch; }
 
 private:
     void prepareWorkTables();
@@ -74,12 +86,18 @@ private:
     // The candidate search that suits the query: from the event's swims fastest first, or from the
     // few swimmers who can be of age; bound, ready to step.
     db::Statement candidateSearch(const RankingQuery& query);
+    // Collects in tmpWindowSwims the event's swims at the window's meets by swimmers of age there,
+    // and those of the swimmers without a birthday; false, collecting nothing, when they are more
+    // than m_windowSwims or the file lacks the index for it.
+    bool collectWindowSwims(const RankingQuery& query, const AgeWindow& window);
     // Stores the candidate swims in tmpStrokeTime, in time order, up to the last that can place.
     void storeCandidates(const RankingQuery& query);
 
     db::dBase& m_db;
     db::Key m_courseKey = 1;
     int m_fewSwimmers = defaultFewSwimmers;
+    int m_windowSwims = defaultWindowSwims;
+    CandidateSearch m_lastSearch = CandidateSearch::EventInTimeOrder;
     std::uint64_t m_workTablesGeneration = 0;
 };
 

@@ -92,6 +92,49 @@ const std::string& qTmpStroke1FromSwimmers() {
     return sql;
 }
 
+// The meets dated ?1 to ?2, and the event's swims of one meet with their swimmer (?1 stroke key,
+// ?2 distance, ?3 course key, ?4 meet key) through the Events(StrokeKey, Distance, CourseKey,
+// MeetKey, SwimmerKey) index, which holds every column read: the swims of other meets are never read.
+const char* const qWindowMeets = "SELECT MeetKey, MeetDate FROM Meets WHERE MeetDate BETWEEN ?1 AND ?2";
+const char* const qSwimsOfMeet = "SELECT EventKey, SwimmerKey FROM Events"
+                                 " WHERE StrokeKey = ?1 AND Distance = ?2 AND CourseKey = ?3 AND MeetKey = ?4";
+
+// The swimmers of the sex ?1 born from ?2 to ?3, with their birthdays (the Swimmers(Sex, Birthday)
+// index alone).
+const char* const qBornWithin =
+    "SELECT SwimmerKey, Birthday FROM Swimmers WHERE Sex = ?1 AND Birthday BETWEEN ?2 AND ?3";
+
+// A swimmer without a birthday is of age by the age stored with the swim, whatever the meet's date:
+// such swimmers' swims of the event (?1 sex, ?2 stroke key, ?3 distance, ?4 course key) through the
+// SwimmerKey index (few swimmers, about 20 swims each).
+const std::string& qUndatedSwims() {
+    static const std::string sql =
+        "SELECT Events.EventKey FROM Swimmers"
+        " CROSS JOIN Events ON Events.SwimmerKey = Swimmers.SwimmerKey"
+        " WHERE Swimmers.Sex = ?1 AND Swimmers.Birthday IS NULL"
+        " AND +Events.StrokeKey = ?2 AND +Events.Distance = ?3 AND +Events.CourseKey = ?4";
+    return sql;
+}
+
+const char* const meetByMeetIndex = "Events_StrokeKey_Distance_CourseKey_MeetKey_SwimmerKey";
+const char* const qCreateWindowSwims = "CREATE TEMP TABLE IF NOT EXISTS tmpWindowSwims (eventKey INTEGER PRIMARY KEY)";
+const char* const qClearWindowSwims = "DELETE FROM temp.tmpWindowSwims";
+// A swim both searches find is kept once.
+const char* const qAddWindowSwim = "INSERT OR IGNORE INTO temp.tmpWindowSwims (eventKey) VALUES (?1)";
+
+// The collected swims, checked as the other searches check theirs, then sorted. They are reached
+// through an IN list, which the planner takes for a few rows whatever the statistics say: read
+// from the work table itself, of unknown size, they led it to filter the swimmers through a Bloom
+// filter built by reading the whole Swimmers table. The + keeps the event's columns off the
+// indexes, so that each swim is read by its key.
+const std::string& qTmpStroke1FromWindowSwims() {
+    static const std::string sql =
+        candidates(" FROM Events CROSS JOIN Swimmers ON Swimmers.SwimmerKey = Events.SwimmerKey",
+                   "Events.EventKey IN (SELECT eventKey FROM temp.tmpWindowSwims)"
+                   " AND +Events.StrokeKey = ?6 AND +Events.Distance = ?2 AND +Events.CourseKey = ?3");
+    return sql;
+}
+
 // The work tables are named with their schema, so that work tables an older version left in the
 // file are never taken for them.
 const char* const qClearCandidates = "DELETE FROM temp.tmpStrokeTime";

@@ -14,6 +14,23 @@ namespace wavelog::reports::statements {
 // swimmers born within the span and those without a birthday (?9 to ?12 not used).
 const std::string& qTmpStroke1();
 const std::string& qTmpStroke1FromSwimmers();
+// For an age group that only some meets' dates allow: the meets of a span of dates (qWindowMeets:
+// MeetKey, MeetDate), the event's swims of one meet (qSwimsOfMeet: EventKey, SwimmerKey), the
+// swimmers of the sex born within a span (qBornWithin: SwimmerKey, Birthday), and the event's swims
+// of the swimmers of the sex without a birthday, at any meet (qUndatedSwims: EventKey). The swims of
+// age are collected into tmpWindowSwims, which qTmpStroke1FromWindowSwims (?1 to ?6) then checks as
+// every search does.
+extern const char* const qWindowMeets;
+extern const char* const qSwimsOfMeet;
+extern const char* const qBornWithin;
+const std::string& qUndatedSwims();
+extern const char* const qClearWindowSwims;
+extern const char* const qAddWindowSwim;
+const std::string& qTmpStroke1FromWindowSwims();
+// The name of that index (a file opened only for reading may lack it).
+extern const char* const meetByMeetIndex;
+// The temporary table of those swims, made when missing.
+extern const char* const qCreateWindowSwims;
 // Empty the work tables.
 extern const char* const qClearCandidates;
 extern const char* const qClearMinTimes;

@@ -1,6 +1,7 @@
 #include "reports/FastestTimes.h"
 
 #include "db/Codes.h"
+#include "db/Schema.h"
 #include "db/Transaction.h"
 #include "reports/RankingList.h"
 #include "reports/RankingStatements.h"
@@ -306,7 +307,48 @@ TEST_F(RankingTest, CandidateAndRelaySearchesUseTheirIndexesWithAndWithoutStatis
             << analysed << details;
         EXPECT_NE(details.find("INDEX Events_SwimmerKey (SwimmerKey=?)"), std::string::npos) << analysed << details;
         EXPECT_EQ(details.find(swimsIndex), std::string::npos) << analysed << details;
+        details = planOf(m_db, statements::qTmpStroke1FromWindowSwims(), false);
+        EXPECT_EQ(details.rfind("SEARCH Events USING INTEGER PRIMARY KEY (rowid=?)", 0), 0u) << analysed << details;
+        EXPECT_EQ(details.find("BLOOM"), std::string::npos) << analysed << details;
+        auto meetPlan = m_db.openRecord(std::string("EXPLAIN QUERY PLAN ") + statements::qSwimsOfMeet, Free, 50, 1,
+                                        spring);
+        EXPECT_EQ(meetPlan.text("detail"), "SEARCH Events USING COVERING INDEX "
+                                           "Events_StrokeKey_Distance_CourseKey_MeetKey_SwimmerKey (StrokeKey=? AND "
+                                           "Distance=? AND CourseKey=? AND MeetKey=?)")
+            << analysed;
     }
+}
+
+// The search by meets needs the index of the event's swims by meet; a file that lacks it (opened
+// only for reading, so it was never added) is searched the other way, with the same rows.
+TEST_F(RankingTest, ARareAgeGroupIsSearchedMeetByMeetOnlyWithItsIndex) {
+    // Meets of other years, so that the age can be reached at few of the stored meets' dates.
+    meet("Long ago", day(2000, 1, 1));
+    meet("Far ahead", day(2020, 1, 1));
+    for (int year = 2001; year <= 2005; ++year)
+        for (int s = 0; s < 30; ++s)
+            swim(swimmer("K", "Kid" + std::to_string(year) + "-" + std::to_string(s), "F", day(year, 3, 1), clubA),
+                 s % 2 ? spring : summer, Free, 50, 30.0 + s * 0.25);
+    const auto rowsOf = [](db::RecordSet rows) {
+        std::vector<std::pair<long long, double>> out;
+        for (; !rows.eof(); rows.moveNext())
+            out.emplace_back(rows.integer("Swimmerkey"), rows.real("MinOfSwimTime"));
+        return out;
+    };
+    FastestTimes ranking(m_db);
+    ranking.setFewSwimmers(0);
+    const RankingQuery rare{Free, 50, "F", 8, 8, 1}; // born 2004 at the spring meet, 2005 at the summer one
+    const auto before = rowsOf(ranking.rankIndividual(rare));
+    EXPECT_EQ(ranking.lastSearch(), FastestTimes::CandidateSearch::MeetByMeet);
+    ASSERT_EQ(before.size(), 25u);
+    m_db.Execute(std::string("DROP INDEX ") + statements::meetByMeetIndex);
+    EXPECT_EQ(rowsOf(ranking.rankIndividual(rare)), before);
+    EXPECT_NE(ranking.lastSearch(), FastestTimes::CandidateSearch::MeetByMeet);
+    // More swims of age than the search by meets collects: the event is read fastest first.
+    db::Schema::ensureIndexes(m_db);
+    ranking.setWindowSwims(10);
+    EXPECT_EQ(rowsOf(ranking.rankIndividual(rare)), before);
+    EXPECT_EQ(ranking.lastSearch(), FastestTimes::CandidateSearch::EventInTimeOrder);
 }
 
 // A swimmer without a birthday shows the age the result file gave: in the individual list the age

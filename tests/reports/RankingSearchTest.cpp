@@ -58,16 +58,25 @@ constexpr const char* fullRanking =
 
 class RankingSearchTest : public ReportsTest {
 protected:
-    // Both searches, from the event's swims fastest first and from the swimmers born within the
-    // birthdays that can be of age, must list the same rows.
+    // Every search, from the event's swims fastest first, from the swimmers born within the
+    // birthdays that can be of age, and meet by meet (where the age group allows it), must list
+    // the same rows.
     std::vector<Row> ranked(const RankingQuery& q) {
-        FastestTimes fromSwims(m_db), fromSwimmers(m_db);
+        FastestTimes fromSwims(m_db), fromSwimmers(m_db), byMeets(m_db);
         fromSwims.setFewSwimmers(0);
+        fromSwims.setWindowSwims(0);
         fromSwimmers.setFewSwimmers(1000000);
+        byMeets.setFewSwimmers(0);
+        byMeets.setWindowSwims(1000000);
         auto rows = rowsOf(fromSwims.rankIndividual(q));
+        EXPECT_EQ(fromSwims.lastSearch(), FastestTimes::CandidateSearch::EventInTimeOrder);
         EXPECT_EQ(rowsOf(fromSwimmers.rankIndividual(q)), rows) << "from the swimmers";
+        EXPECT_EQ(rowsOf(byMeets.rankIndividual(q)), rows) << "meet by meet";
+        if (byMeets.lastSearch() == FastestTimes::CandidateSearch::MeetByMeet)
+            ++m_byMeets;
         return rows;
     }
+    int m_byMeets = 0; // rankings the search by meets took
 
     std::vector<Row> expected(const RankingQuery& q) {
         return rowsOf(m_db.openRecord(fullRanking, q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey));
@@ -126,6 +135,8 @@ TEST_F(RankingSearchTest, EveryAgeGroupListsTheRowsOfTheFullRanking) {
                 const auto want = expected(q);
                 EXPECT_EQ(ranked(q), want) << sex << " " << g.minAge << "-" << g.maxAge << " course " << course;
             }
+    // The age groups that only some meets' dates allow were searched meet by meet too.
+    EXPECT_GE(m_byMeets, 8);
 }
 
 // The swimmer's fastest swim was at ten; in 11-12 the slower swim at eleven is the one that places,
