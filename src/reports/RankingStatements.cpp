@@ -108,11 +108,10 @@ const char* const qBornWithin =
 // such swimmers' swims of the event (?1 sex, ?2 stroke key, ?3 distance, ?4 course key) through the
 // SwimmerKey index (few swimmers, about 20 swims each).
 const std::string& qUndatedSwims() {
-    static const std::string sql =
-        "SELECT Events.EventKey FROM Swimmers"
-        " CROSS JOIN Events ON Events.SwimmerKey = Swimmers.SwimmerKey"
-        " WHERE Swimmers.Sex = ?1 AND Swimmers.Birthday IS NULL"
-        " AND +Events.StrokeKey = ?2 AND +Events.Distance = ?3 AND +Events.CourseKey = ?4";
+    static const std::string sql = "SELECT Events.EventKey FROM Swimmers"
+                                   " CROSS JOIN Events ON Events.SwimmerKey = Swimmers.SwimmerKey"
+                                   " WHERE Swimmers.Sex = ?1 AND Swimmers.Birthday IS NULL"
+                                   " AND +Events.StrokeKey = ?2 AND +Events.Distance = ?3 AND +Events.CourseKey = ?4";
     return sql;
 }
 

@@ -310,8 +310,8 @@ TEST_F(RankingTest, CandidateAndRelaySearchesUseTheirIndexesWithAndWithoutStatis
         details = planOf(m_db, statements::qTmpStroke1FromWindowSwims(), false);
         EXPECT_EQ(details.rfind("SEARCH Events USING INTEGER PRIMARY KEY (rowid=?)", 0), 0u) << analysed << details;
         EXPECT_EQ(details.find("BLOOM"), std::string::npos) << analysed << details;
-        auto meetPlan = m_db.openRecord(std::string("EXPLAIN QUERY PLAN ") + statements::qSwimsOfMeet, Free, 50, 1,
-                                        spring);
+        auto meetPlan =
+            m_db.openRecord(std::string("EXPLAIN QUERY PLAN ") + statements::qSwimsOfMeet, Free, 50, 1, spring);
         EXPECT_EQ(meetPlan.text("detail"), "SEARCH Events USING COVERING INDEX "
                                            "Events_StrokeKey_Distance_CourseKey_MeetKey_SwimmerKey (StrokeKey=? AND "
                                            "Distance=? AND CourseKey=? AND MeetKey=?)")
