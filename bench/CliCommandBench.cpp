@@ -78,7 +78,7 @@ const RankCase rankCases[] = {
 void BM_CliRankAgainstVersion(benchmark::State& state) {
     const auto& c = rankCases[state.range(0)];
     const fs::path database = bench::benchFolder() / "district.mdb";
-    bench::district().CloseDB(); // made when missing; the tool opens the file itself
+    bench::district(); // made when missing; the tool opens the file on its own
     const std::string cli = cliProgram().string();
     std::vector<std::string> rank = {cli, "--db", database.string(), "rank"};
     rank.insert(rank.end(), c.options.begin(), c.options.end());

@@ -34,7 +34,7 @@ void FastestTimes::prepareWorkTables() {
     if (m_workTablesGeneration == m_db.generation())
         return;
     db::Schema::createTemporaryWorkTables(m_db);
-    m_db.Execute(qCreateWindowSwims, db::TransactionKind::Read);
+    m_db.executeScript(qCreateWindowSwims, db::TransactionKind::Read);
     m_workTablesGeneration = m_db.generation();
 }
 

@@ -341,7 +341,7 @@ TEST_F(RankingTest, ARareAgeGroupIsSearchedMeetByMeetOnlyWithItsIndex) {
     const auto before = rowsOf(ranking.rankIndividual(rare));
     EXPECT_EQ(ranking.lastSearch(), FastestTimes::CandidateSearch::MeetByMeet);
     ASSERT_EQ(before.size(), 25u);
-    m_db.Execute(std::string("DROP INDEX ") + statements::meetByMeetIndex);
+    m_db.executeScript(std::string("DROP INDEX ") + statements::meetByMeetIndex);
     EXPECT_EQ(rowsOf(ranking.rankIndividual(rare)), before);
     EXPECT_NE(ranking.lastSearch(), FastestTimes::CandidateSearch::MeetByMeet);
     // More swims of age than the search by meets collects: the event is read fastest first.
