@@ -6,6 +6,7 @@
 // storing its rows (the iteration time covers both and the reading back; the counters give each).
 #include "BenchScale.h"
 #include "SdifBenchData.h"
+#include "db/Schema.h"
 #include "db/Transaction.h"
 #include "db/dBase.h"
 #include "import/ImportInteraction.h"
@@ -14,7 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
-#include <map>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,23 +37,27 @@ struct NewRows {
     std::vector<std::vector<db::Value>> rows;
 };
 
+// The file's tables, those a new database builds first and in its order (a row's parents come
+// before it), then the others.
 std::vector<std::string> tablesOf(db::dBase& db) {
-    std::vector<std::string> tables;
-    auto rows = db.openRecord("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'");
+    std::vector<std::string> tables = db::Schema::tableOrder();
+    auto rows = db.openRecord("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%'"
+                              " ORDER BY name");
     for (; !rows.eof(); rows.moveNext())
-        tables.push_back(rows.text("name"));
+        if (std::find(tables.begin(), tables.end(), rows.text("name")) == tables.end())
+            tables.push_back(rows.text("name"));
     return tables;
 }
 
 // Table names come from the file's own schema, never from a user.
-std::map<std::string, std::int64_t> lastKeys(db::dBase& db, const std::vector<std::string>& tables) {
-    std::map<std::string, std::int64_t> keys;
+std::vector<std::pair<std::string, std::int64_t>> lastKeys(db::dBase& db, const std::vector<std::string>& tables) {
+    std::vector<std::pair<std::string, std::int64_t>> keys;
     for (const auto& t : tables)
-        keys[t] = db::asInt(db.scalar("SELECT coalesce(max(rowid), 0) FROM \"" + t + "\""));
+        keys.emplace_back(t, db::asInt(db.scalar("SELECT coalesce(max(rowid), 0) FROM \"" + t + "\"")));
     return keys;
 }
 
-std::vector<NewRows> newRows(db::dBase& db, const std::map<std::string, std::int64_t>& before) {
+std::vector<NewRows> newRows(db::dBase& db, const std::vector<std::pair<std::string, std::int64_t>>& before) {
     std::vector<NewRows> all;
     for (const auto& [table, last] : before) {
         auto rows = db.openRecord("SELECT * FROM \"" + table + "\" WHERE rowid > ?1 ORDER BY rowid", last);
