@@ -12,10 +12,10 @@
 #include "import/ImportInteraction.h"
 #include "import/SDIFile.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
-#include <algorithm>
 #include <string>
 #include <vector>
 
