@@ -12,7 +12,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -21,8 +20,58 @@ namespace wavelog::reports {
 using namespace statements;
 
 namespace {
-constexpr std::int64_t maxTableKey = 20'000'000;
-}
+
+// The birthdays of the swimmers of a sex born within a range, by swimmer key, for the search by
+// meets: a table by key (keys count up from 1, so it is about as long as the Swimmers table) and
+// the birthdays sorted, to pass over the meets where nobody can be of age. A stored birthday that
+// is no real date gives no age, so such a swimmer is left out here as the age rule leaves them out.
+class BirthdaysByKey {
+public:
+    // No value when a key lies beyond maxTableKey: such a file is searched the other way.
+    static std::optional<BirthdaysByKey> load(db::dBase& db, const std::string& sex, const BirthdayRange& range) {
+        BirthdaysByKey born;
+        std::vector<std::pair<std::int64_t, std::int32_t>> swimmers;
+        auto rows = db.prepare(statements::qBornWithin);
+        rows.bindValues(sex, range.earliest, range.latest);
+        while (rows.step())
+            if (const auto birthday = db::Date::fromIso(db::asText(rows.getValue(1)))) {
+                if (rows.getInt(0) < 0 || rows.getInt(0) > maxTableKey)
+                    return std::nullopt;
+                swimmers.emplace_back(rows.getInt(0), static_cast<std::int32_t>(birthday->serial()));
+            }
+        std::int64_t largest = 0;
+        for (const auto& [key, birthday] : swimmers) {
+            largest = std::max(largest, key);
+            born.m_sorted.push_back(birthday);
+        }
+        std::sort(born.m_sorted.begin(), born.m_sorted.end());
+        born.m_byKey.assign(static_cast<std::size_t>(largest) + 1, none);
+        for (const auto& [key, birthday] : swimmers)
+            born.m_byKey[static_cast<std::size_t>(key)] = birthday;
+        return born;
+    }
+
+    bool anyWithin(const BirthdayRange& range) const {
+        const auto first = std::lower_bound(m_sorted.begin(), m_sorted.end(), range.earliest.serial());
+        return first != m_sorted.end() && *first <= range.latest.serial();
+    }
+
+    std::optional<db::Date> of(std::int64_t swimmer) const {
+        if (swimmer < 0 || static_cast<std::size_t>(swimmer) >= m_byKey.size() ||
+            m_byKey[static_cast<std::size_t>(swimmer)] == none)
+            return std::nullopt;
+        return db::Date::fromSerial(m_byKey[static_cast<std::size_t>(swimmer)]);
+    }
+
+private:
+    // 4 bytes a key: 16 MB at most.
+    static constexpr std::int64_t maxTableKey = 4'000'000;
+    static constexpr std::int32_t none = std::numeric_limits<std::int32_t>::min();
+    std::vector<std::int32_t> m_byKey;
+    std::vector<std::int32_t> m_sorted;
+};
+
+} // namespace
 
 FastestTimes::FastestTimes(db::dBase& db) : m_db(db) {
     prepareWorkTables();
@@ -94,34 +143,17 @@ bool FastestTimes::collectWindowSwims(const RankingQuery& q, const AgeWindow& wi
         db::asInt(m_db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1",
                               std::string(meetByMeetIndex))) == 0)
         return false;
-    // The birthdays (day serials) of the swimmers who can be of age, by swimmer key. A stored
-    // birthday that is no real date gives no age, so such a swimmer is left out here as the age
-    // rule leaves them out.
-    std::vector<std::pair<std::int64_t, long>> swimmers;
-    auto bornWithin = m_db.prepare(qBornWithin);
-    bornWithin.bindValues(q.sex, window.born.earliest, window.born.latest);
-    while (bornWithin.step())
-        if (const auto birthday = db::Date::fromIso(db::asText(bornWithin.getValue(1))))
-            swimmers.emplace_back(bornWithin.getInt(0), birthday->serial());
-    constexpr long notOfAge = std::numeric_limits<long>::min();
-    std::int64_t largestKey = 0;
-    std::vector<long> birthdays; // sorted, to find the meets nobody can be of age at
-    for (const auto& [key, birthday] : swimmers) {
-        largestKey = std::max(largestKey, key);
-        birthdays.push_back(birthday);
-    }
-    // Keys count up from 1, so a table by key is about as long as the Swimmers table; a file
-    // whose keys lie far beyond that is searched the other way.
-    if (largestKey > maxTableKey)
+    const auto born = BirthdaysByKey::load(m_db, q.sex, window.born);
+    if (!born)
         return false;
-    std::sort(birthdays.begin(), birthdays.end());
-    std::vector<long> birthdayOf(static_cast<std::size_t>(largestKey) + 1, notOfAge);
-    for (const auto& [key, birthday] : swimmers)
-        if (key >= 0)
-            birthdayOf[static_cast<std::size_t>(key)] = birthday;
-
     const AgeBounds ages{q.minAge, q.maxAge};
     std::vector<std::int64_t> swims;
+    const auto keep = [&](std::int64_t swim) {
+        if (swims.size() == static_cast<std::size_t>(m_windowSwims))
+            return false;
+        swims.push_back(swim);
+        return true;
+    };
     auto meets = m_db.prepare(qWindowMeets);
     meets.bindValues(window.meetFirst, window.meetLast);
     auto swimsOfMeet = m_db.prepare(qSwimsOfMeet);
@@ -131,33 +163,24 @@ bool FastestTimes::collectWindowSwims(const RankingQuery& q, const AgeWindow& wi
             continue;
         // Only a meet where some swimmer can be of age is read.
         const auto bornThen = ageWindow(ages, *date, *date, window.born.earliest, window.born.latest);
-        if (!bornThen)
-            continue;
-        const auto first = std::lower_bound(birthdays.begin(), birthdays.end(), bornThen->born.earliest.serial());
-        if (first == birthdays.end() || *first > bornThen->born.latest.serial())
+        if (!bornThen || !born->anyWithin(bornThen->born))
             continue;
         swimsOfMeet.bindValues(q.strokeKey, q.distance, q.courseKey, meets.getInt(0));
         while (swimsOfMeet.step()) {
-            const std::int64_t swimmer = swimsOfMeet.getInt(1);
-            if (swimmer < 0 || swimmer > largestKey || birthdayOf[static_cast<std::size_t>(swimmer)] == notOfAge)
+            const auto birthday = born->of(swimsOfMeet.getInt(1));
+            if (!birthday)
                 continue;
-            const int age =
-                db::twoDigitYearAge(db::Date::fromSerial(birthdayOf[static_cast<std::size_t>(swimmer)]), *date);
-            if (age < q.minAge || age > q.maxAge)
-                continue;
-            if (swims.size() == static_cast<std::size_t>(m_windowSwims))
+            const int age = db::twoDigitYearAge(*birthday, *date);
+            if (age >= q.minAge && age <= q.maxAge && !keep(swimsOfMeet.getInt(0)))
                 return false;
-            swims.push_back(swimsOfMeet.getInt(0));
         }
         swimsOfMeet.reset();
     }
     auto undated = m_db.prepare(qUndatedSwims());
     undated.bindValues(q.sex, q.strokeKey, q.distance, q.courseKey);
-    while (undated.step()) {
-        if (swims.size() == static_cast<std::size_t>(m_windowSwims))
+    while (undated.step())
+        if (!keep(undated.getInt(0)))
             return false;
-        swims.push_back(undated.getInt(0));
-    }
 
     m_db.execute(qClearWindowSwims);
     auto add = m_db.prepare(qAddWindowSwim);
