@@ -29,7 +29,7 @@ struct MeetEventRow {
     std::string links; // at most 80 characters
 };
 
-using MeetFileHeading = meetfile::MeetHeading;
+using meetfile::MeetFileHeading;
 
 class MeetDescription {
 public:

@@ -6,6 +6,7 @@
 #include "db/Value.h"
 #include "import/ImportOptions.h"
 #include "import/ImportSummary.h"
+#include "import/SdifHeading.h"
 
 #include <string>
 #include <vector>
@@ -17,16 +18,6 @@ class dBase;
 namespace wavelog::import {
 
 class ImportInteraction;
-
-// The meet heading of the file's first B1 record.
-struct MeetHeading {
-    bool found = false;        // whether the file has a B1 record
-    bool startsWithA0 = false; // whether its first record is an A0 file description, as an SDIF file's is
-    std::string name;
-    std::string location;  // "CITY, ST"; empty when the B1 names neither
-    db::Date date;         // invalid when no B1 gave a valid date
-    db::Key courseKey = 0; // 1 YDS, 2 LCM, 3 SCM; 0 when not set
-};
 
 class SDIFile {
 public:
@@ -40,11 +31,7 @@ public:
     db::Date getDate() const { return m_heading.date; }
     // "YDS", "LCM", "SCM", or empty text when the file gave no course.
     std::string getMeetCourse() const;
-    const MeetHeading& heading() const { return m_heading; }
-
-    // The heading of a file, read over an earlier one (whose date and course stay when the file
-    // gives none).
-    static MeetHeading readHeading(const std::string& path, const MeetHeading& before);
+    const SdifHeading& heading() const { return m_heading; }
 
     // Stores the file's results in the meet that the options name (found, or added with the date
     // read by readMeet; the file is read first when readMeet has not read it), through the import
@@ -54,7 +41,7 @@ public:
                          ImportInteraction& interaction);
 
 private:
-    MeetHeading m_heading;
+    SdifHeading m_heading;
     std::string m_path;
 };
 

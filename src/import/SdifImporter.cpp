@@ -7,10 +7,10 @@
 #include "import/ImportError.h"
 #include "import/ImportFrame.h"
 #include "import/ImportInteraction.h"
-#include "import/SDIFile.h"
 #include "import/SdifClubPass.h"
 #include "import/SdifContent.h"
 #include "import/SdifFields.h"
+#include "import/SdifHeading.h"
 #include "import/SdifReader.h"
 #include "import/SplitTable.h"
 #include "import/TimeChoice.h"
@@ -72,7 +72,7 @@ UnmatchedEntry unmatchedEntry(const std::string& name, const std::string& club, 
 
 } // namespace
 
-SdifImporter::SdifImporter(db::dBase& db, std::string path, MeetHeading heading)
+SdifImporter::SdifImporter(db::dBase& db, std::string path, SdifHeading heading)
     : m_db(db), m_path(std::move(path)), m_heading(std::move(heading)), m_events(db), m_relay(db), m_swimmers(db),
       m_clubs(m_swimmers.clubs()), m_relayTeams(db, m_swimmers) {}
 
@@ -90,9 +90,9 @@ FileMeet SdifImporter::prepare(ImportFrame& frame) {
     m_options = frame.options();
     // The heading is read again: the meet carries the file's course (the one chosen when the file
     // gives none), and its date dates every swim.
-    MeetHeading before = m_heading;
+    SdifHeading before = m_heading;
     before.courseKey = m_options.courseKey;
-    m_heading = SDIFile::readHeading(m_path, before);
+    m_heading = readSdifHeading(m_path, before);
     m_meetDate = m_heading.date;
     m_meetCourse = m_heading.courseKey;
     return {m_heading.name, m_heading.date, m_heading.courseKey, true};

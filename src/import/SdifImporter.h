@@ -12,8 +12,8 @@
 #include "import/ImportOptions.h"
 #include "import/ImportSummary.h"
 #include "import/RelayTeams.h"
-#include "import/SDIFile.h"
 #include "import/SdifFields.h"
+#include "import/SdifHeading.h"
 #include "import/SdifRecord.h"
 #include "import/SplitList.h"
 #include "people/Clubs.h"
@@ -38,10 +38,10 @@ class SdifImporter : public ImportFormat {
 public:
     // The session must outlive the importer. heading: what the file gave when it was chosen (its
     // date finds the meet); it is read from the file again when the import starts.
-    SdifImporter(db::dBase& db, std::string path, MeetHeading heading);
+    SdifImporter(db::dBase& db, std::string path, SdifHeading heading);
 
     // The heading as read last.
-    const MeetHeading& meetHeading() const { return m_heading; }
+    const SdifHeading& meetHeading() const { return m_heading; }
 
     ImportFileHeading heading() const override;
     std::string noResults() const override;
@@ -125,7 +125,7 @@ private:
 
     db::dBase& m_db;
     std::string m_path;
-    MeetHeading m_heading;
+    SdifHeading m_heading;
     ImportOptions m_options;
     ImportFrame* m_frame = nullptr;
     db::Events m_events;

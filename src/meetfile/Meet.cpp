@@ -42,7 +42,7 @@ void Meet::readMeet(const std::string& path) {
     MeetFile file;
     file.read(path, maxEvents);
     m_problems = file.problems();
-    const MeetHeading& heading = file.heading();
+    const MeetFileHeading& heading = file.heading();
     if (heading.layout == MeetLayout::Older || heading.layout == MeetLayout::Unknown) {
         // The older text form numbers no events and names no location: the lists are not made from it.
         m_problems = {path + ": not a meet file (the first line is not \"Kelp 4.0\")"};

@@ -23,7 +23,7 @@ struct MeetSession {
 // Nothing is taken from either.
 enum class MeetLayout { None, Unknown, Headed, Older, Settings };
 
-struct MeetHeading {
+struct MeetFileHeading {
     MeetLayout layout = MeetLayout::None;
     std::string name;
     std::string location;
@@ -62,7 +62,7 @@ public:
     // header line nor a course where older files have it). Nothing is thrown.
     bool read(const std::string& path, int maxEvents);
 
-    const MeetHeading& heading() const { return m_heading; }
+    const MeetFileHeading& heading() const { return m_heading; }
     const std::vector<MeetFileEvent>& events() const { return m_events; }
     // One plain sentence per problem, each naming the file.
     const std::vector<std::string>& problems() const { return m_problems; }
@@ -83,7 +83,7 @@ private:
     bool readText(const std::string& path, int maxEvents);
     bool readSettings(const std::string& path, int maxEvents);
 
-    MeetHeading m_heading;
+    MeetFileHeading m_heading;
     std::vector<MeetFileEvent> m_events;
     std::vector<std::string> m_problems;
 };

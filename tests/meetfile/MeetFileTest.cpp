@@ -42,7 +42,7 @@ TEST(MeetFileTest, LayoutOfEveryKindOfFile) {
 TEST(MeetFileTest, SessionsAndEventsAsWritten) {
     MeetFile file;
     ASSERT_TRUE(file.read(fixture("sessions.mt4"), Meet::maxEvents));
-    const MeetHeading& h = file.heading();
+    const MeetFileHeading& h = file.heading();
     EXPECT_EQ(h.name, "Spring Invitational");
     EXPECT_EQ(h.course, "yds"); // as written: the event list and the import each take it their way
     EXPECT_EQ(h.distanceUnit, "YD");

@@ -7,6 +7,7 @@
 #include "db/dBase.h"
 #include "import/ImportError.h"
 #include "import/history/CsvTable.h"
+#include "import/history/HistoryTables.h"
 #include "import/history/HistoryValue.h"
 #include "import/history/MdbExport.h"
 #include "people/Clubs.h"
@@ -284,11 +285,6 @@ void countEventKinds(db::dBase& db, HistoryReport& report) {
 
 } // namespace
 
-const std::vector<std::string>& HistoryImport::tables() {
-    static const std::vector<std::string> all = {"MeetType", "Clubs", "Swimmers", "Meets", "Events", "Relay"};
-    return all;
-}
-
 HistoryReport HistoryImport::run(db::dBase& db, const std::string& folder) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
@@ -298,7 +294,7 @@ HistoryReport HistoryImport::run(db::dBase& db, const std::string& folder) {
     HistoryReport report;
     std::map<std::string, std::unordered_set<std::int64_t>> keys;
     TableLoader loader(db, report, keys);
-    for (const std::string& table : tables()) {
+    for (const std::string& table : historyTables()) {
         const auto path = fileOf(folder, table);
         if (!path) {
             report.tables.push_back({table, 0, 0, false});

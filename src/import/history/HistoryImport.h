@@ -44,9 +44,6 @@ struct HistoryReport {
 
 class HistoryImport {
 public:
-    // The tables brought in, in the order they are read.
-    static const std::vector<std::string>& tables();
-
     // Reads the folder's CSV files into the database, which must be new: no swimmer, meet, swim or
     // relay leg, and no club but the unattached club UN a new database holds (it is replaced by the
     // history's clubs, and added again when they have none with code UN). Rows that cannot be stored

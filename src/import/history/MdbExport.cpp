@@ -1,7 +1,7 @@
 #include "import/history/MdbExport.h"
 
 #include "import/ImportError.h"
-#include "import/history/HistoryImport.h"
+#include "import/history/HistoryTables.h"
 #include "text/TextCase.h"
 
 #include <cstdlib>
@@ -103,7 +103,7 @@ std::filesystem::path MdbExport::exportTables(const std::string& mdbFile) {
         while (std::getline(in, table)) {
             if (!table.empty() && table.back() == '\r')
                 table.pop_back();
-            for (const std::string& wanted : HistoryImport::tables()) {
+            for (const std::string& wanted : historyTables()) {
                 if (!text::equalsNoCase(table, wanted))
                     continue;
                 if (runInto({"mdb-export", mdbFile, table}, folder / (wanted + ".csv")) != 0)

@@ -12,7 +12,7 @@ public:
     // Whether the path names an Access file (".mdb" or ".accdb") rather than a folder.
     static bool isAccessFile(const std::string& path);
 
-    // Exports the tables of HistoryImport::tables() that the file holds (as mdb-tables -1 lists
+    // Exports the tables of historyTables() that the file holds (as mdb-tables -1 lists
     // them) into a new temporary folder and returns it; the caller removes it. mdb-tables and
     // mdb-export are run from PATH with an argument list, no shell. Throws ImportError naming the
     // file when mdbtools is missing (saying how to get it) or a program fails.
