@@ -373,8 +373,42 @@ class Walk:
         if screen.role(after) == pyatspi.ROLE_TABLE_CELL or after.name == grid.name:
             self._problem("Tab does not leave the grid")
         self.shot("fastest-times")
+        self.step("Print (Alt+P) opens the print preview of the ranking; Escape closes it")
+        key("alt+p")
+        preview = self.program.window("Print Preview", exact=False, timeout=30)
+        self.check_window(preview)
+        self.shot("print-preview")
+        key("Escape")
+        self.program.window_gone(preview.name)
+        self.program.window(RANKING_TITLE)
         key("Escape")
         self.program.window_gone(RANKING_TITLE)
+
+    def swimmer_times_by_enter(self, main, club):
+        self.step(f"main window: the club {club} chosen by keys, Enter on a swimmer shows its times")
+        clubs = screen.find(main, "the club list", screen.named(pyatspi.ROLE_LIST, "Clubs"))
+        key("alt+c")
+        self.focused(lambda a: a.name == "Clubs")
+        self.arrow_to(clubs, club)
+        swimmers = screen.find(main, "the swimmer list", screen.named(pyatspi.ROLE_LIST, "Swimmers"))
+        wait_for(f"the swimmers of {club}", lambda: screen.item_names(swimmers, limit=1))
+        key("alt+w")
+        self.focused(lambda a: a.name == "Swimmers")
+        key("Home")
+        swimmer = wait_for("a current swimmer", lambda: screen.current_item(swimmers)).name
+        key("Return")
+        window = self.program.window("Swimmer Events", exact=False)
+        self.saw(f'Enter on {swimmer!r} opened "{window.name}"')
+        last = swimmer.split(",")[0].strip().lower()
+        if last not in window.name.lower():
+            self._problem(f'Enter on "{swimmer}" opened "{window.name}", not that swimmer\'s times')
+        self.check_window(window)
+        grid = screen.find_all(window, lambda a: screen.role(a) == pyatspi.ROLE_TABLE)
+        if grid:
+            self.saw(f"columns {screen.column_headers(grid[0])}; first row {screen.table_row(grid[0], 0)}")
+        self.shot("swimmer-events")
+        key("Escape")
+        self.program.window_gone(window.name)
 
     def _ranking_caption(self, window, group):
         for label in screen.find_all(window, lambda a: screen.role(a) == pyatspi.ROLE_LABEL):
@@ -398,6 +432,7 @@ def main():
         walk.unmatched_dialog()
         walk.confirm()
         walk.status_after_import(main_window)
+        walk.swimmer_times_by_enter(main_window, "SOUD" if "dual-meet" in args.file else "BLU")
         walk.rank_age_group(main_window)
     except CheckFailed as failure:
         walk.shot("failed")

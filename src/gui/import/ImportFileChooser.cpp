@@ -42,9 +42,17 @@ ImportFileChooser::ImportFileChooser(QWidget* parent) : QWidget(parent) {
     m_path->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* filesLabel = new QLabel(QStringLiteral("&Files"), this);
     filesLabel->setBuddy(m_files);
+    // A combo box is read by its current drive ("/"): the label says what it chooses, and its
+    // mnemonic, like the folder tree's, reaches the control from anywhere in the dialog.
+    auto* drivesLabel = new QLabel(QStringLiteral("&Drive"), this);
+    drivesLabel->setBuddy(m_drives);
+    auto* foldersLabel = new QLabel(QStringLiteral("F&older"), this);
+    foldersLabel->setBuddy(m_folders);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(drivesLabel);
     layout->addWidget(m_drives);
+    layout->addWidget(foldersLabel);
     layout->addWidget(m_folders, 2);
     layout->addWidget(m_path);
     layout->addWidget(filesLabel);

@@ -140,6 +140,10 @@ bool Menu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_swimmerList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // The focus coming into the list makes a line current (the one a screen reader says)
+            // without choosing it: Enter chooses it, as a click would.
+            if (QListWidgetItem* current = m_swimmerList->currentItem(); current && !current->isSelected())
+                current->setSelected(true);
             showSwimmerTimes();
             return true;
         }

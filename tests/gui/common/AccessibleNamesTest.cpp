@@ -64,6 +64,10 @@ protected:
                                  QString::fromLatin1(w->metaObject()->className());
             if (isControl(w) && name.trimmed().isEmpty())
                 silent << what + QStringLiteral(": no name");
+            // A combo box is read by its current choice ("/", "Local"); what it chooses comes from
+            // the label that names it, as a form's label does.
+            if (qobject_cast<const QComboBox*>(w) && reader && reader->relations(QAccessible::Label).isEmpty())
+                silent << what + QStringLiteral(": no label names it");
             if (const auto* label = qobject_cast<const QLabel*>(w)) {
                 const QString shown = label->text().remove(QLatin1Char('&'));
                 const QString read = name + QLatin1Char(' ') + (reader ? reader->text(QAccessible::Description) : "");

@@ -295,6 +295,27 @@ TEST_F(MenuTest, EnterOnAChosenSwimmerShowsItsTimes) {
     shown.front()->close();
 }
 
+TEST_F(MenuTest, EnterOnTheLineTheFocusLandsOnShowsItsTimes) {
+    // Alt+W (the label's mnemonic) puts the focus into the swimmer list: its first line becomes
+    // current, and a screen reader says it, without being selected. Enter must still show it.
+    makeDatabase("Keys", {"ABSC"}, {{"ABSC", "SMITH", "ANN"}, {"ABSC", "JONES", "BEA"}});
+    pointSettingsAt("Keys");
+    auto window = openWindow();
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    auto* swimmers = child<QListWidget>(*window, "Swmrlist");
+    QTest::keyClick(window.get(), Qt::Key_W, Qt::AltModifier);
+    ASSERT_TRUE(swimmers->hasFocus());
+    ASSERT_NE(swimmers->currentItem(), nullptr);
+    ASSERT_FALSE(swimmers->currentItem()->isSelected()) << "the fixture no longer shows a current line unselected";
+    const QString current = swimmers->currentItem()->text();
+    QTest::keyClick(swimmers, Qt::Key_Return);
+    const auto shown = window->findChildren<swmrEvents*>();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.front()->windowTitle().endsWith(current)) << shown.front()->windowTitle().toStdString();
+    shown.front()->close();
+}
+
 TEST_F(MenuTest, TheStatusLineGivesItsTextToScreenReaders) {
     auto window = openWindow();
     // Read as a screen reader reads it: by its text, described by its caption.
