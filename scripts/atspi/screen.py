@@ -162,15 +162,15 @@ class Program:
         app = self.app()
         return children(app) if app else []
 
-    def window(self, title, timeout=20.0, exact=True):
-        """The window or dialog with this title, once it is shown and active."""
+    def window(self, title, timeout=20.0, exact=True, active=True):
+        """The window or dialog with this title, once it is shown (and active: it has the keys)."""
         def probe():
             for w in self.windows():
                 match = w.name == title if exact else w.name.startswith(title)
-                if match and has_state(w, pyatspi.STATE_ACTIVE):
+                if match and (not active or has_state(w, pyatspi.STATE_ACTIVE)):
                     return w
             return None
-        return wait_for(f'the window "{title}" to be shown and active', probe, timeout)
+        return wait_for(f'the window "{title}" to be shown' + (" and active" if active else ""), probe, timeout)
 
     def window_gone(self, title, timeout=30.0):
         wait_for(f'the window "{title}" to close',
@@ -291,6 +291,15 @@ def table_row(table, row):
     if row >= t.nRows:
         return []
     return [t.getAccessibleAt(row, c).name for c in range(t.nColumns)]
+
+
+def activate_window(pid):
+    """Asks the window manager to give the keyboard to the program's main window."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                           capture_output=True, text=True).stdout.split()
+    if found:
+        subprocess.run(["xdotool", "windowactivate", "--sync", found[-1]], check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def screenshot(path):

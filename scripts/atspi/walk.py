@@ -84,7 +84,9 @@ class Walk:
             self._problem(f'label "{acc.name}" in "{title}" is read by its caption, not by its text')
         if screen.has_state(acc, pyatspi.STATE_FOCUSABLE) and role not in (pyatspi.ROLE_LABEL,) \
                 and not acc.name.strip() and not screen.children(acc):
-            self._problem(f"{where} takes the focus but has no accessible name")
+            parent = acc.parent
+            inside = f' (inside {parent.getRoleName()} "{parent.name}")' if parent is not None else ""
+            self._problem(f"{where}{inside} takes the focus but has no accessible name")
 
     def _check_mnemonics(self, title, menu):
         seen = {}
@@ -174,7 +176,12 @@ class Walk:
     # --- the walk --------------------------------------------------------------------------------
 
     def main_window(self):
-        window = self.program.window(MAIN_TITLE, exact=False, timeout=30)
+        window = self.program.window(MAIN_TITLE, exact=False, timeout=30, active=False)
+        if not screen.has_state(window, pyatspi.STATE_ACTIVE):
+            # A window opened before the window manager took over may start without the focus;
+            # the window manager gives it, as a click on its task bar entry would.
+            screen.activate_window(self.program.pid)
+            window = self.program.window(MAIN_TITLE, exact=False, timeout=10)
         self.step(f'main window "{window.name}"')
         self.check_window(window)
         self.shot("main-window")

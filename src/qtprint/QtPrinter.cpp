@@ -2,10 +2,14 @@
 
 #include "settings/ReplacedFile.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGraphicsView>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -52,6 +56,23 @@ std::vector<std::string> fontFamilies() {
 // Letter paper with half-inch margins, the page of the stand-in PDF printer.
 QPageLayout defaultLayout() {
     return QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36));
+}
+
+// Qt's preview leaves its zoom box, page number and page view without a name a screen reader can
+// say.
+void nameControls(QPrintPreviewDialog& dialog) {
+    for (QComboBox* zoom : dialog.findChildren<QComboBox*>()) {
+        zoom->setAccessibleDescription(QStringLiteral("Zoom"));
+        if (zoom->lineEdit())
+            zoom->lineEdit()->setAccessibleName(QStringLiteral("Zoom"));
+    }
+    for (QLineEdit* page : dialog.findChildren<QLineEdit*>())
+        if (page->accessibleName().isEmpty())
+            page->setAccessibleName(QStringLiteral("Page"));
+    for (QGraphicsView* view : dialog.findChildren<QGraphicsView*>()) {
+        view->setAccessibleName(QStringLiteral("Page preview"));
+        view->viewport()->setAccessibleName(QStringLiteral("Page preview"));
+    }
 }
 
 } // namespace
@@ -270,8 +291,11 @@ void QtPrinter::preview(const PrintedDocument& document) const {
     if (info.isNull())
         printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setPageLayout(m_layout);
-    QPrintPreviewDialog dialog(printer.get(), m_previewParent);
+    // Over the window the list was printed from: closing the preview gives the keyboard back to it.
+    QWidget* parent = QApplication::activeWindow() ? QApplication::activeWindow() : m_previewParent;
+    QPrintPreviewDialog dialog(printer.get(), parent);
     dialog.setObjectName(QStringLiteral("printPreview"));
+    nameControls(dialog);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&document](QPrinter* target) {
         QPainter painter(target);
         for (std::size_t i = 0; i < document.pages.size(); ++i) {

@@ -15,6 +15,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,7 +77,8 @@ protected:
 TEST_F(AgeGrpSwimKeysTest, RanksAnAgeGroupAndOpensThePrintPreviewByKeysAlone) {
     m_printer.setOutput(qtprint::QtPrinter::Output::Preview);
     gui::AgeGrpSwim window(m_db, m_printer);
-    m_printer.setPreviewParent(&window);
+    QWidget mainWindow; // the program hands the printer its main window
+    m_printer.setPreviewParent(&mainWindow);
     showActive(window);
 
     key(Qt::Key_G, Qt::AltModifier); // "Age &group"
@@ -91,6 +93,8 @@ TEST_F(AgeGrpSwimKeysTest, RanksAnAgeGroupAndOpensThePrintPreviewByKeysAlone) {
 
     // The preview is modal: a timer answers it by key once it is up.
     QString previewShown;
+    const QWidget* previewOver = nullptr;
+    QStringList silent; // controls of the preview a screen reader cannot name
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&] {
         QWidget* preview = QApplication::activeModalWidget();
@@ -98,6 +102,14 @@ TEST_F(AgeGrpSwimKeysTest, RanksAnAgeGroupAndOpensThePrintPreviewByKeysAlone) {
             return;
         answer.stop();
         previewShown = preview->objectName();
+        previewOver = preview->parentWidget();
+        for (QWidget* control : preview->findChildren<QWidget*>()) {
+            const bool takesFocus = control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(preview);
+            if (takesFocus && control->accessibleName().isEmpty() && control->accessibleDescription().isEmpty() &&
+                (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) ||
+                 qobject_cast<QAbstractScrollArea*>(control)))
+                silent << QString::fromLatin1(control->metaObject()->className());
+        }
         QTest::keyClick(preview, Qt::Key_Escape);
     });
     answer.start(20);
@@ -105,6 +117,10 @@ TEST_F(AgeGrpSwimKeysTest, RanksAnAgeGroupAndOpensThePrintPreviewByKeysAlone) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !previewShown.isEmpty(); }, 5000));
     answer.stop();
     EXPECT_EQ(previewShown, QStringLiteral("printPreview"));
+    // Over the ranking window, which the window system gives the keyboard back to once the preview
+    // is closed (scripts/check-atspi.sh sees that on a real X server).
+    EXPECT_EQ(previewOver, &window);
+    EXPECT_TRUE(silent.isEmpty()) << silent.join(QStringLiteral(", ")).toStdString();
     ASSERT_FALSE(m_printer.lastDocument().pages.empty());
     EXPECT_TRUE(m_printer.lastDocument().pages.front().front().text.startsWith(QStringLiteral("11-12 Girls")));
     EXPECT_TRUE(MessageBox::takeShown().empty());
