@@ -14,6 +14,10 @@
 # of its swimmers, and says so.
 #   --shots DIR  a screenshot of the screen at each step, into DIR
 #   --keep       leave the scratch folder (district, settings, program log) for a look afterwards
+#   --sample     import the sample even when the real files are there
+#   --season     instead of the check, a season by keys (scripts/atspi/season.py): a new database,
+#                the registration update, every real file imported, a ranking, a meet deleted, a
+#                swimmer edited; says what each window reads (with --shots, a picture of each step)
 # Needs: xvfb, at-spi2-core, dbus, python3-pyatspi, xdotool, openbox, imagemagick (for --shots);
 # as root it installs those that are missing with apt-get. Build first: wl-build or ./run.sh.
 set -euo pipefail
@@ -21,11 +25,15 @@ cd "$(dirname "$0")/.."
 root=$PWD
 shots=""
 keep=0
+sample=0
+season=0
 while [ $# -gt 0 ]; do
     case "$1" in
         --shots) shots=$(realpath -m "$2"); shift 2 ;;
         --keep) keep=1; shift ;;
-        *) echo "usage: check-atspi.sh [--shots DIR] [--keep]" >&2; exit 2 ;;
+        --sample) sample=1; shift ;;
+        --season) season=1; shift ;;
+        *) echo "usage: check-atspi.sh [--shots DIR] [--keep] [--sample]" >&2; exit 2 ;;
     esac
 done
 
@@ -76,11 +84,11 @@ mkdir -p "$scratch/data" "$scratch/bin" "$scratch/share/wavelog" "$scratch/confi
 "$cli" --db "$db.mdb" update-clubs samples/registration >/dev/null
 "$cli" --db "$db.mdb" update-swimmers samples/registration >/dev/null
 real=$root/../shared/data/sdif
-if [ -r "$real/dual-meet-full.cl2" ] && [ -r "$real/dual-meet-2-one-team.cl2" ]; then
+if [ "$sample" = 0 ] && [ -r "$real/dual-meet-full.cl2" ] && [ -r "$real/dual-meet-2-one-team.cl2" ]; then
     file=$(realpath "$real/dual-meet-full.cl2")
     "$cli" --db "$db.mdb" import-sdif "$real/dual-meet-2-one-team.cl2" --add-clubs --add-unmatched --yes >/dev/null
 else
-    say "SKIPPED the real file: ../shared/data/sdif is not there; importing samples/bluegrass-sprint.cl2 instead"
+    [ "$sample" = 1 ] || say "SKIPPED the real file: ../shared/data/sdif is not there; importing samples/bluegrass-sprint.cl2 instead"
     # The sample with one club renamed (RIV to RVR, same widths) and two swimmers' names changed, so
     # that the club dialog and the unmatched dialog both have work.
     file="$scratch/import/bluegrass-sprint.cl2"
@@ -92,7 +100,10 @@ fi
 # XDG_CONFIG_HOME, the LSC list from ../share/wavelog.
 cp build/bin/wavelog "$scratch/bin/"
 cp build/bin/lsclist.dat "$scratch/share/wavelog/"
-printf '[Database]\r\nPath=%s/\r\nFilename=District\r\n' "$scratch/data" >"$scratch/config/wavelog/wavelog.ini"
+# A season starts from nothing: the settings name a database that is not there yet.
+name=District
+[ "$season" = 1 ] && name=Season
+printf '[Database]\r\nPath=%s/\r\nFilename=%s\r\n' "$scratch/data" "$name" >"$scratch/config/wavelog/wavelog.ini"
 
 display=""
 for n in $(seq 90 120); do
@@ -129,7 +140,13 @@ program=$!
 pids+=("$program")
 
 status=0
-/usr/bin/python3 scripts/atspi/walk.py --pid "$program" --file "$file" ${shots:+--shots "$shots"} || status=$?
+if [ "$season" = 1 ]; then
+    [ -d "$real" ] || { say "--season needs the real files in ../shared/data/sdif"; exit 2; }
+    /usr/bin/python3 scripts/atspi/season.py --pid "$program" --database "$scratch/data/Season.mdb" \
+        --registration "$root/samples/registration" --files "$(realpath "$real")" ${shots:+--shots "$shots"} || status=$?
+else
+    /usr/bin/python3 scripts/atspi/walk.py --pid "$program" --file "$file" ${shots:+--shots "$shots"} || status=$?
+fi
 if ! kill -0 "$program" 2>/dev/null; then
     say "the program ended during the walk; its output:"
     cat "$scratch/wavelog.log" >&2
