@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QLabel>
 #include <QStringList>
+#include <utility>
 
 namespace wavelog::gui {
 
@@ -22,6 +24,20 @@ QString startName(const FileDialog::Request& request) {
     return start;
 }
 
+// Qt's own dialog (the one used where the desktop offers none) leaves its folder and file-type
+// boxes without the labels that name them: a screen reader would say only "/home/ann" or
+// "Database files (*.mdb)".
+void nameBoxes(QFileDialog& dialog) {
+    const std::pair<const char*, const char*> labelled[] = {{"lookInLabel", "lookInCombo"},
+                                                            {"fileTypeLabel", "fileTypeCombo"}};
+    for (const auto& [labelName, boxName] : labelled) {
+        auto* label = dialog.findChild<QLabel*>(QString::fromLatin1(labelName));
+        auto* box = dialog.findChild<QWidget*>(QString::fromLatin1(boxName));
+        if (label && box && !label->buddy())
+            label->setBuddy(box);
+    }
+}
+
 } // namespace
 
 QString FileDialog::choose(QWidget* parent, const Request& request) {
@@ -33,11 +49,13 @@ QString FileDialog::choose(QWidget* parent, const Request& request) {
         s_names.pop_front();
         return name;
     }
-    const QString start = startName(request);
-    const QString filter = qtFilter(request.filter);
-    if (request.kind == Kind::Save)
-        return QFileDialog::getSaveFileName(parent, request.title, start, filter);
-    return QFileDialog::getOpenFileName(parent, request.title, start, filter);
+    QFileDialog dialog(parent, request.title, startName(request), qtFilter(request.filter));
+    dialog.setAcceptMode(request.kind == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(request.kind == Kind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    nameBoxes(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
 }
 
 FileDialog::Choice FileDialog::chooseWithOption(QWidget* parent, const Request& request, const QString& option) {
@@ -51,6 +69,7 @@ FileDialog::Choice FileDialog::chooseWithOption(QWidget* parent, const Request& 
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(request.kind == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.kind == Kind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    nameBoxes(dialog);
     auto* box = new QCheckBox(option, &dialog);
     box->setObjectName(QStringLiteral("fileDialogOption"));
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))

@@ -54,6 +54,13 @@ namespace {
 const QStringList distances{"50", "100", "200", "400", "500", "800", "1000", "1500", "1650"};
 const QStringList ageGroups{"0-10", "11-12", "13-14", "15-16", "17-18", "Senior"};
 
+// The status line under the grid after a ranking ("1 row", "23 rows").
+QString rowsText(int rows) {
+    if (rows == 0)
+        return QStringLiteral("No times for this ranking.");
+    return rows == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rows);
+}
+
 template <typename T> T* named(T* widget, const char* name, const QString& accessibleName = {}) {
     widget->setObjectName(QString::fromLatin1(name));
     if (!accessibleName.isEmpty())
@@ -317,8 +324,7 @@ void AgeGrpSwim::find() {
     const QString caption = rankingCaption(request);
     m_gridCaption->setText(caption);
     m_grid->setAccessibleDescription(caption);
-    m_status->setText(m_model->rowCount() == 0 ? tr("No times for this ranking.")
-                                               : tr("%1 rows").arg(m_model->rowCount()));
+    m_status->setText(rowsText(m_model->rowCount()));
 }
 
 void AgeGrpSwim::rankAgain() {
@@ -328,8 +334,7 @@ void AgeGrpSwim::rankAgain() {
     if (!runGuarded(this, windowTitle(), [&] { rows = reports::RankingList::rank(m_db, *m_lastQuery); }))
         return;
     m_model->setRows(std::move(rows));
-    m_status->setText(m_model->rowCount() == 0 ? tr("No times for this ranking.")
-                                               : tr("%1 rows").arg(m_model->rowCount()));
+    m_status->setText(rowsText(m_model->rowCount()));
 }
 
 void AgeGrpSwim::print() {
