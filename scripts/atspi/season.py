@@ -76,8 +76,7 @@ class Season(Walk):
                                   ("Update Swimmers", "athlete3.dbf", "Swimmers updated")):
             self.step(f"File > Update from USS Files > {item} from {folder}")
             self.menu(main, "File", "Update from USS Files", item)
-            dialog = wait_for("the registration file dialog", self.program.active_window, timeout=20)
-            self.file_dialog(dialog.name, os.path.join(folder, table))
+            self.file_dialog("Select USS DB-III File Directory", os.path.join(folder, table))
             for _ in range(40):
                 if self.status(self.main()) == done:
                     break
@@ -89,7 +88,7 @@ class Season(Walk):
         self.saw(f"clubs listed: {screen.item_names(clubs)}")
 
     def import_season_file(self, main, path, duplicate_answer=False):
-        dialog = self.import_file(main, path)
+        dialog = self.import_file(main, path, need_name=False)
         summary = {"file": os.path.basename(path)}
         while True:
             active = wait_for("a window with the keys", self.program.active_window, timeout=300)
@@ -118,7 +117,8 @@ class Season(Walk):
                 if not any(w.name == IMPORT_TITLE for w in self.program.windows()):
                     break
                 time.sleep(0.5)
-                if summary.get("waited", 0) > 240:
+                # After a message the dialog stays open only when nothing was started.
+                if summary.get("waited", 0) > (6 if "messages" in summary else 240):
                     status = screen.find(active, "the import status", lambda a: a.description == "Status")
                     self.saw(f'the import dialog stays open; its status reads "{status.name}"')
                     self.shot("import-stays")

@@ -125,9 +125,25 @@ class Walk:
             if not binding:
                 fail(f'the menu item "{name}" has no mnemonic: it cannot be reached by keys')
             letter = binding.split("+")[-1].lower()
-            key(f"alt+{letter}" if first else letter)
+            opens = name != path[-1]
+            for _ in range(3):
+                key(f"alt+{letter}" if first else letter)
+                if not opens or self._menu_open(item):
+                    break
+            else:
+                fail(f'the key {binding} does not open the menu "{name}"')
             first = False
             container = item
+
+    @staticmethod
+    def _menu_open(item):
+        def probe():
+            return any(screen.role(c) == pyatspi.ROLE_POPUP_MENU and screen.has_state(c, pyatspi.STATE_SHOWING)
+                       for c in screen.children(item))
+        try:
+            return wait_for("the menu to open", probe, timeout=3)
+        except CheckFailed:
+            return False
 
     def focused(self, what=None):
         acc = self.program.focused()
@@ -187,7 +203,7 @@ class Walk:
         self.shot("main-window")
         return window
 
-    def import_file(self, main, path, club_choice="add"):
+    def import_file(self, main, path, need_name=True):
         folder, name = os.path.split(os.path.abspath(path))
         self.step(f"Import > Import SDI Files, by keys; choose {path} by keys")
         self.menu(main, "Import", "Import SDI Files")
@@ -196,7 +212,11 @@ class Walk:
         self.choose_folder(dialog, folder)
         self.choose_file(dialog, name)
         meet_name = screen.find(dialog, "the Meet name box", screen.named(pyatspi.ROLE_TEXT, "Meet name"))
-        wait_for("the meet name read from the file", lambda: screen.text_of(meet_name).strip())
+        try:
+            wait_for("the meet name read from the file", lambda: screen.text_of(meet_name).strip(), timeout=5)
+        except CheckFailed:
+            if need_name:
+                raise
         self.saw(f"Meet name reads {screen.text_of(meet_name)!r}")
         self.shot("import-dialog")
         self.heard.clear()
