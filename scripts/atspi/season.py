@@ -91,7 +91,14 @@ class Season(Walk):
         dialog = self.import_file(main, path, need_name=False)
         summary = {"file": os.path.basename(path)}
         while True:
-            active = wait_for("a window with the keys", self.program.active_window, timeout=300)
+            try:
+                active = wait_for("a window with the keys", self.program.active_window, timeout=30)
+            except CheckFailed:
+                if any(w.name == IMPORT_TITLE for w in self.program.windows()):
+                    raise
+                self._problem(f"after importing {os.path.basename(path)} no window has the keyboard")
+                screen.activate_window(self.program.pid)
+                break
             title = active.name
             if screen.role(active) == pyatspi.ROLE_ALERT and title not in (CONFIRM_TITLE, DUPLICATE_TITLE):
                 self.step(f'a message "{title}"')
@@ -241,7 +248,9 @@ class Season(Walk):
         return said
 
     def edit_swimmer(self, main, club):
-        self.step(f"View > Swimmer details: a swimmer of {club} edited by keys")
+        """The steps that once wrote a stale value back: the birthday changed, next, back; the zip
+        changed, next, back. What the dialog shows after each move is what is stored."""
+        self.step(f"View > Swimmer details: a swimmer of {club} edited by keys (birthday, >, <, zip, >, <)")
         clubs = screen.find(self.main(), "the club list", screen.named(pyatspi.ROLE_LIST, "Clubs"))
         key("alt+c")
         self.arrow_to(clubs, club)
@@ -249,14 +258,53 @@ class Season(Walk):
         key("Down")
         key("Up")
         self.menu(main, "View", "Swimmer details")
-        window = wait_for("the swimmer details window", self.program.active_window)
-        self.saw(f'window "{window.name}"')
+        window = self.program.window("Swimmer Data")
         self.check_window(window)
-        texts = [(a.name, screen.text_of(a)) for a in screen.find_all(window, lambda a: screen.role(a) == pyatspi.ROLE_TEXT)]
-        self.saw(f"fields {texts}")
-        self.shot("swimmer-details")
-        return window, texts
 
+        def fields():
+            return {a.name: screen.text_of(a) for a in
+                    screen.find_all(window, lambda a: screen.role(a) == pyatspi.ROLE_TEXT)}
+
+        def position():
+            found = screen.find_all(window, lambda a: screen.role(a) == pyatspi.ROLE_LABEL
+                                    and a.name.startswith("Swimmer ") and " of " in a.name)
+            return found[0].name if found else ""
+
+        def move_and_back():
+            start = position()
+            for button in ("Next swimmer", "Previous swimmer"):
+                self.tab_to(window, button, {pyatspi.ROLE_PUSH_BUTTON})
+                key("space")
+            wait_for(f'the dialog back at "{start}"', lambda: position() == start)
+
+        before = fields()
+        self.saw(f"{position()}: {before}")
+        month, day, year = (int(x) for x in before["Birthday"].split("-"))
+        day = day + 1 if day < 28 else day - 1
+        birthday = f"{month:02}-{day:02}-{year}"
+        code = str(int(f"{month}{day:02}{year % 100:02}"))
+        self.tab_to(window, "Birthday", {pyatspi.ROLE_TEXT})
+        key("ctrl+a")
+        screen.type_text(birthday)
+        move_and_back()
+        after_birthday = fields()
+        key("shift+Tab")  # out of the navigator, towards the fields
+        self.tab_to(window, "Zip", {pyatspi.ROLE_TEXT}, back=True)
+        key("ctrl+a")
+        screen.type_text("19446")
+        move_and_back()
+        after_zip = fields()
+        self.saw(f"after the birthday {birthday}: birthday {after_birthday['Birthday']!r}, "
+                 f"birth code {after_birthday['Birth code']!r}")
+        self.saw(f"after the zip: birthday {after_zip['Birthday']!r}, birth code {after_zip['Birth code']!r}, "
+                 f"zip {after_zip['Zip']!r}")
+        self.shot("swimmer-edited")
+        for name, wanted in (("Birthday", birthday), ("Birth code", code), ("Zip", "19446")):
+            if after_zip[name] != wanted:
+                self._problem(f"Swimmer details shows {name} {after_zip[name]!r} after the walk, not {wanted!r}")
+        key("Escape")
+        self.program.window_gone("Swimmer Data")
+        return after_zip
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])

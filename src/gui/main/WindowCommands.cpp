@@ -28,6 +28,10 @@ void WindowCommands::addMeet() {
         return;
     gui::addMeet dialog(m_workspace.session(), m_workspace.window());
     dialog.exec();
+    // A message box closing together with the dialog can leave no window with the keyboard (the
+    // window manager gives it to neither): the main window takes it back.
+    if (QWidget* window = m_workspace.window())
+        window->activateWindow();
     m_workspace.announceChanged();
 }
 
@@ -45,6 +49,10 @@ void WindowCommands::importResults(bool sdif) {
     ImportMeet dialog(m_workspace.session(), m_workspace.setup(), m_workspace.printer(), m_workspace.window());
     sdif ? dialog.setsdi() : dialog.setTarn();
     dialog.exec();
+    // A message box closing together with the dialog can leave no window with the keyboard (the
+    // window manager gives it to neither): the main window takes it back.
+    if (QWidget* window = m_workspace.window())
+        window->activateWindow();
     m_workspace.announceChanged();
     if (!dialog.committedText().isEmpty())
         m_workspace.setStatus(dialog.committedText());
