@@ -364,8 +364,13 @@ class Walk:
                              and a.description == "Status")
         wait_for("the status line to say what was committed", lambda: status.name.startswith("Committed:"), timeout=30)
         self.saw(f"status line reads {status.name!r}")
-        if status.name not in self.heard.names_heard("Status"):
+        heard = self.heard.names_heard("Status")
+        if status.name not in heard:
             self._problem(f'the status line\'s new text "{status.name}" was not announced')
+        # The import dialog's status line said the swimmers at hand and the end, aloud too.
+        if "Import completed" not in heard:
+            self._problem('the import dialog\'s "Import completed" was not announced')
+        self.saw(f"{len(set(heard))} different status texts announced during the import")
         self.shot("after-import")
 
     def rank_age_group(self, main, group="11-12"):
