@@ -102,7 +102,7 @@ ClubAlias::ClubAlias(import::ClubAliasSession& session, QWidget* parent) : QDial
     setTabOrder(m_select, m_addNew);
     setTabOrder(m_addNew, m_unattached);
     setTabOrder(m_unattached, m_begin);
-    resize(560, 380);
+    resize(720, 380); // wide enough for "TUSC Temple University Club Swimmin (LSC MA)"
     refresh();
 }
 
