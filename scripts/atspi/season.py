@@ -57,8 +57,24 @@ class Season(Walk):
         return label.name
 
     def new_database(self, main, path):
-        self.step(f"File > Create: a new database {path}")
-        self.menu(main, "File", "Create")
+        # A first start offers Create, Open or the demo in a question of its own; otherwise File > Create.
+        offer = [w for w in self.program.windows()
+                 if screen.role(w) == pyatspi.ROLE_ALERT and screen.has_state(w, pyatspi.STATE_ACTIVE)]
+        if offer:
+            box = offer[0]
+            self.step(f'first start: "{box.name}" read, "Create a new district" by its key; {path}')
+            self.saw(repr(screen.box_text(box)))
+            self.check_window(box)
+            self.shot("first-start")
+            create = screen.find(box, "the Create button",
+                                 lambda a: screen.role(a) == pyatspi.ROLE_PUSH_BUTTON and a.name.startswith("Create"))
+            binding = screen.key_binding(create)
+            if not binding:
+                fail(f'"{create.name}" has no key')
+            key(screen.xdotool_key(binding))
+        else:
+            self.step(f"File > Create: a new database {path}")
+            self.menu(main, "File", "Create")
         self.file_dialog("Create a results database", path)
         wait_for("the main window to name the new database",
                  lambda: os.path.basename(path).split(".")[0] in self.main_title())

@@ -193,12 +193,13 @@ class Walk:
 
     def main_window(self):
         window = self.program.window(MAIN_TITLE, exact=False, timeout=30, active=False)
-        if not screen.has_state(window, pyatspi.STATE_ACTIVE):
+        first_start = any(screen.role(w) == pyatspi.ROLE_ALERT for w in self.program.windows())
+        if not first_start and not screen.has_state(window, pyatspi.STATE_ACTIVE):
             # A window opened before the window manager took over may start without the focus;
             # the window manager gives it, as a click on its task bar entry would.
             screen.activate_window(self.program.pid)
             window = self.program.window(MAIN_TITLE, exact=False, timeout=10)
-        self.step(f'main window "{window.name}"')
+        self.step(f'main window "{window.name}"' + (" under the first-start question" if first_start else ""))
         self.check_window(window)
         self.shot("main-window")
         return window

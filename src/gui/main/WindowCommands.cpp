@@ -28,10 +28,6 @@ void WindowCommands::addMeet() {
         return;
     gui::addMeet dialog(m_workspace.session(), m_workspace.window());
     dialog.exec();
-    // A message box closing together with the dialog can leave no window with the keyboard (the
-    // window manager gives it to neither): the main window takes it back.
-    if (QWidget* window = m_workspace.window())
-        window->activateWindow();
     m_workspace.announceChanged();
 }
 
