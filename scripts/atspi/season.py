@@ -58,8 +58,13 @@ class Season(Walk):
 
     def new_database(self, main, path):
         # A first start offers Create, Open or the demo in a question of its own; otherwise File > Create.
-        offer = [w for w in self.program.windows()
-                 if screen.role(w) == pyatspi.ROLE_ALERT and screen.has_state(w, pyatspi.STATE_ACTIVE)]
+        def alerts():
+            return [w for w in self.program.windows()
+                    if screen.role(w) == pyatspi.ROLE_ALERT and screen.has_state(w, pyatspi.STATE_ACTIVE)]
+        try:
+            offer = wait_for("a first-start question", alerts, timeout=5)
+        except CheckFailed:
+            offer = []
         if offer:
             box = offer[0]
             self.step(f'first start: "{box.name}" read, "Create a new district" by its key; {path}')
