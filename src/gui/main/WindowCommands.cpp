@@ -50,8 +50,10 @@ void WindowCommands::importResults(bool sdif) {
     if (QWidget* window = m_workspace.window())
         window->activateWindow();
     m_workspace.announceChanged();
-    if (!dialog.committedText().isEmpty())
-        m_workspace.setStatus(dialog.committedText());
+    // The status line always speaks of this import: an earlier import's "Committed" must not stay
+    // there after a stop, a No or a Cancel.
+    m_workspace.setStatus(dialog.committedText().isEmpty() ? QStringLiteral("Nothing was imported")
+                                                           : dialog.committedText());
 }
 
 void WindowCommands::meetsImported() {
