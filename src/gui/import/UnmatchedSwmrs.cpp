@@ -7,6 +7,7 @@
 #include "gui/common/SpokenText.h"
 #include "import/ImportInteraction.h"
 #include "import/MatchingSession.h"
+#include "printing/ColumnLayout.h"
 #include "printing/Printer.h"
 
 #include <QGridLayout>
@@ -260,14 +261,17 @@ void UnmatchedSwmrs::rethrowFailure() const {
 
 void UnmatchedSwmrs::print() {
     runGuarded(this, QStringLiteral("Print"), [&] {
-        m_printer.printText("Unmatched Swimmers - " + m_meetName + " " + fromQt(dateText(m_meetDate)));
-        m_printer.endLine();
+        // A long meet name or entry is shortened with "..." inside the printable width, never cut by
+        // the page edge.
+        const auto printFitted = [this](const std::string& text) {
+            m_printer.printText(printing::ColumnLayout::fitted(m_printer, text, m_printer.pageWidth()));
+            m_printer.endLine();
+        };
+        printFitted("Unmatched Swimmers - " + m_meetName + " " + fromQt(dateText(m_meetDate)));
         m_printer.endLine();
         // In the order listed on the screen.
-        for (const std::size_t index : m_order) {
-            m_printer.printText(m_session.entries()[index].text());
-            m_printer.endLine();
-        }
+        for (const std::size_t index : m_order)
+            printFitted(m_session.entries()[index].text());
         m_printer.newPage();
         m_printer.endDoc();
     });

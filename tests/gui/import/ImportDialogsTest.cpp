@@ -252,6 +252,32 @@ TEST_F(ImportDialogsTest, MeetFileImportWithAliasAssignmentPrintAndCloseCommitsO
     EXPECT_EQ(swimsOf("NEWCOMER"), 1);
 }
 
+TEST_F(ImportDialogsTest, PrintedUnmatchedListIsShortenedInsideAPageTooNarrowForIt) {
+    // A page of 30 columns: the heading and the long entry are shortened, the short one is whole.
+    printing::TextPrinter narrow(nullptr, 10 * printing::Printer::twipsPerInch,
+                                 30 * printing::TextPrinter::columnTwips);
+    import::MatchingSession session = import::MatchingSession::forSdif(
+        db,
+        {import::UnmatchedEntry::sdif("WOLFESCHLEGELSTEINHAUSEN, HUBERT BLAINE", "ABC"),
+         import::UnmatchedEntry::sdif("LEE, AL", "ABC")},
+        nullptr);
+    UnmatchedSwmrs unmatched(session, narrow, "Bluegrass Long Course Championships", {});
+    click(unmatched, "Printnames");
+    std::istringstream printed(narrow.text());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(printed, line);)
+        if (!line.empty())
+            lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u) << narrow.text();
+    for (const std::string& line : lines)
+        EXPECT_LE(narrow.textWidth(line), 30 * printing::TextPrinter::columnTwips) << line;
+    EXPECT_TRUE(lines[0].starts_with("Unmatched Swimmers - Blue")) << lines[0];
+    EXPECT_NE(lines[0].find("\xE2\x80\xA6"), std::string::npos) << "a shortened text ends with ...";
+    EXPECT_NE(lines[1].find("LEE, AL"), std::string::npos) << "listed by last name; a line that fits is whole";
+    EXPECT_TRUE(lines[2].starts_with("WOLFESCHLEGELSTEINHAUSEN, HU")) << lines[2];
+    EXPECT_NE(lines[2].find("\xE2\x80\xA6"), std::string::npos);
+}
+
 TEST_F(ImportDialogsTest, NoAtTheEndAndCancelLeaveTheDatabaseFileAsItWas) {
     writeSdif();
     db.CloseDB();
