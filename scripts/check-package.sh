@@ -60,10 +60,13 @@ desktop-file-validate "$root/usr/share/applications/org.wavelog.Wavelog.desktop"
 appstreamcli validate --no-net "$root/usr/share/metainfo/org.wavelog.Wavelog.metainfo.xml"
 lintian --fail-on error --suppress-tags-from-file /dev/null "$deb"
 
-# Every command and option the installed tool has is in its manual page.
+# Every command and option the installed tool has is in its manual page. Here and below a program's
+# output is read whole before it is searched: a reader leaving a pipe early (grep -q, awk's exit)
+# ends the writer with SIGPIPE, which pipefail turns into a failed check.
 cli=$root/usr/bin/wavelog-cli
 manual=$(zcat "$root/usr/share/man/man1/wavelog-cli.1.gz" | sed 's/\\-/-/g')
-commands=$("$cli" --help | awk '/^Subcommands:/ { on = 1; next } on && !NF { exit } on { print $1 }')
+help=$("$cli" --help)
+commands=$(awk '/^Subcommands:/ { on = 1; next } on && !NF { on = 0 } on { print $1 }' <<<"$help")
 [ -n "$commands" ] || fail "wavelog-cli --help lists no commands"
 for command in $commands; do
     grep -q "^\.SS \"\?$command\b" <<<"$manual" || fail "wavelog-cli.1 does not describe the command $command"
@@ -80,8 +83,6 @@ offered=$(source "$completion" && COMP_WORDS=("$cli" zone --report-) COMP_CWORD=
 [ "$offered" = "--report-pdf" ] || fail "the completion offers \"$offered\" for zone --report-"
 
 # The installed programs, run from the scratch root with the system's libraries.
-# Outputs are read whole before they are searched: grep -q leaving a pipe early would end the
-# writer with SIGPIPE, which pipefail turns into a failed check.
 libraries=$(ldd "$cli")
 ! grep -qi qt <<<"$libraries" || fail "the installed wavelog-cli loads Qt libraries"
 grep -qx "wavelog-cli $version" <<<"$("$cli" --version)" || fail "wavelog-cli --version does not say $version"
