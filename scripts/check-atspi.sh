@@ -19,7 +19,7 @@
 #                the registration update, every real file imported, a ranking, a meet deleted, a
 #                swimmer edited; says what each window reads (with --shots, a picture of each step)
 # Needs: xvfb, at-spi2-core, dbus, python3-pyatspi, xdotool, openbox, imagemagick (for --shots);
-# as root it installs those that are missing with apt-get. Build first: wl-build or ./run.sh.
+# as root it installs those that are missing with apt-get. Build first: ./run.sh --version, or cmake --build --preset release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -40,7 +40,7 @@ done
 say() { echo "check-atspi: $*" >&2; }
 
 for program in build/bin/wavelog build/bin/wavelog-cli; do
-    [ -x "$program" ] || { say "$program is not built (wl-build build --target wavelog wavelog-cli)"; exit 2; }
+    [ -x "$program" ] || { say "$program is not built (cmake --build --preset release --target wavelog wavelog-cli)"; exit 2; }
 done
 
 missing=()
