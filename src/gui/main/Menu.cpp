@@ -115,6 +115,8 @@ void Menu::buildWindow() {
 
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("Status"));
+    // A long message (a file name in it) takes a second line instead of running past the window.
+    m_status->setWordWrap(true);
     makeSpoken(m_status, tr("Status"));
     statusBar()->addWidget(m_status, 1);
 
