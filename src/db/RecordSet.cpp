@@ -20,6 +20,9 @@ RecordSet::RecordSet(Statement& statement) {
     }
 }
 
+RecordSet::RecordSet(std::vector<std::string> columns, std::vector<std::vector<Value>> rows)
+    : m_columns(std::move(columns)), m_rows(std::move(rows)) {}
+
 bool RecordSet::hasColumn(std::string_view column) const {
     for (const auto& name : m_columns)
         if (text::equalsNoCase(name, column))

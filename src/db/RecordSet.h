@@ -19,6 +19,9 @@ public:
     RecordSet() = default;
     // Steps the statement to its end, keeping every row; positioned on the first row.
     explicit RecordSet(Statement& statement);
+    // Rows a caller read and put in order itself, each with a value for every column; positioned
+    // on the first row.
+    RecordSet(std::vector<std::string> columns, std::vector<std::vector<Value>> rows);
 
     std::size_t count() const { return m_rows.size(); }
     bool empty() const { return m_rows.empty(); }

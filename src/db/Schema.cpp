@@ -93,7 +93,11 @@ const std::vector<Table>& tables() {
          {"Free", "Back", "Breast", "Fly", "IM", "Free Relay", "Medley Relay", "Diving"}},
         {"Relay",
          {key("RelayKey"), longInt("EventKey"), longInt("KidKey"), longInt("LegNumber")},
-         {{"EventKey"}, {"KidKey"}}},
+         {{"EventKey"},
+          {"KidKey"},
+          // A relay's legs in leg order with their swimmers, read from the index alone: a relay
+          // ranking lists every leg of the event.
+          {"EventKey", "LegNumber", "KidKey"}}},
         {"SwimType",
          {key("SwimTypeKey"), text("TypeName", 15)},
          {},

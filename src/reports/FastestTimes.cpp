@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <variant>
 #include <vector>
 
 namespace wavelog::reports {
@@ -70,6 +72,53 @@ private:
     std::vector<std::int32_t> m_byKey;
     std::vector<std::int32_t> m_sorted;
 };
+
+// SQLite's order of two values as a column without a collation sorts them: NULL first, then
+// numbers by value (whole and real numbers alike), then text byte by byte.
+bool sqlBefore(const db::Value& a, const db::Value& b) {
+    const auto rank = [](const db::Value& v) { return db::isNull(v) ? 0 : std::holds_alternative<std::string>(v) ? 2 : 1; };
+    if (rank(a) != rank(b))
+        return rank(a) < rank(b);
+    if (rank(a) == 0)
+        return false;
+    if (rank(a) == 2)
+        return std::get<std::string>(a) < std::get<std::string>(b);
+    const auto* wholeA = std::get_if<std::int64_t>(&a);
+    const auto* wholeB = std::get_if<std::int64_t>(&b);
+    if (wholeA && wholeB)
+        return *wholeA < *wholeB;
+    // long double holds every 64-bit whole number exactly.
+    const auto number = [](const db::Value& v) {
+        const auto* whole = std::get_if<std::int64_t>(&v);
+        return whole ? static_cast<long double>(*whole) : static_cast<long double>(std::get<double>(v));
+    };
+    return number(a) < number(b);
+}
+
+// One leg row of a relay ranking: the columns shown, and what relays of equal times are ordered by.
+struct RelayLeg {
+    std::vector<db::Value> shown;
+    db::Value eventKey, legNumber, relayKey;
+};
+
+// The legs come in time order; relays of equal times are put in the order of their swim's key, and
+// each relay's legs in the order of leg number and leg row, as a sort by those would give them.
+void orderEqualTimes(std::vector<RelayLeg>& legs, std::size_t timeColumn) {
+    const auto before = [](const RelayLeg& a, const RelayLeg& b) {
+        if (sqlBefore(a.eventKey, b.eventKey) || sqlBefore(b.eventKey, a.eventKey))
+            return sqlBefore(a.eventKey, b.eventKey);
+        if (sqlBefore(a.legNumber, b.legNumber) || sqlBefore(b.legNumber, a.legNumber))
+            return sqlBefore(a.legNumber, b.legNumber);
+        return sqlBefore(a.relayKey, b.relayKey);
+    };
+    for (auto first = legs.begin(); first != legs.end();) {
+        const double time = db::asReal(first->shown[timeColumn]);
+        const auto last = std::find_if(first, legs.end(),
+                                       [&](const RelayLeg& leg) { return db::asReal(leg.shown[timeColumn]) != time; });
+        std::stable_sort(first, last, before);
+        first = last;
+    }
+}
 
 } // namespace
 
@@ -220,7 +269,54 @@ db::RecordSet FastestTimes::rankIndividual(const RankingQuery& query) {
 }
 
 db::RecordSet FastestTimes::rankRelays(const RankingQuery& q) {
-    return m_db.openRecord(qRelays(), q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey);
+    static const std::vector<std::string> columns = {"StrokeKey", "Distance",  "ClubCode", "Clubname", "strokeName",
+                                                     "SwimTime",  "KidKey",    "Age",      "MeetName", "MeetDate",
+                                                     "Firstname", "Lastname",  "Sex",      "CourseKey"};
+    constexpr std::size_t timeColumn = 5;
+    // A leg whose stroke, or whose relay's club, has no row is not listed.
+    auto stroke = m_db.prepare(qStrokeName);
+    stroke.bindValues(q.strokeKey);
+    if (!stroke.step())
+        return db::RecordSet(columns, {});
+    const db::Value strokeName = stroke.getValue(0);
+    std::map<db::Value, std::optional<std::pair<db::Value, db::Value>>> clubs;
+    auto club = m_db.prepare(qClubOfRelay);
+    const auto clubOf = [&](const db::Value& key) -> const std::optional<std::pair<db::Value, db::Value>>& {
+        auto found = clubs.find(key);
+        if (found == clubs.end()) {
+            club.reset();
+            club.bind(1, key);
+            std::optional<std::pair<db::Value, db::Value>> codeAndName;
+            if (club.step())
+                codeAndName.emplace(club.getValue(0), club.getValue(1));
+            found = clubs.emplace(key, std::move(codeAndName)).first;
+        }
+        return found->second;
+    };
+
+    auto rows = m_db.prepare(qRelays());
+    rows.bindValues(q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey);
+    std::vector<RelayLeg> legs;
+    while (rows.step()) {
+        const auto& codeAndName = clubOf(rows.getValue(2));
+        if (!codeAndName)
+            continue;
+        RelayLeg leg;
+        leg.shown = {rows.getValue(0),  rows.getValue(1), codeAndName->first, codeAndName->second,
+                     strokeName,        rows.getValue(3), rows.getValue(4),   rows.getValue(5),
+                     rows.getValue(6),  rows.getValue(7), rows.getValue(8),   rows.getValue(9),
+                     rows.getValue(10), rows.getValue(11)};
+        leg.eventKey = rows.getValue(12);
+        leg.legNumber = rows.getValue(13);
+        leg.relayKey = rows.getValue(14);
+        legs.push_back(std::move(leg));
+    }
+    orderEqualTimes(legs, timeColumn);
+    std::vector<std::vector<db::Value>> shown;
+    shown.reserve(legs.size());
+    for (auto& leg : legs)
+        shown.push_back(std::move(leg.shown));
+    return db::RecordSet(columns, std::move(shown));
 }
 
 db::RecordSet FastestTimes::Find(const RankingQuery& query) {

@@ -183,28 +183,36 @@ const std::string& qTop25() {
 const char* const qPlaceBound =
     "SELECT minOfSwimTime FROM temp.tmpMinTime ORDER BY minOfSwimTime LIMIT 1 OFFSET ?1 - 1";
 
-// Relay legs. The club is the relay team's; legs of other ages or sex drop out. Ordering by the
-// relay swim and leg keeps each relay's legs together even when two relays share a time.
+// Relay legs whose swimmer is of the sex and age asked for. The Events index on stroke, distance,
+// course and time hands the relays over in time order without a sort; each relay's meet is read
+// once, before its legs, which the Relay index on event, leg and swimmer gives without reading the
+// Relay rows. The relay team's club (ClubKey) and the stroke's name are looked up by the caller,
+// once each rather than once a leg. Relays that share a time come in no set order: the caller
+// orders them by the last three columns (relay swim, leg, leg row), which keeps each relay's legs
+// together. A sort by all four in here copied every wide row through a sorter and took a third
+// of the ranking's time.
 const std::string& qRelays() {
     static const std::string sql =
-        "SELECT Events.StrokeKey AS StrokeKey, Events.Distance AS Distance, Clubs.ClubCode AS ClubCode,"
-        " Clubs.ClubName AS Clubname, Strokes.strokeName AS strokeName, Events.SwimTime AS SwimTime,"
-        " Relay.KidKey AS KidKey, " +
+        "SELECT Events.StrokeKey AS StrokeKey, Events.Distance AS Distance, Events.ClubKey AS ClubKey,"
+        " Events.SwimTime AS SwimTime, Relay.KidKey AS KidKey, " +
         legAge() +
         " AS Age, Meets.MeetName AS MeetName,"
         " Meets.MeetDate AS MeetDate, Swimmers.Firstname AS Firstname, Swimmers.Lastname AS Lastname,"
-        " Swimmers.Sex AS Sex, Events.CourseKey AS CourseKey "
+        " Swimmers.Sex AS Sex, Events.CourseKey AS CourseKey,"
+        " Events.EventKey AS EventKey, Relay.LegNumber AS LegNumber, Relay.RelayKey AS RelayKey "
         "FROM Events "
+        "CROSS JOIN Meets ON Meets.MeetKey = Events.MeetKey "
         "CROSS JOIN Relay ON Relay.EventKey = Events.EventKey "
         "CROSS JOIN Swimmers ON Swimmers.SwimmerKey = Relay.KidKey "
-        "CROSS JOIN Meets ON Meets.MeetKey = Events.MeetKey "
-        "CROSS JOIN Clubs ON Clubs.ClubKey = Events.ClubKey "
-        "CROSS JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey "
         "WHERE Events.StrokeKey = ?6 AND Events.Distance = ?2 AND Events.CourseKey = ?3"
         " AND Events.SwimTime > 0 AND Events.SwimTime < 10000 AND Swimmers.Sex = ?1 AND " +
-        ageWithin(legAge(), "?4", "?5") + " ORDER BY Events.SwimTime, Events.EventKey, Relay.LegNumber, Relay.RelayKey";
+        ageWithin(legAge(), "?4", "?5") + " ORDER BY Events.SwimTime";
     return sql;
 }
+
+// A relay team's club, and a stroke's name.
+const char* const qClubOfRelay = "SELECT ClubCode, ClubName FROM Clubs WHERE ClubKey = ?1";
+const char* const qStrokeName = "SELECT strokeName FROM Strokes WHERE strokeKey = ?1";
 
 // The grid shows the places without birthdays.
 const std::string& qGrid() {

@@ -44,8 +44,12 @@ const std::string& qTop25();
 extern const char* const qPlaceBound;
 // The places without birthdays, as the ranking grid shows them.
 const std::string& qGrid();
-// The relay legs.
+// The relay legs, in time order, with the relay team's ClubKey; then EventKey, LegNumber and
+// RelayKey, by which relays of equal times are still to be ordered.
 const std::string& qRelays();
+// The club of a relay team (?1 its key) and the name of a stroke (?1 its key).
+extern const char* const qClubOfRelay;
+extern const char* const qStrokeName;
 
 // SQL text of the age rule every ranking and the zone entry share. storedAge: the age a result file
 // gave for a swimmer (ownAge, the swim's own Age column, or NULL for a relay leg; else the
