@@ -276,6 +276,7 @@ void Schema::ensureIndexes(dBase& db) {
     // Only a file that lacks an index is written to: opening a database must neither wait for
     // another program's import nor fail on a read-only file.
     std::string sql;
+    std::vector<std::string> added;
     for (const auto& table : tables()) {
         if (table.indexes.empty() || !db.tableExists(table.name) || !indexesMissing(db, table))
             continue;
@@ -283,11 +284,30 @@ void Schema::ensureIndexes(dBase& db) {
         for (const auto& columns : table.indexes)
             for (const auto& column : columns)
                 complete = complete && db.columnExists(table.name, column);
-        if (complete)
-            sql += createIndexesSql(table, true);
+        if (!complete)
+            continue;
+        sql += createIndexesSql(table, true);
+        for (const auto& columns : table.indexes)
+            if (asInt(db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1 COLLATE NOCASE",
+                                indexName(table, columns))) == 0)
+                added.push_back(indexName(table, columns));
     }
-    if (!sql.empty())
-        db.executeScript(sql);
+    if (sql.empty())
+        return;
+    db.executeScript(sql);
+    // In a file with planner statistics, an index without any looks worse to the planner than an
+    // older one with them on the same first column, even where it alone holds every column read.
+    // They only steer the planner, so a file that cannot take them now is left as it is.
+    if (added.empty() || asInt(db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = "
+                                         "'sqlite_stat1'")) == 0)
+        return;
+    try {
+        std::string analyse = "PRAGMA analysis_limit = 1000;";
+        for (const auto& name : added)
+            analyse += " ANALYZE " + name + ";";
+        db.executeScript(analyse);
+    } catch (const DbError&) {
+    }
 }
 
 void Schema::createWorkTables(dBase& db) {

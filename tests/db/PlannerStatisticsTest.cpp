@@ -1,6 +1,7 @@
 // The planner's statistics are made by the program itself after bulk changes: a user's file has
 // none until then, and the statements must not wait for them.
 #include "db/DbTestFixture.h"
+#include "db/Schema.h"
 #include "db/Transaction.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,31 @@ TEST_F(PlannerStatisticsTest, AReadOnlyFileIsLeftAsItIs) {
     ASSERT_TRUE(db.openReadOnly(path));
     db.refreshPlannerStatistics();
     EXPECT_FALSE(analysed());
+}
+
+// An index the program adds to a file of an older build, opened for writing, gets statistics of its
+// own when the file has some: without them the planner takes it for worse than an older index on
+// the same first column. A file without statistics is given none.
+TEST_F(PlannerStatisticsTest, AnIndexAddedToAFileWithStatisticsIsAnalysedToo) {
+    const auto statisticsOf = [&](const char* index) {
+        return db::asInt(db.scalar("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'")) > 0 &&
+               db::asInt(db.scalar("SELECT count(*) FROM sqlite_stat1 WHERE idx = ?1", std::string(index))) > 0;
+    };
+    addSwims(50);
+    db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
+               "INSERT INTO Relay (EventKey, KidKey, LegNumber) SELECT 1 + i / 4, i, 1 + i % 4 FROM n");
+    const char* index = "Relay_EventKey_LegNumber_KidKey";
+    db.executeScript(std::string("DROP INDEX ") + index);
+    db::Schema::ensureIndexes(db);
+    EXPECT_EQ(db::asInt(db.scalar("SELECT count(*) FROM sqlite_master WHERE name = ?1", std::string(index))), 1);
+    EXPECT_FALSE(analysed());
+
+    db.executeScript("ANALYZE");
+    db.executeScript(std::string("DROP INDEX ") + index);
+    ASSERT_FALSE(statisticsOf(index));
+    db::Schema::ensureIndexes(db);
+    EXPECT_TRUE(statisticsOf(index));
+    EXPECT_TRUE(statisticsOf("Relay_EventKey"));
 }
 
 } // namespace

@@ -300,8 +300,12 @@ TEST_F(RankingTest, CandidateAndRelaySearchesUseTheirIndexesWithAndWithoutStatis
         EXPECT_NE(details.find(swimsIndex), std::string::npos) << analysed << details;
         EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << analysed << details;
         EXPECT_EQ(details.rfind("SEARCH Events USING INDEX Events_StrokeKey", 0), 0u) << analysed << details;
+        // Relays in the time order of the Events index, their legs from the Relay index alone.
         details = planOf(m_db, statements::qRelays(), false);
         EXPECT_NE(details.find(swimsIndex), std::string::npos) << analysed << details;
+        EXPECT_NE(details.find("COVERING INDEX Relay_EventKey_LegNumber_KidKey (EventKey=?)"), std::string::npos)
+            << analysed << details;
+        EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << analysed << details;
         details = planOf(m_db, statements::qTmpStroke1FromSwimmers(), true);
         EXPECT_NE(details.find("INDEX Swimmers_Sex_Birthday (Sex=? AND Birthday>? AND Birthday<?)"), std::string::npos)
             << analysed << details;

@@ -6,6 +6,7 @@
 #include "reports/FastestTimes.h"
 #include "reports/ReportsFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -137,6 +138,97 @@ TEST_F(RankingSearchTest, EveryAgeGroupListsTheRowsOfTheFullRanking) {
             }
     // The age groups that only some meets' dates allow were searched meet by meet too.
     EXPECT_GE(m_byMeets, 8);
+}
+
+// Every leg of the relays, written out in full: the team's club, the leg swimmer of the sex and of
+// an age within the bounds (from the birthday, or without one the age stored with the swimmer's
+// swims of that meet), real times only, fastest relay first, then by relay swim, leg and leg row.
+constexpr const char* fullRelayRanking =
+    "SELECT Events.StrokeKey, Events.Distance, Clubs.ClubCode, Clubs.ClubName, Strokes.strokeName,"
+    " Events.SwimTime, Relay.KidKey, ages.legAge, Meets.MeetName, Meets.MeetDate, Swimmers.Firstname,"
+    " Swimmers.Lastname, Swimmers.Sex, Events.CourseKey FROM ("
+    "  SELECT Relay.RelayKey AS leg, CASE WHEN Swimmers.Birthday IS NOT NULL"
+    "   THEN yy_age(Swimmers.Birthday, Meets.MeetDate)"
+    "   ELSE (SELECT max(other.Age) FROM Events other WHERE other.SwimmerKey = Relay.KidKey"
+    "    AND other.MeetKey = Events.MeetKey AND other.Age > 0) END AS legAge"
+    "  FROM Relay JOIN Events ON Events.EventKey = Relay.EventKey JOIN Swimmers ON Swimmers.SwimmerKey = Relay.KidKey"
+    "  JOIN Meets ON Meets.MeetKey = Events.MeetKey) AS ages"
+    " JOIN Relay ON Relay.RelayKey = ages.leg JOIN Events ON Events.EventKey = Relay.EventKey"
+    " JOIN Swimmers ON Swimmers.SwimmerKey = Relay.KidKey JOIN Meets ON Meets.MeetKey = Events.MeetKey"
+    " JOIN Clubs ON Clubs.ClubKey = Events.ClubKey JOIN Strokes ON Strokes.strokeKey = Events.StrokeKey"
+    " WHERE Events.StrokeKey = ?6 AND Events.Distance = ?2 AND Events.CourseKey = ?3 AND Events.SwimTime > 0"
+    " AND Events.SwimTime < 10000 AND Swimmers.Sex = ?1 AND (?4 <= 0 AND ?5 >= 99 OR ages.legAge BETWEEN ?4 AND ?5)"
+    " ORDER BY Events.SwimTime, Events.EventKey, Relay.LegNumber, Relay.RelayKey";
+
+std::vector<std::vector<db::Value>> allRows(db::RecordSet rows) {
+    std::vector<std::vector<db::Value>> out;
+    for (std::size_t r = 0; r < rows.count(); ++r)
+        out.push_back(rows.row(r));
+    return out;
+}
+
+// Relays whose times repeat (so that the order of equal times matters), legs of both sexes, of
+// swimmers with and without a birthday, leg rows stored out of leg order, two legs with one leg
+// number or none, teams of no stored club, a stroke of no stored row, codes and
+// zeros: each relay ranking lists exactly the legs of the full ranking, in the same order, with
+// the relay index on event and leg and without it (a file opened only for reading may lack it).
+TEST_F(RankingSearchTest, EveryRelayRankingListsTheLegsOfTheFullRanking) {
+    std::mt19937 random(2014);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::vector<db::Key> kids;
+    for (int s = 0; s < 60; ++s) {
+        const bool undated = s % 7 == 0;
+        kids.push_back(swimmer("R" + std::to_string(s), "Leg" + std::to_string(s % 20), s % 3 ? "F" : "M",
+                               undated ? std::nullopt : std::optional(day(1996 + pick(10), 1 + pick(12), 1 + pick(28))),
+                               s % 2 ? clubA : clubB));
+        if (undated) // the age the result file gave, with a swim at each meet
+            for (const db::Key at : {spring, summer}) {
+                const db::Key own = swim(kids.back(), at, Free, 50, 30.0 + s);
+                m_db.execute("UPDATE Events SET Age = ?1 WHERE EventKey = ?2", pick(4) == 0 ? 0 : 9 + pick(8), own);
+            }
+    }
+    const db::Key team = swimmer("Team", "Relay", "", std::nullopt, clubA);
+    const db::Key noClub = 999;
+    const double codes[] = {0, 10000, 20000};
+    for (int r = 0; r < 150; ++r) {
+        const db::Key stroke = pick(2) ? db::StrokeKey::FreeRelay : db::StrokeKey::MedleyRelay;
+        const db::Key at = pick(2) ? spring : summer;
+        const db::Key teamClub = pick(20) == 0 ? noClub : pick(2) ? clubA : clubB;
+        const double time = pick(15) == 0 ? codes[pick(3)] : 120.0 + pick(8) * 0.5;
+        const db::Key eventKey = swim(team, at, stroke, 200, time, 1 + pick(2), teamClub);
+        std::vector<int> legNumbers = {1, 2, 3, 4};
+        if (pick(6) == 0)
+            legNumbers[static_cast<std::size_t>(pick(4))] = legNumbers[static_cast<std::size_t>(pick(4))];
+        std::shuffle(legNumbers.begin(), legNumbers.end(), random);
+        for (const int leg : legNumbers)
+            m_db.execute("INSERT INTO Relay (EventKey, KidKey, LegNumber) VALUES (?1, ?2, ?3)", eventKey,
+                         kids[static_cast<std::size_t>(pick(60))], pick(30) == 0 ? db::Value{} : db::Value{std::int64_t{leg}});
+    }
+    // A stroke key of no stored stroke lists nothing.
+    swim(team, spring, 99, 200, 120.0, 1, clubA);
+    m_db.execute("INSERT INTO Relay (EventKey, KidKey, LegNumber) VALUES (last_insert_rowid(), ?1, 1)", kids[1]);
+
+    const AgeBounds groups[] = {{0, 100}, {11, 12}, {13, 14}, {9, 10}, {0, 0}, {15, 18}};
+    const auto compare = [&](const char* index) {
+        FastestTimes ranking(m_db);
+        std::size_t listed = 0;
+        for (const db::Key stroke : {db::StrokeKey::FreeRelay, db::StrokeKey::MedleyRelay, db::Key{99}})
+            for (const char* sex : {"F", "M"})
+                for (const auto& g : groups)
+                    for (db::Key course : {1, 2}) {
+                        const RankingQuery q{stroke, 200, sex, g.minAge, g.maxAge, course};
+                        const auto want = allRows(
+                            m_db.openRecord(fullRelayRanking, q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey));
+                        listed += want.size();
+                        EXPECT_EQ(allRows(ranking.rankRelays(q)), want)
+                            << index << " " << stroke << " " << sex << " " << g.minAge << "-" << g.maxAge << " course " << course;
+                    }
+        // The district is rich enough to compare something.
+        EXPECT_GT(listed, 500u) << index;
+    };
+    compare("with the relay index");
+    m_db.executeScript("DROP INDEX Relay_EventKey_LegNumber_KidKey");
+    compare("without it");
 }
 
 // The swimmer's fastest swim was at ten; in 11-12 the slower swim at eleven is the one that places,
