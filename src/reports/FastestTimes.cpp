@@ -76,7 +76,9 @@ private:
 // SQLite's order of two values as a column without a collation sorts them: NULL first, then
 // numbers by value (whole and real numbers alike), then text byte by byte.
 bool sqlBefore(const db::Value& a, const db::Value& b) {
-    const auto rank = [](const db::Value& v) { return db::isNull(v) ? 0 : std::holds_alternative<std::string>(v) ? 2 : 1; };
+    const auto rank = [](const db::Value& v) {
+        return db::isNull(v) ? 0 : std::holds_alternative<std::string>(v) ? 2 : 1;
+    };
     if (rank(a) != rank(b))
         return rank(a) < rank(b);
     if (rank(a) == 0)
@@ -269,9 +271,9 @@ db::RecordSet FastestTimes::rankIndividual(const RankingQuery& query) {
 }
 
 db::RecordSet FastestTimes::rankRelays(const RankingQuery& q) {
-    static const std::vector<std::string> columns = {"StrokeKey", "Distance",  "ClubCode", "Clubname", "strokeName",
-                                                     "SwimTime",  "KidKey",    "Age",      "MeetName", "MeetDate",
-                                                     "Firstname", "Lastname",  "Sex",      "CourseKey"};
+    static const std::vector<std::string> columns = {"StrokeKey", "Distance", "ClubCode", "Clubname", "strokeName",
+                                                     "SwimTime",  "KidKey",   "Age",      "MeetName", "MeetDate",
+                                                     "Firstname", "Lastname", "Sex",      "CourseKey"};
     constexpr std::size_t timeColumn = 5;
     // A leg whose stroke, or whose relay's club, has no row is not listed.
     auto stroke = m_db.prepare(qStrokeName);
@@ -302,10 +304,9 @@ db::RecordSet FastestTimes::rankRelays(const RankingQuery& q) {
         if (!codeAndName)
             continue;
         RelayLeg leg;
-        leg.shown = {rows.getValue(0),  rows.getValue(1), codeAndName->first, codeAndName->second,
-                     strokeName,        rows.getValue(3), rows.getValue(4),   rows.getValue(5),
-                     rows.getValue(6),  rows.getValue(7), rows.getValue(8),   rows.getValue(9),
-                     rows.getValue(10), rows.getValue(11)};
+        leg.shown = {rows.getValue(0), rows.getValue(1), codeAndName->first, codeAndName->second, strokeName,
+                     rows.getValue(3), rows.getValue(4), rows.getValue(5),   rows.getValue(6),    rows.getValue(7),
+                     rows.getValue(8), rows.getValue(9), rows.getValue(10),  rows.getValue(11)};
         leg.eventKey = rows.getValue(12);
         leg.legNumber = rows.getValue(13);
         leg.relayKey = rows.getValue(14);

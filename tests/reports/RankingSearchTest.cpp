@@ -202,7 +202,8 @@ TEST_F(RankingSearchTest, EveryRelayRankingListsTheLegsOfTheFullRanking) {
         std::shuffle(legNumbers.begin(), legNumbers.end(), random);
         for (const int leg : legNumbers)
             m_db.execute("INSERT INTO Relay (EventKey, KidKey, LegNumber) VALUES (?1, ?2, ?3)", eventKey,
-                         kids[static_cast<std::size_t>(pick(60))], pick(30) == 0 ? db::Value{} : db::Value{std::int64_t{leg}});
+                         kids[static_cast<std::size_t>(pick(60))],
+                         pick(30) == 0 ? db::Value{} : db::Value{std::int64_t{leg}});
     }
     // A stroke key of no stored stroke lists nothing.
     swim(team, spring, 99, 200, 120.0, 1, clubA);
@@ -217,11 +218,12 @@ TEST_F(RankingSearchTest, EveryRelayRankingListsTheLegsOfTheFullRanking) {
                 for (const auto& g : groups)
                     for (db::Key course : {1, 2}) {
                         const RankingQuery q{stroke, 200, sex, g.minAge, g.maxAge, course};
-                        const auto want = allRows(
-                            m_db.openRecord(fullRelayRanking, q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey));
+                        const auto want = allRows(m_db.openRecord(fullRelayRanking, q.sex, q.distance, q.courseKey,
+                                                                  q.minAge, q.maxAge, q.strokeKey));
                         listed += want.size();
                         EXPECT_EQ(allRows(ranking.rankRelays(q)), want)
-                            << index << " " << stroke << " " << sex << " " << g.minAge << "-" << g.maxAge << " course " << course;
+                            << index << " " << stroke << " " << sex << " " << g.minAge << "-" << g.maxAge << " course "
+                            << course;
                     }
         // The district is rich enough to compare something.
         EXPECT_GT(listed, 500u) << index;
