@@ -3,8 +3,10 @@
 #include "import/SdifRecord.h"
 #include "text/TextCase.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
 
 namespace wavelog::import {
 
@@ -12,6 +14,40 @@ namespace {
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+std::string_view trimmedBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Digits with at most one point ("102.34", ".5", "7."). Up to 15 digits the value is the digits as
+// a whole number divided by a power of ten: both are exact doubles, so the one rounding of the
+// division gives the double nearest the decimal, as from_chars does; longer texts go to from_chars.
+std::optional<double> decimalValue(std::string_view digits) {
+    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::int64_t whole = 0;
+    int count = 0;
+    int decimals = 0;
+    bool point = false;
+    for (const char c : digits) {
+        if (c == '.') {
+            point = true;
+            continue;
+        }
+        whole = whole * 10 + (c - '0');
+        ++count;
+        decimals += point ? 1 : 0;
+        if (count > 15) {
+            double value = 0;
+            if (std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc())
+                return std::nullopt;
+            return value;
+        }
+    }
+    return static_cast<double>(whole) / kPowers[decimals];
 }
 
 std::optional<db::Key> courseFromLetter(char letter) {
@@ -31,10 +67,24 @@ std::optional<db::Key> courseFromLetter(char letter) {
 } // namespace
 
 std::optional<double> SdifFields::parseTime(std::string_view field) {
-    std::string text(field);
-    if (const auto colon = text.find(':'); colon != std::string::npos)
-        text.erase(colon, 1);
-    text = text::trimBlanks(text);
+    // Read for every time and split of the file, so without building a string: the field's bytes
+    // without the first colon go into a buffer on the stack (a string only for a field wider than
+    // any time field).
+    constexpr std::size_t kMaxWidth = 32;
+    char buffer[kMaxWidth];
+    std::string wide;
+    std::string_view uncolon = field;
+    if (const auto colon = field.find(':'); colon != std::string_view::npos) {
+        char* out = buffer;
+        if (field.size() > kMaxWidth) {
+            wide.resize(field.size());
+            out = wide.data();
+        }
+        std::copy(field.begin(), field.begin() + static_cast<std::ptrdiff_t>(colon), out);
+        std::copy(field.begin() + static_cast<std::ptrdiff_t>(colon) + 1, field.end(), out + colon);
+        uncolon = std::string_view(out, field.size() - 1);
+    }
+    const std::string_view text = trimmedBlanks(uncolon);
     // The leading decimal number: optional sign, digits, a point and more digits.
     std::size_t end = 0;
     if (end < text.size() && (text[end] == '+' || text[end] == '-'))
@@ -49,11 +99,10 @@ std::optional<double> SdifFields::parseTime(std::string_view field) {
     }
     if (end == digitsStart || (end == digitsStart + 1 && text[digitsStart] == '.'))
         return std::nullopt;
-    double value = 0;
-    const char* first = text.data() + (text[0] == '+' ? 1 : 0);
-    if (std::from_chars(first, text.data() + end, value).ec != std::errc())
-        return std::nullopt;
-    if (!(value > 0))
+    if (text[0] == '-')
+        return std::nullopt; // never above 0
+    const auto value = decimalValue(text.substr(digitsStart, end - digitsStart));
+    if (!value || !(*value > 0))
         return std::nullopt;
     return value;
 }

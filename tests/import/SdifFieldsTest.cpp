@@ -4,7 +4,10 @@
 #include "import/SdifRecord.h"
 #include "import/SdifRecordBuilder.h"
 
+#include <charconv>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace wavelog::import {
 namespace {
@@ -29,6 +32,28 @@ TEST(SdifFields, TimeRule) {
             EXPECT_NEAR(*t, *c.time, 1e-9);
         }
     }
+}
+
+// Every time a file can hold, as whole-field texts with and without the colon, reads as the very
+// double the decimal text gives (what a swim stores must not move by a last bit).
+TEST(SdifFields, TimeIsTheNearestDoubleOfItsDecimalText) {
+    for (int hundredths = 1; hundredths < 60 * 60 * 100; hundredths += 7) {
+        const int minutes = hundredths / 6000;
+        const int rest = hundredths % 6000;
+        char packed[16];
+        char colon[16];
+        std::snprintf(packed, sizeof packed, "%d%02d.%02d", minutes, rest / 100, rest % 100);
+        std::snprintf(colon, sizeof colon, "%2d:%02d.%02d", minutes, rest / 100, rest % 100);
+        double expected = 0;
+        const std::string_view text(packed);
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        SCOPED_TRACE(colon);
+        ASSERT_EQ(SdifFields::parseTime(colon), expected);
+        ASSERT_EQ(SdifFields::parseTime(packed), expected);
+    }
+    // Longer than any time field, and more digits than a whole number holds exactly.
+    EXPECT_EQ(SdifFields::parseTime(std::string(40, ' ') + "1:02.34"), 102.34);
+    EXPECT_EQ(SdifFields::parseTime("1234567890.1234567890123"), 1234567890.1234567890123);
 }
 
 TEST(SdifFields, CourseCodeRule) {
