@@ -123,11 +123,12 @@ bool SdifReader::readRecord() {
     }
     while (readLine(m_lineText)) {
         // Lines that are blank after trimming never become records: some exporters put empty
-        // lines between meets or at the end.
-        const auto last = m_lineText.find_last_not_of(' ');
-        if (last == std::string::npos)
+        // lines between meets or at the end. The leading blanks are gone already (only blanks after
+        // a byte-order mark are left), so the search stops at the first byte of any other line;
+        // trailing blanks need no trimming, since the record pads with blanks anyway.
+        if (m_lineText.find_first_not_of(' ') == std::string::npos)
             continue;
-        m_current = SdifRecord(std::string_view(m_lineText).substr(0, last + 1), m_line);
+        m_current.assign(m_lineText, m_line);
         if (m_lineHadNul)
             ++m_nulRecords;
         return true;

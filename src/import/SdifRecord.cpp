@@ -6,9 +6,15 @@
 
 namespace wavelog::import {
 
-SdifRecord::SdifRecord(std::string_view bytes, long lineNumber) : m_line(lineNumber) {
-    m_chars.fill(' ');
-    std::copy_n(bytes.begin(), std::min(bytes.size(), m_chars.size()), m_chars.begin());
+SdifRecord::SdifRecord(std::string_view bytes, long lineNumber) {
+    assign(bytes, lineNumber);
+}
+
+void SdifRecord::assign(std::string_view bytes, long lineNumber) {
+    m_line = lineNumber;
+    const std::size_t count = std::min(bytes.size(), m_chars.size());
+    std::copy_n(bytes.begin(), count, m_chars.begin());
+    std::fill(m_chars.begin() + static_cast<std::ptrdiff_t>(count), m_chars.end(), ' ');
 }
 
 std::string_view SdifRecord::raw(sdif::Field field) const {

@@ -15,6 +15,8 @@ public:
     SdifRecord() { m_chars.fill(' '); }
     // The bytes of a line, padded with blanks or cut to the record length.
     SdifRecord(std::string_view bytes, long lineNumber);
+    // Makes this the record of that line, as the constructor does, in place.
+    void assign(std::string_view bytes, long lineNumber);
 
     // The two-character record code ("D0").
     std::string_view code() const { return raw(sdif::kRecordCode); }

@@ -43,6 +43,8 @@ TEST_F(SdifReaderTest, LineEndsBlankLinesAndIndents) {
     EXPECT_EQ(codes("\xEF\xBB\xBF"
                     "A0x\r\nZ0\r\n"),
               (std::vector<std::string>{"A0", "Z0"}));
+    EXPECT_EQ(codes("\xEF\xBB\xBF   \r\nB1y\r\n"), std::vector<std::string>{"B1"})
+        << "blanks after a byte-order mark make a blank line";
     EXPECT_TRUE(codes("").empty());
     EXPECT_TRUE(codes("\r\n \r\n").empty());
 }
