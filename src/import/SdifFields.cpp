@@ -27,7 +27,8 @@ std::string_view trimmedBlanks(std::string_view text) {
 // a whole number divided by a power of ten: both are exact doubles, so the one rounding of the
 // division gives the double nearest the decimal, as from_chars does; longer texts go to from_chars.
 std::optional<double> decimalValue(std::string_view digits) {
-    constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::int64_t whole = 0;
     int count = 0;
     int decimals = 0;

@@ -74,7 +74,7 @@ UnmatchedEntry unmatchedEntry(const std::string& name, const std::string& club, 
 
 SdifImporter::SdifImporter(db::dBase& db, std::string path, SdifHeading heading)
     : m_db(db), m_path(std::move(path)), m_heading(std::move(heading)), m_events(db), m_relay(db), m_swimmers(db),
-      m_clubs(m_swimmers.clubs()), m_relayTeams(db, m_swimmers) {}
+      m_clubs(m_swimmers.clubs()), m_relayTeams(db, m_swimmers), m_deferred(db) {}
 
 ImportFileHeading SdifImporter::heading() const {
     const auto date = m_heading.date.valid() ? std::optional(m_heading.date) : std::nullopt;
@@ -174,7 +174,7 @@ void SdifImporter::handleC1(const SdifRecord& c1) {
     m_lastName.reset();
     m_found = false;
     m_lastSwim.reset();
-    m_lastDeferred.reset();
+    m_lastDeferred = false;
 }
 
 void SdifImporter::handleD0(SdifReader& reader) {
@@ -189,7 +189,7 @@ void SdifImporter::handleD0(SdifReader& reader) {
             m_ussId = reader.current().text(sdif::D3::ussId);
     }
     m_lastSwim.reset();
-    m_lastDeferred.reset();
+    m_lastDeferred = false;
     m_relayMode = false;
     m_relayKey = 0;
     if (m_clubKey <= 0 && !m_options.ignoreClubs) {
@@ -232,8 +232,8 @@ void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, 
         } else {
             // Waits for the entry of the swimmer's first record; without one (that record was of
             // another LSC) it waits for nothing.
-            m_deferred.push_back({d0, m_lastEntry.value_or(noEntry), m_clubKey});
-            m_lastDeferred = m_deferred.size() - 1;
+            m_deferred.add(d0, m_lastEntry.value_or(noEntry), m_clubKey);
+            m_lastDeferred = true;
         }
         return;
     }
@@ -274,9 +274,9 @@ void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, 
                     m_swimmers.findSwimmer(last, first, club, initials, uss.birthCode, ussId, found, facts);
                 return found ? std::optional(static_cast<db::Key>(row.integer("SwimmerKey"))) : std::nullopt;
             });
-        m_deferred.push_back({d0, entry, m_clubKey});
+        m_deferred.add(d0, entry, m_clubKey);
         m_lastEntry = entry;
-        m_lastDeferred = m_deferred.size() - 1;
+        m_lastDeferred = true;
         return;
     }
     m_swimmerKey =
@@ -295,6 +295,10 @@ std::size_t SdifImporter::noteUnmatched(UnmatchedEntry entry, Lookup lookup) {
     if (isNew)
         m_unmatchedLookups[id] = std::move(lookup);
     return id;
+}
+
+void SdifImporter::finish() {
+    m_deferred.clear();
 }
 
 std::optional<db::Key> SdifImporter::sameSwimmer(const UnmatchedEntry& entry) {
@@ -361,7 +365,7 @@ int SdifImporter::ageAtMeet(const db::Date& birthday, const SdifRecord& d0) cons
 
 void SdifImporter::handleE0(const SdifRecord& e0) {
     m_lastSwim.reset();
-    m_lastDeferred.reset();
+    m_lastDeferred = false;
     m_relayKey = 0;
     m_relayNames.clear();
     if (m_clubKey <= 0) {
@@ -531,7 +535,7 @@ void SdifImporter::individualSplits(SdifReader& reader) {
     const SplitList::Load load = m_splits.load(reader);
     if (m_clubKey > 0 && m_lastDeferred) {
         // The swimmer waits for the matching: so do the splits of the swim.
-        Deferred& deferred = m_deferred[*m_lastDeferred];
+        DeferredSwims::Swim& deferred = m_deferred.last();
         const auto swim = swimOf(deferred.d0);
         if (!deferred.splits && swim && splitsFit(*swim, round, load))
             deferred.splits = m_splits;
@@ -613,10 +617,7 @@ void SdifImporter::storeMatchedAtClose(const std::vector<MatchedPair>& pairs) {
         // the club they were read under, as with "add unmatched", even when one swimmer stands for
         // entries of two clubs.
         const bool ownClub = m_frame->addedAtClose(pair.entry);
-        for (Deferred& deferred : m_deferred) {
-            if (deferred.stored || deferred.entry != entry)
-                continue;
-            deferred.stored = true;
+        for (const DeferredSwims::Swim& deferred : m_deferred.take(entry)) {
             const db::Key clubKey = ownClub ? deferred.clubKey : swimmerClub;
             try {
                 const auto swim = storeSwim(deferred.d0, key, birthday, clubKey);

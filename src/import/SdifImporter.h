@@ -8,6 +8,7 @@
 #include "db/Events.h"
 #include "db/RELAY.h"
 #include "db/Value.h"
+#include "import/DeferredSwims.h"
 #include "import/ImportFormat.h"
 #include "import/ImportOptions.h"
 #include "import/ImportSummary.h"
@@ -55,6 +56,7 @@ public:
     // with the lead-off of a first leg; each at most once.
     void storeMatchedAtClose(const std::vector<MatchedPair>& pairs) override;
     std::optional<db::Key> sameSwimmer(const UnmatchedEntry& entry) override;
+    void finish() override;
 
 private:
     // The last stored swim of the current swimmer, which the G0 records after it may split.
@@ -70,14 +72,6 @@ private:
         bool splitsStored = false;
         // The age the file gave, kept on the splits when the swimmer has no birthday.
         std::optional<int> fileAge = std::nullopt;
-    };
-    // A D0 of a swimmer not found, kept for the matching with the splits that follow it.
-    struct Deferred {
-        SdifRecord d0;
-        std::size_t entry = 0; // the id of the unmatched entry it waits for
-        db::Key clubKey = 0;   // the club the record was read under
-        std::optional<SplitList> splits = std::nullopt;
-        bool stored = false;
     };
     // A relay leg whose swimmer was not found, kept for the matching; a first leg keeps its
     // lead-off row, whose swimmer is set when the leg is stored.
@@ -152,8 +146,8 @@ private:
     db::Key m_swimmerKey = 0;
     db::Date m_birthday;
     std::optional<StoredSwim> m_lastSwim;
-    // The last D0 when it was deferred: the G0 records after it split that swim.
-    std::optional<std::size_t> m_lastDeferred;
+    // Whether the last D0 was deferred: the G0 records after it split that swim.
+    bool m_lastDeferred = false;
 
     bool m_relayMode = false;
     int m_legCounter = 0;
@@ -167,7 +161,7 @@ private:
 
     SplitList m_splits;
     std::map<std::size_t, Lookup> m_unmatchedLookups; // by entry id
-    std::vector<Deferred> m_deferred;
+    DeferredSwims m_deferred;
     std::vector<DeferredLeg> m_deferredLegs;
 };
 

@@ -62,6 +62,14 @@ void SplitList::loadLeg(const SdifRecord& g0) {
     }
 }
 
+SplitList SplitList::of(int count, const std::vector<double>& times) {
+    SplitList list;
+    list.m_count = count;
+    for (std::size_t i = 0; i < times.size() && i < list.m_times.size(); ++i)
+        list.m_times[i] = times[i];
+    return list;
+}
+
 double SplitList::at(int position) const {
     if (position < 1 || position > kCapacity)
         return 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 namespace wavelog::import {
 
@@ -25,6 +26,9 @@ public:
     // The short form for a relay leg: the times of this one record in order, up to the first blank
     // one; positions not filled read as 0.
     void loadLeg(const SdifRecord& g0);
+
+    // A list as kept elsewhere: the announced count and the times from position 1 (at most 70).
+    static SplitList of(int count, const std::vector<double>& times);
 
     // The announced number of splits (G0 columns 57-58).
     int count() const { return m_count; }
