@@ -14,6 +14,7 @@
 #include "import/SDIFile.h"
 #include "import/SdifLayout.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -64,6 +65,76 @@ void BM_SdifImport(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SdifImport)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The resident memory the process gained at its peak since resetPeak, in kB; -1 where Linux cannot
+// say (no /proc, or a kernel without the reset).
+class PeakGrowth {
+public:
+    void resetPeak() {
+        std::ofstream clear("/proc/self/clear_refs");
+        clear << "5";
+        clear.flush();
+        m_ok = static_cast<bool>(clear);
+        m_startKb = statusKb("VmRSS:");
+    }
+    long growthKb() const {
+        const long peak = statusKb("VmHWM:");
+        return m_ok && peak >= 0 && m_startKb >= 0 ? peak - m_startKb : -1;
+    }
+
+private:
+    static long statusKb(const std::string& field) {
+        std::ifstream status("/proc/self/status");
+        std::string word;
+        while (status >> word)
+            if (word == field) {
+                long kb = -1;
+                status >> kb;
+                return kb;
+            }
+        return -1;
+    }
+    long m_startKb = -1;
+    bool m_ok = false;
+};
+
+// The same file into a district that knows its clubs but none of its swimmers, without "add
+// unmatched": every swimmer's records wait for the matching, whose Close adds the swimmers and
+// stores them. import_peak_growth_kb is the memory the import itself took at its peak (the
+// process's peak reset just before it): it should not grow with the file beyond what the database's
+// page cache holds and a few hundred bytes for each swimmer the matching lists.
+void BM_SdifImportUnmatched(benchmark::State& state) {
+    const int d0Count = scaled(static_cast<int>(state.range(0))) / kD0PerSwimmer * kD0PerSwimmer;
+    const auto base = std::filesystem::temp_directory_path() / ("wavelog-sdif-unmatched-" + std::to_string(getpid()));
+    db::dBase db;
+    db.createDB(base.string());
+    db::Schema::createAll(db);
+    for (int c = 0; c < kClubs; ++c)
+        db.execute("INSERT INTO Clubs (ClubCode, ClubName) VALUES (?1, ?2)", clubCode(c), "Club " + std::to_string(c));
+    const auto file = writeFile(d0Count);
+    import::ImportOptions options;
+    options.meetName = "Bench Championship";
+    options.lsc = "KV";
+    Silent interaction;
+    PeakGrowth peak;
+    long growth = 0;
+    for (auto _ : state) {
+        db::Transaction t(db);
+        peak.resetPeak();
+        const auto summary = import::SDIFile().Import(db, file.string(), options, interaction);
+        growth = std::max(growth, peak.growthKb());
+        if (summary.individualSwims != d0Count || summary.swimmersAddedUnmatched != d0Count / kD0PerSwimmer)
+            state.SkipWithError("the generated swimmers were not all stored at Close");
+        t.rollback();
+    }
+    state.SetItemsProcessed(state.iterations() * d0Count);
+    state.counters["import_peak_growth_kb"] = static_cast<double>(growth);
+    db.CloseDB();
+    std::filesystem::remove(file);
+    std::filesystem::remove(base.string() + ".mdb");
+}
+
+BENCHMARK(BM_SdifImportUnmatched)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -123,16 +123,14 @@ void ImportRecord::stopLogging() noexcept {
 
 void ImportRecord::keep(Key meetKey) {
     if (meetKey != 0) {
-        m_db.execute("INSERT INTO ImportAdded (MeetKey, TableName, RowKey) SELECT ?1, 'Swimmers', SwimmerKey "
-                     "FROM Swimmers WHERE SwimmerKey > ?2 ORDER BY SwimmerKey",
-                     meetKey, m_lastSwimmer);
+        // Each added swimmer's row is written with its fingerprint at once: an update afterwards would
+        // find its row among all of the meet's (the record is indexed by meet alone), once per swimmer.
         auto rows = m_db.openRecord("SELECT s.SwimmerKey, " + rowText() +
                                         " AS RowText FROM Swimmers s WHERE s.SwimmerKey > ?1 ORDER BY s.SwimmerKey",
                                     m_lastSwimmer);
         for (; !rows.eof(); rows.moveNext())
-            m_db.execute("UPDATE ImportAdded SET After = ?1 WHERE MeetKey = ?2 AND TableName = 'Swimmers' AND "
-                         "RowKey = ?3",
-                         fingerprint(rows.text("RowText")), meetKey, rows.integer("SwimmerKey"));
+            m_db.execute("INSERT INTO ImportAdded (MeetKey, TableName, RowKey, After) VALUES (?1, 'Swimmers', ?2, ?3)",
+                         meetKey, rows.integer("SwimmerKey"), fingerprint(rows.text("RowText")));
         m_db.execute("INSERT INTO ImportAdded (MeetKey, TableName, RowKey) SELECT ?1, 'Clubs', ClubKey "
                      "FROM Clubs WHERE ClubKey > ?2 ORDER BY ClubKey",
                      meetKey, m_lastClub);

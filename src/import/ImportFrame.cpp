@@ -150,14 +150,14 @@ bool ImportFrame::addedAtClose(const UnmatchedEntry& entry) const {
 }
 
 void ImportFrame::matchUnmatched(ImportFormat& format) {
-    MatchingSession session = format.matchMode() == MatchMode::Sdif
-                                  ? MatchingSession::forSdif(m_db, m_unmatched,
-                                                             [&format](const std::vector<MatchedPair>& pairs) {
-                                                                 format.storeMatchedAtClose(pairs);
-                                                             })
-                                  : MatchingSession::forMeetFile(m_db, m_unmatched, [&format](const MatchedPair& pair) {
-                                        return format.storeMatched(pair);
-                                    });
+    // The session takes the entries over: a file of thousands of unknown swimmers holds them once.
+    MatchingSession session =
+        format.matchMode() == MatchMode::Sdif
+            ? MatchingSession::forSdif(
+                  m_db, std::move(m_unmatched),
+                  [&format](const std::vector<MatchedPair>& pairs) { format.storeMatchedAtClose(pairs); })
+            : MatchingSession::forMeetFile(m_db, std::move(m_unmatched),
+                                           [&format](const MatchedPair& pair) { return format.storeMatched(pair); });
     session.setFindSame([&format](const UnmatchedEntry& entry) { return format.sameSwimmer(entry); });
     m_matching = &session;
     m_interaction.matchSwimmers(session);
