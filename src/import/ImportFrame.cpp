@@ -126,14 +126,29 @@ ResolvedClub ImportFrame::resolveClub(const std::string& fileCode) {
     return club;
 }
 
+namespace {
+
+// What UnmatchedEntry::sameSwimmerAs compares, as one text: each part with its length before it, so
+// that no two different entries give the same text.
+std::string sameSwimmerKey(const UnmatchedEntry& entry) {
+    std::string key = std::to_string(static_cast<int>(entry.mode)) + ' ' + std::to_string(entry.athleteNumber);
+    for (const std::string* part : {&entry.first, &entry.last, &entry.club})
+        key += ' ' + std::to_string(part->size()) + ':' + *part;
+    return key;
+}
+
+} // namespace
+
 std::pair<std::size_t, bool> ImportFrame::noteUnmatched(UnmatchedEntry entry) {
-    const auto same = std::find_if(m_unmatched.begin(), m_unmatched.end(),
-                                   [&](const UnmatchedEntry& noted) { return noted.sameSwimmerAs(entry); });
-    if (same == m_unmatched.end()) {
+    // Found by key, not by a walk over the entries: a file of thousands of unknown swimmers would
+    // otherwise compare each new one with every one before it.
+    const auto [found, isNew] = m_unmatchedIds.try_emplace(sameSwimmerKey(entry), m_unmatched.size());
+    if (isNew) {
         entry.id = m_unmatched.size();
         m_unmatched.push_back(std::move(entry));
         return {m_unmatched.back().id, true};
     }
+    const auto same = m_unmatched.begin() + static_cast<std::ptrdiff_t>(found->second);
     people::SwimmerFacts& known = same->facts;
     if (!known.birthday.valid())
         known.birthday = entry.facts.birthday;
@@ -158,6 +173,7 @@ void ImportFrame::matchUnmatched(ImportFormat& format) {
                   [&format](const std::vector<MatchedPair>& pairs) { format.storeMatchedAtClose(pairs); })
             : MatchingSession::forMeetFile(m_db, std::move(m_unmatched),
                                            [&format](const MatchedPair& pair) { return format.storeMatched(pair); });
+    m_unmatchedIds.clear();
     session.setFindSame([&format](const UnmatchedEntry& entry) { return format.sameSwimmer(entry); });
     m_matching = &session;
     m_interaction.matchSwimmers(session);

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace wavelog::db {
@@ -74,6 +75,7 @@ private:
     ImportSummary m_summary;
     db::Key m_meetKey = 0;
     std::vector<UnmatchedEntry> m_unmatched;
+    std::unordered_map<std::string, std::size_t> m_unmatchedIds; // by what sameSwimmerAs compares
     const MatchingSession* m_matching = nullptr;
 };
 
