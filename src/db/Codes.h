@@ -2,6 +2,7 @@
 // are fixed by their seed order, and the rules that turn imported codes and names into those keys.
 #pragma once
 
+#include "db/CourseNames.h"
 #include "db/Value.h"
 
 #include <string>
@@ -30,15 +31,11 @@ public:
     explicit course(dBase& db) : m_db(db) {}
     // The key of the course named exactly so (letter case counts); 0 when there is none.
     Key findKey(std::string_view name) const;
-    // The course names in key order, as the Course table is seeded: "YDS" (key 1), "LCM", "SCM".
-    static const std::vector<std::string>& names();
-    // "YDS", "LCM", "SCM", or empty text for any other key.
-    static std::string name(Key courseKey);
-    // The key of a course name exactly as names() spells it; 0 for any other text.
-    static Key keyOfExactName(std::string_view name);
-    // The key of a course as a user types it: YDS (or SCY), LCM or SCM, in any letter case, blanks
-    // around it ignored. Throws InputError (field "course") listing the accepted names otherwise.
-    static Key keyOfName(std::string_view typed);
+    // The names and name rules of CourseNames, kept here beside findKey for the code tables' callers.
+    static const std::vector<std::string>& names() { return CourseNames::names(); }
+    static std::string name(Key courseKey) { return CourseNames::name(courseKey); }
+    static Key keyOfExactName(std::string_view name) { return CourseNames::keyOfExactName(name); }
+    static Key keyOfName(std::string_view typed) { return CourseNames::keyOfName(typed); }
 
 private:
     dBase& m_db;

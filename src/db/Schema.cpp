@@ -1,266 +1,35 @@
 #include "db/Schema.h"
 
-#include "db/Codes.h"
 #include "db/DbError.h"
+#include "db/SchemaTables.h"
 #include "db/Transaction.h"
 #include "db/dBase.h"
 #include "text/TextCase.h"
 
-#include <map>
-
 namespace wavelog::db {
 namespace {
 
-enum class Kind { Key, Text, Date, Long, Integer, Single, Boolean };
-
-struct Column {
-    std::string name;
-    Kind kind;
-    int size = 0;             // text columns only
-    std::string defaultValue; // SQL literal, empty for none
-};
-
-struct Table {
-    Table(std::string n, std::vector<Column> c, std::vector<std::vector<std::string>> i = {},
-          std::vector<std::string> s = {}, bool r = false)
-        : name(std::move(n)), columns(std::move(c)), indexes(std::move(i)), seedRows(std::move(s)), relations(r) {}
-
-    std::string name;
-    std::vector<Column> columns;
-    // Plain (not unique) indexes: the schema's own and those the look-ups and rankings need.
-    std::vector<std::vector<std::string>> indexes;
-    std::vector<std::string> seedRows; // values of the first text column, in key order
-    bool relations = false;
-};
-
-Column key(std::string name) {
-    return {std::move(name), Kind::Key, 0, {}};
-}
-Column text(std::string name, int size) {
-    return {std::move(name), Kind::Text, size, {}};
-}
-Column date(std::string name) {
-    return {std::move(name), Kind::Date, 0, {}};
-}
-Column longInt(std::string name, std::string def = {}) {
-    return {std::move(name), Kind::Long, 0, std::move(def)};
-}
-Column shortInt(std::string name) {
-    return {std::move(name), Kind::Integer, 0, {}};
-}
-Column single(std::string name) {
-    return {std::move(name), Kind::Single, 0, {}};
-}
-Column boolean(std::string name, std::string def = {}) {
-    return {std::move(name), Kind::Boolean, 0, std::move(def)};
-}
-
-// The swimmer rows as they were before a merge: the Swimmers columns (the key as a plain number) after
-// the merge they belong to and the row's role in it ("Kept" or "Other").
-Table mergeSnapshotTable() {
-    std::vector<Column> columns = {key("SnapshotKey"), longInt("MergeKey"), text("Role", 5), longInt("SwimmerKey")};
-    const std::vector<Column> swimmers = {
-        text("Name", 30),    text("Lastname", 20), text("Firstname", 15), text("Nickname", 15), text("Middle", 15),
-        text("Initials", 3), text("Address", 30),  text("Town", 20),      text("State", 2),     text("Sex", 1),
-        longInt("Cbirth"),   text("USSID", 16),    text("Zip", 10),       text("RegYear", 4),   date("Birthday"),
-        longInt("ClubKey"),  text("Phone", 15),    boolean("Active"),     longInt("RegStatus")};
-    columns.insert(columns.end(), swimmers.begin(), swimmers.end());
-    return {"MergeSwimmers", std::move(columns), {{"MergeKey"}}};
-}
-
-const std::vector<Table>& tables() {
-    static const std::vector<Table> all = {
-        {"Clubs",
-         {key("ClubKey"), text("ClubCode", 6), text("ClubName", 30), text("ClubAdd1", 30), text("ClubAdd2", 30),
-          text("ClubTown", 30), text("ClubState", 2), text("ClubZip", 12), text("ClubPhone", 15), text("ClubCoach", 30),
-          text("ClubEmail", 80)},
-         {{"ClubCode"}}},
-        {"Swimmers",
-         {key("SwimmerKey"),    text("Name", 30),   text("Lastname", 20),   text("Firstname", 15),
-          text("Nickname", 15), text("Middle", 15), text("Initials", 3),    text("Address", 30),
-          text("Town", 20),     text("State", 2),   text("Sex", 1),         longInt("Cbirth"),
-          text("USSID", 16),    text("Zip", 10),    text("RegYear", 4),     date("Birthday"),
-          longInt("ClubKey"),   text("Phone", 15),  boolean("Active", "1"), longInt("RegStatus", "1")},
-         {{"Name"}, {"Lastname"}, {"USSID"}, {"Initials", "Cbirth"}, {"ClubKey"}, {"Sex", "Birthday"}}},
-        {"Course", {key("Coursekey"), text("courseName", 3)}, {{"courseName"}}, course::names()},
-        {"Meets",
-         {key("MeetKey"), text("MeetName", 30), date("MeetDate"), date("EndDate"), text("Location", 50),
-          longInt("MeetTypeKey"), longInt("CourseKey")},
-         {{"MeetName", "MeetDate"}}},
-        {"Strokes",
-         {key("strokeKey"), text("strokeName", 15)},
-         {},
-         {"Free", "Back", "Breast", "Fly", "IM", "Free Relay", "Medley Relay", "Diving"}},
-        {"Relay",
-         {key("RelayKey"), longInt("EventKey"), longInt("KidKey"), longInt("LegNumber")},
-         {{"EventKey"},
-          {"KidKey"},
-          // A relay's legs in leg order with their swimmers, read from the index alone: a relay
-          // ranking lists every leg of the event.
-          {"EventKey", "LegNumber", "KidKey"}}},
-        {"SwimType",
-         {key("SwimTypeKey"), text("TypeName", 15)},
-         {},
-         {"Prelim", "Final", "Timed Final", "SwimOff", "Time Trial", "Relay"}},
-        {"Events",
-         {key("EventKey"), longInt("StrokeKey"), longInt("Distance"), longInt("CourseKey"), longInt("SwimmerKey"),
-          longInt("MeetKey"), longInt("ClubKey"), single("SwimTime"), boolean("Attached"), shortInt("Age"),
-          longInt("SwimType"), longInt("SplitEventKey"), boolean("LegalSwim"), shortInt("EventNumber"),
-          shortInt("Heat"), shortInt("Lane")},
-         {{"SwimmerKey"},
-          {"MeetKey"},
-          {"StrokeKey", "Distance", "CourseKey", "SwimTime", "SwimmerKey", "MeetKey"},
-          {"SplitEventKey"},
-          // An event's swims meet by meet: an age group that only some meets' dates allow reads
-          // those meets' swims instead of the whole event.
-          {"StrokeKey", "Distance", "CourseKey", "MeetKey", "SwimmerKey"}},
-         {},
-         true},
-        {"MeetType",
-         {key("MeetTypeKey"), text("MeetTypeName", 75)},
-         {},
-         {"Local", "High School", "YMCA", "Regional", "Out of District"}},
-        {"Records",
-         {key("RecordKey"), longInt("recordTypeKey"), longInt("Minage"), longInt("Maxage"), longInt("StrokeKey"),
-          longInt("Dist"), longInt("CourseKey"), single("SwimTime"), date("swimDate"), text("Location", 50),
-          longInt("SwimmerKey"), longInt("R1"), longInt("R2"), longInt("R3"), longInt("R4")}},
-        {"RecordType", {key("RecordTypekey"), text("RecordTypeName", 50)}, {}, {"State", "Resident"}},
-        {"RegisterStatus",
-         {key("RegisterKey"), text("RegStatusType", 15)},
-         {},
-         {"Registered", "Retired", "Unmatched", "Deleted"}},
-        {"MeetEvents",
-         {key("MeetEventKey"), longInt("MeetKey"), longInt("EventNumber"), shortInt("Distance"), text("Sex", 1),
-          shortInt("StrokeKey"), shortInt("Minage"), shortInt("Maxage"), boolean("isSenior"), shortInt("courseKey")},
-         {{"MeetKey"}, {"EventNumber"}}},
-        {"Version", {key("vkey"), text("Vernum", 10)}, {}, {"1.2"}},
-        {"tmpStrokeTime",
-         {key("tskey"), longInt("eventKey"), longInt("swimmerKey"), single("SwimTime")},
-         {{"eventKey"}, {"swimmerKey"}}},
-        {"tmpMinTime", {key("tmkey"), longInt("swimmerKey"), single("minOfSwimTime")}},
-        // What each import added, so that deleting its meet takes it back (made by the first import).
-        {"ImportAdded",
-         {key("AddedKey"), longInt("MeetKey"), text("TableName", 10), longInt("RowKey"), text("Before", 15),
-          text("After", 15)},
-         {{"MeetKey"}}},
-        // Merges of two swimmer rows into one, each with what it changed, so that it can be taken
-        // back exactly; the merged names the look-ups read; pairs the user said are two people.
-        // Made by the first merge or answer, as ImportAdded is by the first import.
-        {"SwimmerMerges",
-         {key("MergeKey"), longInt("KeptKey"), longInt("OtherKey"), text("KeptName", 30), text("OtherName", 30),
-          text("MergedAt", 19)}},
-        {"MergeRows",
-         {key("MergeRowKey"), longInt("MergeKey"), text("TableName", 15), longInt("RowKey")},
-         {{"MergeKey"}}},
-        mergeSnapshotTable(),
-        {"SwimmerAlias",
-         {key("AliasKey"), longInt("SwimmerKey"), text("Lastname", 20), text("Firstname", 15), longInt("MergeKey")},
-         {{"Lastname", "Firstname"}, {"SwimmerKey"}, {"MergeKey"}}},
-        {"NotDuplicate", {key("NotDuplicateKey"), longInt("SwimmerKey"), longInt("OtherKey")}, {{"SwimmerKey"}}},
-        // Club codes of result files mapped to stored clubs by an answer in an import, so that the
-        // next file with the code is read the same way (made by the first answer).
-        {"ClubAlias", {key("ClubAliasKey"), text("FileCode", 10), longInt("ClubKey")}, {{"FileCode"}}},
-    };
-    return all;
-}
-
-const Table& findTable(std::string_view name) {
-    for (const auto& table : tables())
-        if (text::equalsNoCase(table.name, name))
-            return table;
-    throw DbError("no table of the results database is named " + std::string(name));
-}
-
-std::string columnSql(const Column& c) {
-    const std::string& n = c.name;
-    std::string sql = n + " ";
-    switch (c.kind) {
-    case Kind::Key:
-        return sql + "INTEGER PRIMARY KEY AUTOINCREMENT";
-    case Kind::Text:
-        sql += "TEXT COLLATE NOCASE CHECK (length(" + n + ") <= " + std::to_string(c.size) + ")";
-        break;
-    case Kind::Date:
-        sql += "DATE CHECK (" + n + " IS NULL OR " + n + " GLOB '[0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]')";
-        break;
-    case Kind::Long:
-        sql += "INTEGER CHECK (" + n + " IS NULL OR " + n + " BETWEEN -2147483648 AND 2147483647)";
-        break;
-    case Kind::Integer:
-        sql += "INTEGER CHECK (" + n + " IS NULL OR " + n + " BETWEEN -32768 AND 32767)";
-        break;
-    case Kind::Single:
-        sql += "REAL CHECK (" + n + " IS NULL OR typeof(" + n + ") = 'real')";
-        break;
-    case Kind::Boolean:
-        sql += "INTEGER CHECK (" + n + " IS NULL OR " + n + " IN (0, 1))";
-        break;
-    }
-    if (!c.defaultValue.empty())
-        sql += " DEFAULT " + c.defaultValue;
-    return sql;
-}
-
-const char* kRelationsSql = ",\n  CONSTRAINT meet_event FOREIGN KEY (MeetKey) REFERENCES Meets (MeetKey),"
-                            "\n  CONSTRAINT Swimmer_event FOREIGN KEY (SwimmerKey) REFERENCES Swimmers (SwimmerKey)";
-
-std::string createTableSql(const Table& table, const std::string& name, bool withRelations) {
-    std::string sql = "CREATE TABLE " + name + " (";
-    for (std::size_t i = 0; i < table.columns.size(); ++i)
-        sql += (i ? ",\n  " : "\n  ") + columnSql(table.columns[i]);
-    if (withRelations)
-        sql += kRelationsSql;
-    return sql + "\n)";
-}
-
-std::string indexName(const Table& table, const std::vector<std::string>& columns) {
-    std::string name = table.name;
-    for (const auto& c : columns)
-        name += "_" + c;
-    return name;
-}
-
-std::string createIndexesSql(const Table& table, bool ifMissing = false) {
-    std::string sql;
-    for (const auto& columns : table.indexes) {
-        sql += std::string(ifMissing ? "CREATE INDEX IF NOT EXISTS " : "CREATE INDEX ") + indexName(table, columns) +
-               " ON " + table.name + " (";
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            sql += (i ? ", " : "") + columns[i];
-        sql += ");\n";
-    }
-    return sql;
-}
+using Table = SchemaTables::Table;
 
 void seed(dBase& db, const Table& table) {
     if (table.seedRows.empty())
         return;
-    const std::string sql = "INSERT INTO " + table.name + " (" + table.columns[1].name + ") VALUES (?1)";
+    const std::string sql = SchemaTables::seedSql(table);
     for (const auto& value : table.seedRows)
         db.execute(sql, value);
-}
-
-bool indexesMissing(dBase& db, const Table& table) {
-    for (const auto& columns : table.indexes)
-        if (asInt(db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1 COLLATE NOCASE",
-                            indexName(table, columns))) == 0)
-            return true;
-    return false;
 }
 
 } // namespace
 
 const std::vector<std::string>& Schema::tableOrder() {
-    static const std::vector<std::string> order = {"Clubs",      "Swimmers",       "Course",     "Meets",    "Strokes",
-                                                   "Relay",      "SwimType",       "Events",     "MeetType", "Records",
-                                                   "RecordType", "RegisterStatus", "MeetEvents", "Version"};
-    return order;
+    return SchemaTables::tableOrder();
 }
 
 void Schema::createTable(dBase& db, std::string_view name) {
-    const Table& table = findTable(name);
+    const Table& table = SchemaTables::find(name);
     Transaction transaction(db);
-    db.executeScript(createTableSql(table, table.name, table.relations) + ";\n" + createIndexesSql(table));
+    db.executeScript(SchemaTables::createTableSql(table, table.name, table.relations) + ";\n" +
+                     SchemaTables::createIndexesSql(table));
     seed(db, table);
     transaction.commit();
 }
@@ -273,41 +42,7 @@ void Schema::createAll(dBase& db) {
 }
 
 void Schema::ensureIndexes(dBase& db) {
-    // Only a file that lacks an index is written to: opening a database must neither wait for
-    // another program's import nor fail on a read-only file.
-    std::string sql;
-    std::vector<std::string> added;
-    for (const auto& table : tables()) {
-        if (table.indexes.empty() || !db.tableExists(table.name) || !indexesMissing(db, table))
-            continue;
-        bool complete = true;
-        for (const auto& columns : table.indexes)
-            for (const auto& column : columns)
-                complete = complete && db.columnExists(table.name, column);
-        if (!complete)
-            continue;
-        sql += createIndexesSql(table, true);
-        for (const auto& columns : table.indexes)
-            if (asInt(db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1 COLLATE NOCASE",
-                                indexName(table, columns))) == 0)
-                added.push_back(indexName(table, columns));
-    }
-    if (sql.empty())
-        return;
-    db.executeScript(sql);
-    // In a file with planner statistics, an index without any looks worse to the planner than an
-    // older one with them on the same first column, even where it alone holds every column read.
-    // They only steer the planner, so a file that cannot take them now is left as it is.
-    if (added.empty() || asInt(db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = "
-                                         "'sqlite_stat1'")) == 0)
-        return;
-    try {
-        std::string analyse = "PRAGMA analysis_limit = 1000;";
-        for (const auto& name : added)
-            analyse += " ANALYZE " + name + ";";
-        db.executeScript(analyse);
-    } catch (const DbError&) {
-    }
+    db.addMissingIndexes();
 }
 
 void Schema::createWorkTables(dBase& db) {
@@ -318,12 +53,13 @@ void Schema::createWorkTables(dBase& db) {
 
 void Schema::createTemporaryWorkTables(dBase& db) {
     for (const char* name : {"tmpStrokeTime", "tmpMinTime"}) {
-        const Table& table = findTable(name);
-        std::string sql = createTableSql(table, "temp." + table.name, false);
+        const Table& table = SchemaTables::find(name);
+        std::string sql = SchemaTables::createTableSql(table, "temp." + table.name, false);
         sql.replace(0, std::string_view("CREATE TABLE").size(), "CREATE TABLE IF NOT EXISTS");
         sql += ";\n";
         for (const auto& columns : table.indexes) {
-            sql += "CREATE INDEX IF NOT EXISTS temp." + indexName(table, columns) + " ON " + table.name + " (";
+            sql += "CREATE INDEX IF NOT EXISTS temp." + SchemaTables::indexName(table, columns) + " ON " + table.name +
+                   " (";
             for (std::size_t i = 0; i < columns.size(); ++i)
                 sql += (i ? ", " : "") + columns[i];
             sql += ");\n";
@@ -345,7 +81,7 @@ void Schema::createRelations(dBase& db) {
         return;
     // SQLite holds a table's relations in its definition, so Events is built anew with them and
     // its rows copied across; inside one transaction, so a refusal leaves the old table in place.
-    const Table& events = findTable("Events");
+    const Table& events = SchemaTables::find("Events");
     std::string columns;
     for (const auto& c : events.columns) {
         if (!db.columnExists("Events", c.name))
@@ -353,38 +89,33 @@ void Schema::createRelations(dBase& db) {
         columns += (columns.empty() ? "" : ", ") + c.name;
     }
     Transaction transaction(db);
-    db.executeScript(createTableSql(events, "Events_relations", true));
+    db.executeScript(SchemaTables::createTableSql(events, "Events_relations", true));
     try {
         db.executeScript("INSERT INTO Events_relations (" + columns + ") SELECT " + columns + " FROM Events");
     } catch (const DbError& e) {
         throw DbError("the relations cannot be made: some swims name a meet or a swimmer that does not exist (" +
                       std::string(e.what()) + ")");
     }
-    db.executeScript("DROP TABLE Events; ALTER TABLE Events_relations RENAME TO Events;\n" + createIndexesSql(events));
+    db.executeScript("DROP TABLE Events; ALTER TABLE Events_relations RENAME TO Events;\n" +
+                     SchemaTables::createIndexesSql(events));
     transaction.commit();
 }
 
 std::vector<std::string> Schema::columnNames(std::string_view table) {
-    std::vector<std::string> names;
-    for (const auto& c : findTable(table).columns)
-        names.push_back(c.name);
-    return names;
+    return SchemaTables::columnNames(table);
 }
 
 int Schema::textSize(std::string_view tableName, std::string_view column) {
-    for (const auto& c : findTable(tableName).columns)
-        if (text::equalsNoCase(c.name, column))
-            return c.kind == Kind::Text ? c.size : 0;
-    return 0;
+    return SchemaTables::textSize(tableName, column);
 }
 
 std::vector<Schema::ColumnInfo> Schema::columns(std::string_view tableName) {
     std::vector<ColumnInfo> result;
-    for (const auto& t : tables()) {
+    for (const auto& t : SchemaTables::all()) {
         if (!text::equalsNoCase(t.name, tableName))
             continue;
         for (const auto& c : t.columns)
-            result.push_back({c.name, static_cast<ColumnKind>(c.kind), c.size});
+            result.push_back({c.name, c.kind, c.size});
     }
     return result;
 }

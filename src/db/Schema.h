@@ -1,6 +1,9 @@
-// The tables of the results database: columns, sizes, defaults, indexes, relations and seed rows,
-// in one place. Text longer than its column is refused by the table itself.
+// Builds the tables of the results database (as SchemaTables describes them) in a session's file:
+// a new database, a table made when first needed, the rankings' work tables, Events' relations.
+// Text longer than its column is refused by the table itself.
 #pragma once
+
+#include "db/SchemaTables.h"
 
 #include <string>
 #include <string_view>
@@ -46,7 +49,7 @@ public:
     static int textSize(std::string_view table, std::string_view column);
 
     // A column as the schema gives it: its name, kind and, for text, its size in characters.
-    enum class ColumnKind { Key, Text, Date, Long, Integer, Single, Boolean };
+    using ColumnKind = SchemaTables::Kind;
     struct ColumnInfo {
         std::string name;
         ColumnKind kind = ColumnKind::Long;

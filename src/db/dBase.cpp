@@ -3,9 +3,8 @@
 #include "db/DbBusy.h"
 #include "db/DbError.h"
 #include "db/OlderSchema.h"
-#include "db/Schema.h"
+#include "db/SchemaTables.h"
 #include "db/SqlExtensions.h"
-#include "db/version.h"
 #include "text/TextCase.h"
 
 #include <algorithm>
@@ -158,12 +157,12 @@ bool newerThanCurrent(const std::string& stored) {
 bool checkSchema(sqlite3* db, const std::string& fileName) {
     const std::string foreign = fileName + ": not a Wavelog results database: ";
     const bool hasVersion = hasTable(db, "Version");
-    for (const auto& table : Schema::tableOrder()) {
+    for (const auto& table : SchemaTables::tableOrder()) {
         if (table == "Version" && !hasVersion)
             continue;
         if (!hasTable(db, table))
             throw DbError(foreign + "it has no " + table + " table");
-        for (const auto& column : Schema::columnNames(table)) {
+        for (const auto& column : SchemaTables::columnNames(table)) {
             // Version 1.1 had no Age in Events; the upgrade adds it.
             if (!hasVersion && table == "Events" && column == "Age")
                 continue;
@@ -178,7 +177,7 @@ bool checkSchema(sqlite3* db, const std::string& fileName) {
         throw DbError(foreign + "its Version table holds no version row");
     if (newerThanCurrent(*stored))
         throw DbError(fileName + ": made by a newer Wavelog (schema version " + *stored + "); this program knows " +
-                      version::current() + " and leaves the file as it is");
+                      SchemaTables::currentVersion + " and leaves the file as it is");
     return false;
 }
 
@@ -326,7 +325,7 @@ bool dBase::open(const std::string& fileName, int flags, SchemaUpgrade upgrade) 
         needsUpgrade = checkSchema(db, fileName);
         if (needsUpgrade && upgrade == SchemaUpgrade::Refused)
             throw OlderSchema(fileName + ": a database of an older Wavelog (schema version 1.1); it is upgraded to " +
-                              version::current() +
+                              SchemaTables::currentVersion +
                               " only by a job that changes the database (nothing was written: this job only reads)");
     } catch (const DbBusy&) {
         sqlite3_close_v2(db); // a no-op for a handle that was never made
@@ -342,19 +341,64 @@ bool dBase::open(const std::string& fileName, int flags, SchemaUpgrade upgrade) 
     if (upgrade == SchemaUpgrade::Refused)
         return true;
     try {
-        version::checkAndUpgrade(*this);
+        upgradeSchema();
     } catch (const DbBusy&) {
         closeHandle();
         throw;
     } catch (const DbError& e) {
         closeHandle();
         const std::string what = needsUpgrade ? ": cannot upgrade it to schema version " : ": cannot update it to ";
-        throw DbError(fileName + what + version::current() + ": " + e.what() + " (nothing was changed)");
+        throw DbError(fileName + what + SchemaTables::currentVersion + ": " + e.what() + " (nothing was changed)");
     } catch (...) {
         closeHandle();
         throw;
     }
     return true;
+}
+
+// A database without a Version table is of version 1.1, whose Events lacked Age: this adds the table
+// with its version row and the column, and the indexes the file lacks, as one change. A current
+// database is written to only when it lacks an index. Made from SchemaTables' text with the
+// session's own statements, as Schema builds on the session.
+void dBase::upgradeSchema() {
+    if (tableExists("Version")) {
+        addMissingIndexes();
+        return;
+    }
+    BeginTrans();
+    try {
+        const auto& table = SchemaTables::find("Version");
+        executeScript(SchemaTables::createTableSql(table, table.name, table.relations) + ";\n" +
+                      SchemaTables::createIndexesSql(table));
+        for (const auto& value : table.seedRows)
+            execute(SchemaTables::seedSql(table), value);
+        if (!columnExists("Events", "Age"))
+            executeScript(SchemaTables::addColumnSql("Events", "Age"));
+        addMissingIndexes();
+        Commit();
+    } catch (...) {
+        try {
+            RollBack();
+        } catch (...) {
+            // The error that stopped the upgrade is the one to report; the file closes anyway.
+        }
+        throw;
+    }
+}
+
+void dBase::addMissingIndexes() {
+    // Only a file that lacks an index is written to: opening a database must neither wait for
+    // another program's import nor fail on a read-only file.
+    const std::string sql = SchemaTables::missingIndexesSql(
+        {[this](std::string_view table) { return tableExists(table); },
+         [this](std::string_view index) {
+             return firstText(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?1 COLLATE NOCASE",
+                              index)
+                 .has_value();
+         },
+         [this](std::string_view table, std::string_view column) { return columnExists(table, column); }});
+    if (!sql.empty())
+        executeScript(sql);
 }
 
 void dBase::CloseDB() {

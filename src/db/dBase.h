@@ -118,6 +118,10 @@ public:
     bool columnExists(std::string_view table, std::string_view column) const;
     std::vector<std::string> tableNames() const;
 
+    // Adds the look-up indexes of the schema that the open file lacks (a file made by an older
+    // version); the others stay, and a file that lacks none is not written to.
+    void addMissingIndexes();
+
     // How long a statement or transaction waits for another program that holds the file before it
     // fails with DbBusy; 30 s unless set. Applies to the file open now and to later ones.
     void setBusyTimeout(std::chrono::milliseconds timeout);
@@ -156,6 +160,7 @@ private:
     void closeHandle();
     void adopt(sqlite3* db, const std::string& path);
     bool open(const std::string& fileName, int flags, SchemaUpgrade upgrade);
+    void upgradeSchema();
     void run(const std::string& sql, const char* what);
     static int onBusy(void* session, int attempt);
 

@@ -1,5 +1,8 @@
-// The schema version row, and the upgrade of older results databases when they are opened.
+// The schema version row of a results database. The upgrade of an older file runs in the session
+// (dBase) as the file is opened.
 #pragma once
+
+#include "db/SchemaTables.h"
 
 #include <string>
 
@@ -15,11 +18,7 @@ public:
     std::string getVersion() const;
     void setVersion(const std::string& text);
 
-    // A database without a Version table is of version 1.1, whose Events lacked Age: this adds the
-    // table with its row "1.2" and the column, as one change. A current database is left alone.
-    static void checkAndUpgrade(dBase& db);
-
-    static constexpr const char* current() { return "1.2"; }
+    static constexpr const char* current() { return SchemaTables::currentVersion; }
 
 private:
     dBase& m_db;
