@@ -213,6 +213,26 @@ TEST(OpenDatabase, AnOlderFileIsUpgradedOnlyWhenAllowedAndOtherwiseLeftAsItWas) 
     EXPECT_EQ(refusal(path, db::SchemaUpgrade::Refused), "") << "upgraded now";
 }
 
+TEST(OpenDatabase, AnUpgradeThatFailsHalfwayLeavesTheFileAsItWas) {
+    TempDir dir;
+    const std::string path = makeDatabase(dir, "old");
+    {
+        // A 1.1 file with a table of another program under the name of a look-up index it lacks:
+        // the upgrade makes the Version table and the Age column, then cannot make that index.
+        db::dBase db;
+        ASSERT_TRUE(db.openDB(path));
+        db.executeScript("DROP INDEX Swimmers_USSID; CREATE TABLE Swimmers_USSID (x); DROP TABLE Version; "
+                         "ALTER TABLE Events DROP COLUMN Age");
+    }
+    const std::string before = readFile(path);
+    const std::string message = refusal(path);
+    EXPECT_EQ(message.rfind(path + ": cannot upgrade it to schema version 1.2: ", 0), 0u) << message;
+    EXPECT_NE(message.find("Swimmers_USSID"), std::string::npos) << message;
+    EXPECT_EQ(readFile(path), before);
+    const std::string stillOlder = refusal(path, db::SchemaUpgrade::Refused);
+    EXPECT_EQ(stillOlder.rfind(path + ": a database of an older Wavelog (schema version 1.1)", 0), 0u) << stillOlder;
+}
+
 TEST(OpenDatabase, AJobThatOnlyReadsAddsNoMissingIndex) {
     TempDir dir;
     const std::string path = makeDatabase(dir, "older");
