@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/install-deps.sh
 bash scripts/check-format.sh
+python3 scripts/check-include-circles.py src
 cmake --preset release
 cmake --build --preset release
 ctest --preset release -j "$(nproc)"
