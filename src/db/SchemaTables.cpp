@@ -245,24 +245,27 @@ std::string SchemaTables::addColumnSql(std::string_view tableName, std::string_v
     throw DbError("the " + table.name + " table has no column named " + std::string(column));
 }
 
-std::string SchemaTables::missingIndexesSql(const FileContents& file) {
-    std::string sql;
+SchemaTables::MissingIndexes SchemaTables::missingIndexes(const FileContents& file) {
+    MissingIndexes missing;
     for (const auto& table : all()) {
         if (table.indexes.empty() || !file.hasTable(table.name))
             continue;
-        bool missing = false;
+        std::vector<std::string> lacking;
         for (const auto& columns : table.indexes)
-            missing = missing || !file.hasIndex(indexName(table, columns));
-        if (!missing)
+            if (!file.hasIndex(indexName(table, columns)))
+                lacking.push_back(indexName(table, columns));
+        if (lacking.empty())
             continue;
         bool complete = true;
         for (const auto& columns : table.indexes)
             for (const auto& column : columns)
                 complete = complete && file.hasColumn(table.name, column);
-        if (complete)
-            sql += createIndexesSql(table, true);
+        if (!complete)
+            continue;
+        missing.sql += createIndexesSql(table, true);
+        missing.names.insert(missing.names.end(), lacking.begin(), lacking.end());
     }
-    return sql;
+    return missing;
 }
 
 } // namespace wavelog::db

@@ -64,16 +64,21 @@ public:
     // ALTER TABLE text that adds one of the table's columns to a file that lacks it.
     static std::string addColumnSql(std::string_view table, std::string_view column);
 
-    // What the file at hand holds, asked by missingIndexesSql.
+    // What the file at hand holds, asked by missingIndexes.
     struct FileContents {
         std::function<bool(std::string_view table)> hasTable;
         std::function<bool(std::string_view index)> hasIndex;
         std::function<bool(std::string_view table, std::string_view column)> hasColumn;
     };
-    // CREATE INDEX IF NOT EXISTS text for the tables whose indexes are not all in the file; a
-    // table that is missing, or lacks a column an index needs, is passed over. Empty when nothing
-    // is missing, so that a current file is not written to.
-    static std::string missingIndexesSql(const FileContents& file);
+    // The indexes to add to a file: CREATE INDEX IF NOT EXISTS text for the tables whose indexes
+    // are not all in the file (a table that is missing, or lacks a column an index needs, is passed
+    // over), and the names of the indexes the file lacks among them. Empty when nothing is missing,
+    // so that a current file is not written to.
+    struct MissingIndexes {
+        std::string sql;
+        std::vector<std::string> names;
+    };
+    static MissingIndexes missingIndexes(const FileContents& file);
 };
 
 } // namespace wavelog::db

@@ -389,7 +389,7 @@ void dBase::upgradeSchema() {
 void dBase::addMissingIndexes() {
     // Only a file that lacks an index is written to: opening a database must neither wait for
     // another program's import nor fail on a read-only file.
-    const std::string sql = SchemaTables::missingIndexesSql(
+    const auto missing = SchemaTables::missingIndexes(
         {[this](std::string_view table) { return tableExists(table); },
          [this](std::string_view index) {
              return firstText(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?1 COLLATE NOCASE",
@@ -397,8 +397,8 @@ void dBase::addMissingIndexes() {
                  .has_value();
          },
          [this](std::string_view table, std::string_view column) { return columnExists(table, column); }});
-    if (!sql.empty())
-        executeScript(sql);
+    if (!missing.sql.empty())
+        executeScript(missing.sql);
 }
 
 void dBase::CloseDB() {

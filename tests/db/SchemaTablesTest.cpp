@@ -42,6 +42,7 @@ TEST(SchemaTables, OnlyTablesLackingAnIndexThatCanBeMadeAreGivenTheirIndexes) {
         const char* what;
         FakeFile file;
         std::string expected;
+        std::vector<std::string> names;
     };
     FakeFile lacksUssid = completeFile();
     lacksUssid.indexes.erase("Swimmers_USSID");
@@ -56,14 +57,17 @@ TEST(SchemaTables, OnlyTablesLackingAnIndexThatCanBeMadeAreGivenTheirIndexes) {
     const std::string clubAlias = SchemaTables::createIndexesSql(SchemaTables::find("ClubAlias"), true);
     ASSERT_NE(swimmers.find("CREATE INDEX IF NOT EXISTS Swimmers_USSID ON Swimmers (USSID);\n"), std::string::npos);
     const std::vector<Case> cases = {
-        {"complete", completeFile(), ""},
-        {"one index missing", lacksUssid, swimmers},
-        {"the table missing", lacksTable, ""},
-        {"a column an index needs missing", lacksColumn, ""},
-        {"two tables lacking one each", lacksTwo, swimmers + clubAlias},
+        {"complete", completeFile(), "", {}},
+        {"one index missing", lacksUssid, swimmers, {"Swimmers_USSID"}},
+        {"the table missing", lacksTable, "", {}},
+        {"a column an index needs missing", lacksColumn, "", {}},
+        {"two tables lacking one each", lacksTwo, swimmers + clubAlias, {"Swimmers_USSID", "ClubAlias_FileCode"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(SchemaTables::missingIndexesSql(c.file.contents()), c.expected) << c.what;
+    for (const auto& c : cases) {
+        const auto missing = SchemaTables::missingIndexes(c.file.contents());
+        EXPECT_EQ(missing.sql, c.expected) << c.what;
+        EXPECT_EQ(missing.names, c.names) << c.what;
+    }
 }
 
 TEST(SchemaTables, AddedColumnsCarryTheirChecksAndUnknownOnesAreRefused) {
