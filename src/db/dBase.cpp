@@ -397,8 +397,21 @@ void dBase::addMissingIndexes() {
                  .has_value();
          },
          [this](std::string_view table, std::string_view column) { return columnExists(table, column); }});
-    if (!missing.sql.empty())
-        executeScript(missing.sql);
+    if (missing.sql.empty())
+        return;
+    executeScript(missing.sql);
+    // In a file with planner statistics, an index without any looks worse to the planner than an
+    // older one with them on the same first column, even where it alone holds every column read.
+    // They only steer the planner, so a file that cannot take them now is left as it is.
+    if (missing.names.empty() || !hasTable(m_db, "sqlite_stat1"))
+        return;
+    try {
+        std::string analyse = "PRAGMA analysis_limit = 1000;";
+        for (const auto& name : missing.names)
+            analyse += " ANALYZE " + name + ";";
+        executeScript(analyse);
+    } catch (const DbError&) {
+    }
 }
 
 void dBase::CloseDB() {
