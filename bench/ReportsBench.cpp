@@ -77,11 +77,11 @@ BENCHMARK(BM_Ranking)
     ->ArgsProduct({{0, 1}, benchmark::CreateDenseRange(0, std::size(rankingCases) - 1, 1)})
     ->Unit(benchmark::kMillisecond);
 
-void BM_WebPagesHundredEvents(benchmark::State& state) {
-    auto& db = district();
+// The web pages of a meet file's events, written from the given district.
+void webPages(benchmark::State& state, db::dBase& db, const fs::path& meetPath) {
     meetfile::Meet meet;
     meet.setDB(db);
-    meet.readMeet(meetFile().string());
+    meet.readMeet(meetPath.string());
     const fs::path out = benchFolder() / "pages";
     fs::create_directories(out);
     for (auto _ : state) {
@@ -91,18 +91,26 @@ void BM_WebPagesHundredEvents(benchmark::State& state) {
     }
     state.counters["events"] = meet.numEvents();
 }
-BENCHMARK(BM_WebPagesHundredEvents)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_ZoneEntryHundredEvents(benchmark::State& state) {
-    auto& db = district();
+// The zone entry file of a meet file's events, five swimmers deep, from the given district.
+void zoneEntry(benchmark::State& state, db::dBase& db, const fs::path& meetPath) {
     meetfile::Meet meet;
     meet.setDB(db);
-    meet.readMeet(meetFile().string());
+    meet.readMeet(meetPath.string());
     for (auto _ : state) {
         reports::ZoneEntry zone(db, meet);
         benchmark::DoNotOptimize(zone.make_zone_file(5, benchFolder() / "zoneswim.txt", nullptr));
     }
     state.counters["events"] = meet.numEvents();
+}
+
+void BM_WebPagesHundredEvents(benchmark::State& state) {
+    webPages(state, district(), meetFile());
+}
+BENCHMARK(BM_WebPagesHundredEvents)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ZoneEntryHundredEvents(benchmark::State& state) {
+    zoneEntry(state, district(), meetFile());
 }
 BENCHMARK(BM_ZoneEntryHundredEvents)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -151,31 +159,12 @@ db::dBase& importedDistrict() {
 }
 
 void BM_ZoneEntryWithAnImportedMeet(benchmark::State& state) {
-    auto& db = importedDistrict();
-    meetfile::Meet meet;
-    meet.setDB(db);
-    meet.readMeet(meetFile("20250401").string());
-    for (auto _ : state) {
-        reports::ZoneEntry zone(db, meet);
-        benchmark::DoNotOptimize(zone.make_zone_file(5, benchFolder() / "zoneswim.txt", nullptr));
-    }
-    state.counters["events"] = meet.numEvents();
+    zoneEntry(state, importedDistrict(), meetFile("20250401"));
 }
 BENCHMARK(BM_ZoneEntryWithAnImportedMeet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_WebPagesWithAnImportedMeet(benchmark::State& state) {
-    auto& db = importedDistrict();
-    meetfile::Meet meet;
-    meet.setDB(db);
-    meet.readMeet(meetFile().string());
-    const fs::path out = benchFolder() / "pages";
-    fs::create_directories(out);
-    for (auto _ : state) {
-        reports::FastestTimes ranking(db);
-        reports::TopTimesPages pages(ranking, meet);
-        pages.makePages(out, out, db::Date{2024, 3, 5});
-    }
-    state.counters["events"] = meet.numEvents();
+    webPages(state, importedDistrict(), meetFile());
 }
 BENCHMARK(BM_WebPagesWithAnImportedMeet)->Unit(benchmark::kMillisecond)->Iterations(3);
 
