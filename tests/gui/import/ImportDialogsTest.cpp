@@ -2,6 +2,7 @@
 // files of both kinds imported with scripted answers, the confirmation's Yes and No, Cancel during
 // the import, the checks made before anything starts, and files the import refuses.
 #include "GuiFixture.h"
+#include "ImportDistrictTest.h"
 #include "WhenShown.h"
 #include "db/Value.h"
 #include "gui/import/ClubAlias.h"
@@ -61,17 +62,8 @@ std::string fileBytes(const std::string& path) {
     return bytes.str();
 }
 
-class ImportDialogsTest : public GuiTest {
+class ImportDialogsTest : public ImportDistrictTest {
 protected:
-    ImportDialogsTest() {
-        m_path = makeDatabase("district", {"ABC", "XYZ", "UN"},
-                              {{"ABC", "SMITH", "ANN"}, {"XYZ", "JONES", "BOB"}, {"ABC", "DOE", "MARY"}});
-        db.openDB(m_path);
-        std::filesystem::create_directories(files());
-    }
-
-    std::filesystem::path files() const { return m_dir / "meets"; }
-
     // Known ANN SMITH; BOB JONES under the unknown club QQQ; two swimmers nobody has.
     std::string writeSdif(const std::string& name = "summer.cl2") const {
         using sdif::Swim;
@@ -136,11 +128,6 @@ protected:
             click(alias, "Selectclub");
         });
     }
-
-    settings::Setup m_setup = setup();
-    printing::TextPrinter printer;
-    std::string m_path;
-    db::dBase db;
 };
 
 TEST_F(ImportDialogsTest, SdifImportWithAliasAssignmentAndCloseCommitsOnYes) {

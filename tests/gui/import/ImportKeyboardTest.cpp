@@ -3,6 +3,7 @@
 // its candidates following the current entry, Escape asking what Close asks, status texts read by
 // their text with every change announced, and the remembered club codes listed from Teams.
 #include "GuiFixture.h"
+#include "ImportDistrictTest.h"
 #include "WhenShown.h"
 #include "gui/import/ClubAlias.h"
 #include "gui/import/ImportFileChooser.h"
@@ -109,17 +110,8 @@ QString readName(QWidget* w) {
     return a ? a->text(QAccessible::Name) : QString();
 }
 
-class ImportKeyboardTest : public GuiTest {
+class ImportKeyboardTest : public ImportDistrictTest {
 protected:
-    ImportKeyboardTest() {
-        m_path = makeDatabase("district", {"ABC", "XYZ", "UN"},
-                              {{"ABC", "SMITH", "ANN"}, {"XYZ", "JONES", "BOB"}, {"ABC", "DOE", "MARY"}});
-        db.openDB(m_path);
-        std::filesystem::create_directories(files());
-    }
-
-    std::filesystem::path files() const { return m_dir / "meets"; }
-
     // ANN SMITH known; BOB JONES of the unknown club QQQ (named in the file); two swimmers nobody has.
     std::string writeSdif() const {
         using sdif::Swim;
@@ -144,11 +136,6 @@ protected:
     long count(const std::string& table, const std::string& where = "1") {
         return static_cast<long>(db::asInt(db.scalar("SELECT count(*) FROM " + table + " WHERE " + where)));
     }
-
-    settings::Setup m_setup = setup();
-    printing::TextPrinter printer;
-    std::string m_path;
-    db::dBase db;
 };
 
 TEST_F(ImportKeyboardTest, AWholeImportByKeysAlone) {
