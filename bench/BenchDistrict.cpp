@@ -238,6 +238,9 @@ db::dBase& district(Statistics statistics) {
             !fs::exists(databaseFile(Statistics::Analysed)))
             generate();
         db.openDB(databaseFile(statistics).string());
+        // As the program does when it opens a file to change it: a district made before the
+        // schema's newest look-up indexes gets them (and, when analysed, their statistics).
+        db::Schema::ensureIndexes(db);
     }
     return db;
 }

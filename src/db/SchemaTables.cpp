@@ -61,7 +61,15 @@ const std::vector<SchemaTables::Table>& SchemaTables::all() {
           text("Town", 20),     text("State", 2),   text("Sex", 1),         longInt("Cbirth"),
           text("USSID", 16),    text("Zip", 10),    text("RegYear", 4),     date("Birthday"),
           longInt("ClubKey"),   text("Phone", 15),  boolean("Active", "1"), longInt("RegStatus", "1")},
-         {{"Name"}, {"Lastname"}, {"USSID"}, {"Initials", "Cbirth"}, {"ClubKey"}, {"Sex", "Birthday"}}},
+         {{"Name"},
+          {"Lastname"},
+          {"USSID"},
+          {"Initials", "Cbirth"},
+          {"ClubKey"},
+          {"Sex", "Birthday"},
+          // What a relay leg shows of its swimmer, by key: a relay ranking looks up every leg's
+          // swimmer, and this tree is a fraction of the table's size.
+          {"SwimmerKey", "Sex", "Birthday", "Lastname", "Firstname"}}},
         {"Course", {key("Coursekey"), text("courseName", 3)}, {{"courseName"}}, CourseNames::names()},
         {"Meets",
          {key("MeetKey"), text("MeetName", 30), date("MeetDate"), date("EndDate"), text("Location", 50),

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <unordered_set>
@@ -97,27 +98,43 @@ bool sqlBefore(const db::Value& a, const db::Value& b) {
     return number(a) < number(b);
 }
 
-// One leg row of a relay ranking: the columns shown, and what relays of equal times are ordered by.
-struct RelayLeg {
-    std::vector<db::Value> shown;
+// What relays of equal times are put in order by: the relay swim, then the leg number and the leg
+// row, which keeps each relay's legs together in leg order.
+struct LegOrder {
     db::Value eventKey, legNumber, relayKey;
 };
 
-// The legs come in time order; relays of equal times are put in the order of their swim's key, and
-// each relay's legs in the order of leg number and leg row, as a sort by those would give them.
-void orderEqualTimes(std::vector<RelayLeg>& legs, std::size_t timeColumn) {
-    const auto before = [](const RelayLeg& a, const RelayLeg& b) {
-        if (sqlBefore(a.eventKey, b.eventKey) || sqlBefore(b.eventKey, a.eventKey))
-            return sqlBefore(a.eventKey, b.eventKey);
-        if (sqlBefore(a.legNumber, b.legNumber) || sqlBefore(b.legNumber, a.legNumber))
-            return sqlBefore(a.legNumber, b.legNumber);
-        return sqlBefore(a.relayKey, b.relayKey);
-    };
-    for (auto first = legs.begin(); first != legs.end();) {
-        const double time = db::asReal(first->shown[timeColumn]);
-        const auto last = std::find_if(first, legs.end(),
-                                       [&](const RelayLeg& leg) { return db::asReal(leg.shown[timeColumn]) != time; });
-        std::stable_sort(first, last, before);
+bool legBefore(const LegOrder& a, const LegOrder& b) {
+    if (sqlBefore(a.eventKey, b.eventKey) || sqlBefore(b.eventKey, a.eventKey))
+        return sqlBefore(a.eventKey, b.eventKey);
+    if (sqlBefore(a.legNumber, b.legNumber) || sqlBefore(b.legNumber, a.legNumber))
+        return sqlBefore(a.legNumber, b.legNumber);
+    return sqlBefore(a.relayKey, b.relayKey);
+}
+
+// The legs come in time order; where times are equal they are put in the order a sort by
+// LegOrder would give. A run of equal times is nearly always one relay's legs, already in order,
+// so only a run out of order is sorted, through its positions rather than its wide rows.
+void orderEqualTimes(std::vector<std::vector<db::Value>>& rows, const std::vector<LegOrder>& order,
+                     const std::vector<double>& times) {
+    std::vector<std::size_t> positions;
+    std::vector<std::vector<db::Value>> run;
+    for (std::size_t first = 0; first < rows.size();) {
+        std::size_t last = first + 1;
+        while (last < rows.size() && times[last] == times[first])
+            ++last;
+        const auto from = order.begin() + static_cast<std::ptrdiff_t>(first);
+        const auto to = order.begin() + static_cast<std::ptrdiff_t>(last);
+        if (!std::is_sorted(from, to, legBefore)) {
+            positions.resize(last - first);
+            std::iota(positions.begin(), positions.end(), first);
+            std::stable_sort(positions.begin(), positions.end(),
+                             [&](std::size_t a, std::size_t b) { return legBefore(order[a], order[b]); });
+            run.clear();
+            for (const std::size_t p : positions)
+                run.push_back(std::move(rows[p]));
+            std::move(run.begin(), run.end(), rows.begin() + static_cast<std::ptrdiff_t>(first));
+        }
         first = last;
     }
 }
@@ -190,9 +207,7 @@ db::Statement FastestTimes::candidateSearch(const RankingQuery& q) {
 bool FastestTimes::collectWindowSwims(const RankingQuery& q, const AgeWindow& window) {
     // A file opened only for reading may lack the meet-by-meet index; without it the search by
     // meets would read the whole event once per meet.
-    if (m_windowSwims <= 0 ||
-        db::asInt(m_db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1",
-                              std::string(meetByMeetIndex))) == 0)
+    if (m_windowSwims <= 0 || !hasIndex(meetByMeetIndex))
         return false;
     const auto born = BirthdaysByKey::load(m_db, q.sex, window.born);
     if (!born)
@@ -281,6 +296,11 @@ db::RecordSet FastestTimes::rankRelays(const RankingQuery& q) {
     if (!stroke.step())
         return db::RecordSet(columns, {});
     const db::Value strokeName = stroke.getValue(0);
+    // Every leg comes from a swim of this stroke, distance and course, so these are the query's own.
+    const db::Value strokeKey = std::int64_t{q.strokeKey};
+    const db::Value distance = std::int64_t{q.distance};
+    const db::Value courseKey = std::int64_t{q.courseKey};
+
     std::map<db::Value, std::optional<std::pair<db::Value, db::Value>>> clubs;
     auto club = m_db.prepare(qClubOfRelay);
     const auto clubOf = [&](const db::Value& key) -> const std::optional<std::pair<db::Value, db::Value>>& {
@@ -296,28 +316,43 @@ db::RecordSet FastestTimes::rankRelays(const RankingQuery& q) {
         return found->second;
     };
 
-    auto rows = m_db.prepare(qRelays());
+    auto rows = m_db.prepare(hasIndex(relayLegIndex) ? qRelays() : qRelaysWithoutLegIndex());
     rows.bindValues(q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey);
-    std::vector<RelayLeg> legs;
-    while (rows.step()) {
-        const auto& codeAndName = clubOf(rows.getValue(2));
-        if (!codeAndName)
-            continue;
-        RelayLeg leg;
-        leg.shown = {rows.getValue(0), rows.getValue(1), codeAndName->first, codeAndName->second, strokeName,
-                     rows.getValue(3), rows.getValue(4), rows.getValue(5),   rows.getValue(6),    rows.getValue(7),
-                     rows.getValue(8), rows.getValue(9), rows.getValue(10),  rows.getValue(11)};
-        leg.eventKey = rows.getValue(12);
-        leg.legNumber = rows.getValue(13);
-        leg.relayKey = rows.getValue(14);
-        legs.push_back(std::move(leg));
-    }
-    orderEqualTimes(legs, timeColumn);
     std::vector<std::vector<db::Value>> shown;
-    shown.reserve(legs.size());
-    for (auto& leg : legs)
-        shown.push_back(std::move(leg.shown));
+    std::vector<LegOrder> order;
+    std::vector<double> times;
+    // The legs of one relay come one after another and share its club.
+    std::optional<std::int64_t> relay;
+    const std::optional<std::pair<db::Value, db::Value>>* team = nullptr;
+    while (rows.step()) {
+        const std::int64_t eventKey = rows.getInt(9);
+        if (relay != eventKey) {
+            team = &clubOf(rows.getValue(0));
+            relay = eventKey;
+        }
+        if (!*team)
+            continue;
+        std::vector<db::Value> leg;
+        leg.reserve(columns.size());
+        leg.push_back(strokeKey);
+        leg.push_back(distance);
+        leg.push_back((*team)->first);
+        leg.push_back((*team)->second);
+        leg.push_back(strokeName);
+        for (int column = 1; column <= 8; ++column)
+            leg.push_back(rows.getValue(column));
+        leg.push_back(courseKey);
+        times.push_back(db::asReal(leg[timeColumn]));
+        shown.push_back(std::move(leg));
+        order.push_back({eventKey, rows.getValue(10), rows.getValue(11)});
+    }
+    orderEqualTimes(shown, order, times);
     return db::RecordSet(columns, std::move(shown));
+}
+
+bool FastestTimes::hasIndex(const char* name) {
+    return db::asInt(m_db.scalar("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?1",
+                                 std::string(name))) != 0;
 }
 
 db::RecordSet FastestTimes::Find(const RankingQuery& query) {

@@ -82,6 +82,8 @@ public:
 
 private:
     void prepareWorkTables();
+    // Whether the file holds the named index: a file opened only for reading may lack the newer ones.
+    bool hasIndex(const char* name);
     void fillWorkTables(const RankingQuery& query);
     // The candidate search that suits the query: from the event's swims fastest first, or from the
     // few swimmers who can be of age; bound, ready to step.

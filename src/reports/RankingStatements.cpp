@@ -186,27 +186,44 @@ const char* const qPlaceBound =
 // Relay legs whose swimmer is of the sex and age asked for. The Events index on stroke, distance,
 // course and time hands the relays over in time order without a sort; each relay's meet is read
 // once, before its legs, which the Relay index on event, leg and swimmer gives without reading the
-// Relay rows. The relay team's club (ClubKey) and the stroke's name are looked up by the caller,
-// once each rather than once a leg. Relays that share a time come in no set order: the caller
-// orders them by the last three columns (relay swim, leg, leg row), which keeps each relay's legs
-// together. A sort by all four in here copied every wide row through a sorter and took a third
-// of the ranking's time.
+// Relay rows. Every leg's swimmer is looked up for the sex, half of them for a sex that is not
+// listed: the Swimmers index that begins with the key and holds what a leg shows (sex, birthday,
+// names) is a narrower tree than the table and spares reading whole swimmer rows. SQLite would
+// take the table by its key, so the index is named. The relay team's club (ClubKey) and the
+// stroke's name are looked up by the caller, once each rather than once a leg. Relays that share
+// a time come in no set order: the caller orders them by the last three columns (relay swim, leg,
+// leg row), which keeps each relay's legs together. A sort by all four in here copied every wide
+// row through a sorter and took a third of the ranking's time.
+namespace {
+
+std::string relays(const std::string& swimmers) {
+    return "SELECT Events.ClubKey AS ClubKey, Events.SwimTime AS SwimTime, Relay.KidKey AS KidKey, " + legAge() +
+           " AS Age, Meets.MeetName AS MeetName,"
+           " Meets.MeetDate AS MeetDate, Swimmers.Firstname AS Firstname, Swimmers.Lastname AS Lastname,"
+           " Swimmers.Sex AS Sex, Events.EventKey AS EventKey, Relay.LegNumber AS LegNumber,"
+           " Relay.RelayKey AS RelayKey "
+           "FROM Events "
+           "CROSS JOIN Meets ON Meets.MeetKey = Events.MeetKey "
+           "CROSS JOIN Relay ON Relay.EventKey = Events.EventKey "
+           "CROSS JOIN " +
+           swimmers +
+           " ON Swimmers.SwimmerKey = Relay.KidKey "
+           "WHERE Events.StrokeKey = ?6 AND Events.Distance = ?2 AND Events.CourseKey = ?3"
+           " AND Events.SwimTime > 0 AND Events.SwimTime < 10000 AND Swimmers.Sex = ?1 AND " +
+           ageWithin(legAge(), "?4", "?5") + " ORDER BY Events.SwimTime";
+}
+
+} // namespace
+
+const char* const relayLegIndex = "Swimmers_SwimmerKey_Sex_Birthday_Lastname_Firstname";
+
 const std::string& qRelays() {
-    static const std::string sql =
-        "SELECT Events.StrokeKey AS StrokeKey, Events.Distance AS Distance, Events.ClubKey AS ClubKey,"
-        " Events.SwimTime AS SwimTime, Relay.KidKey AS KidKey, " +
-        legAge() +
-        " AS Age, Meets.MeetName AS MeetName,"
-        " Meets.MeetDate AS MeetDate, Swimmers.Firstname AS Firstname, Swimmers.Lastname AS Lastname,"
-        " Swimmers.Sex AS Sex, Events.CourseKey AS CourseKey,"
-        " Events.EventKey AS EventKey, Relay.LegNumber AS LegNumber, Relay.RelayKey AS RelayKey "
-        "FROM Events "
-        "CROSS JOIN Meets ON Meets.MeetKey = Events.MeetKey "
-        "CROSS JOIN Relay ON Relay.EventKey = Events.EventKey "
-        "CROSS JOIN Swimmers ON Swimmers.SwimmerKey = Relay.KidKey "
-        "WHERE Events.StrokeKey = ?6 AND Events.Distance = ?2 AND Events.CourseKey = ?3"
-        " AND Events.SwimTime > 0 AND Events.SwimTime < 10000 AND Swimmers.Sex = ?1 AND " +
-        ageWithin(legAge(), "?4", "?5") + " ORDER BY Events.SwimTime";
+    static const std::string sql = relays(std::string("Swimmers INDEXED BY ") + relayLegIndex);
+    return sql;
+}
+
+const std::string& qRelaysWithoutLegIndex() {
+    static const std::string sql = relays("Swimmers");
     return sql;
 }
 

@@ -44,9 +44,13 @@ const std::string& qTop25();
 extern const char* const qPlaceBound;
 // The places without birthdays, as the ranking grid shows them.
 const std::string& qGrid();
-// The relay legs, in time order, with the relay team's ClubKey; then EventKey, LegNumber and
-// RelayKey, by which relays of equal times are still to be ordered.
+// The relay legs, in time order: the relay team's ClubKey, SwimTime, KidKey, Age, MeetName,
+// MeetDate, Firstname, Lastname, Sex; then EventKey, LegNumber and RelayKey, by which relays of
+// equal times are still to be ordered. qRelays reads the swimmers through relayLegIndex, which a
+// file opened only for reading may lack; qRelaysWithoutLegIndex gives the same rows without it.
 const std::string& qRelays();
+const std::string& qRelaysWithoutLegIndex();
+extern const char* const relayLegIndex;
 // The club of a relay team (?1 its key) and the name of a stroke (?1 its key).
 extern const char* const qClubOfRelay;
 extern const char* const qStrokeName;

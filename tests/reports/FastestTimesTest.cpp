@@ -305,6 +305,11 @@ TEST_F(RankingTest, CandidateAndRelaySearchesUseTheirIndexesWithAndWithoutStatis
         EXPECT_NE(details.find(swimsIndex), std::string::npos) << analysed << details;
         EXPECT_NE(details.find("COVERING INDEX Relay_EventKey_LegNumber_KidKey (EventKey=?)"), std::string::npos)
             << analysed << details;
+        // Each leg's swimmer by key through the narrow index (with statistics on a district this small,
+        // SQLite may put a Bloom filter before it).
+        EXPECT_NE(details.find("INDEX Swimmers_SwimmerKey_Sex_Birthday_Lastname_Firstname (SwimmerKey=?"),
+                  std::string::npos)
+            << analysed << details;
         EXPECT_EQ(details.find("TEMP B-TREE"), std::string::npos) << analysed << details;
         details = planOf(m_db, statements::qTmpStroke1FromSwimmers(), true);
         EXPECT_NE(details.find("INDEX Swimmers_Sex_Birthday (Sex=? AND Birthday>? AND Birthday<?)"), std::string::npos)

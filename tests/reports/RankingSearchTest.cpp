@@ -4,6 +4,7 @@
 // groups that too few swimmers reach, and the no-time codes behind real times.
 #include "db/Codes.h"
 #include "reports/FastestTimes.h"
+#include "reports/RankingStatements.h"
 #include "reports/ReportsFixture.h"
 
 #include <algorithm>
@@ -228,9 +229,11 @@ TEST_F(RankingSearchTest, EveryRelayRankingListsTheLegsOfTheFullRanking) {
         // The district is rich enough to compare something.
         EXPECT_GT(listed, 500u) << index;
     };
-    compare("with the relay index");
+    compare("with the relay and swimmer indexes");
+    m_db.executeScript(std::string("DROP INDEX ") + statements::relayLegIndex);
+    compare("without the swimmer index");
     m_db.executeScript("DROP INDEX Relay_EventKey_LegNumber_KidKey");
-    compare("without it");
+    compare("without either");
 }
 
 // The swimmer's fastest swim was at ten; in 11-12 the slower swim at eleven is the one that places,
