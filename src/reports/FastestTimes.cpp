@@ -14,6 +14,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <variant>
 #include <vector>
@@ -137,6 +138,84 @@ void orderEqualTimes(std::vector<std::vector<db::Value>>& rows, const std::vecto
         }
         first = last;
     }
+}
+
+// The clubs of the relay teams a ranking lists, looked up once each.
+class RelayClubs {
+public:
+    struct Club {
+        db::Value code, name;
+    };
+    explicit RelayClubs(db::dBase& db) : m_lookUp(db.prepare(statements::qClubOfRelay)) {}
+    // None for a key of no stored club: such a team's legs are not listed.
+    const Club* find(const db::Value& key) {
+        auto found = m_clubs.find(key);
+        if (found == m_clubs.end()) {
+            m_lookUp.reset();
+            m_lookUp.bind(1, key);
+            std::optional<Club> club;
+            if (m_lookUp.step())
+                club = Club{m_lookUp.getValue(0), m_lookUp.getValue(1)};
+            found = m_clubs.emplace(key, std::move(club)).first;
+        }
+        return found->second ? &*found->second : nullptr;
+    }
+
+private:
+    db::Statement m_lookUp;
+    std::map<db::Value, std::optional<Club>> m_clubs;
+};
+
+// Every meet of the file, by key, with its date read once for the legs' ages: a relay ranking
+// reaches hundreds of meets, and a table of them is quicker to read whole than meet by meet.
+class RelayMeets {
+public:
+    struct Meet {
+        db::Value name, date;
+        std::optional<db::Date> day;
+    };
+    explicit RelayMeets(db::dBase& db) {
+        auto rows = db.prepare(statements::qMeetsOfRelays);
+        while (rows.step()) {
+            Meet meet{rows.getValue(1), rows.getValue(2), std::nullopt};
+            if (const auto* text = std::get_if<std::string>(&meet.date))
+                meet.day = db::Date::fromIso(*text);
+            m_meets.emplace(rows.getInt(0), std::move(meet));
+        }
+    }
+    // None for a swim whose meet has no row (or no key): such a relay is not listed.
+    const Meet* find(const db::Value& key) const {
+        const auto* whole = std::get_if<std::int64_t>(&key);
+        if (!whole)
+            return nullptr;
+        const auto found = m_meets.find(*whole);
+        return found == m_meets.end() ? nullptr : &found->second;
+    }
+
+private:
+    std::unordered_map<std::int64_t, Meet> m_meets;
+};
+
+// A leg's age as every ranking takes it: the two-digit-year age from the birthday at the meet's
+// date (none when either is no date), or for a swimmer without a birthday the age the result file
+// gave.
+db::Value legAge(const db::Value& birthday, const db::Value& storedAge, const std::optional<db::Date>& meetDay) {
+    if (db::isNull(birthday))
+        return storedAge;
+    const auto* text = std::get_if<std::string>(&birthday);
+    const auto born = text ? db::Date::fromIso(*text) : std::nullopt;
+    if (!born || !meetDay)
+        return {};
+    return std::int64_t{db::twoDigitYearAge(*born, *meetDay)};
+}
+
+// An age within the bounds as SQL's BETWEEN takes it: a number by its value; no age never.
+bool ageBetween(const db::Value& age, int minAge, int maxAge) {
+    if (const auto* whole = std::get_if<std::int64_t>(&age))
+        return *whole >= minAge && *whole <= maxAge;
+    if (const auto* real = std::get_if<double>(&age))
+        return *real >= minAge && *real <= maxAge;
+    return false;
 }
 
 } // namespace
@@ -290,7 +369,7 @@ db::RecordSet FastestTimes::rankRelays(const RankingQuery& q) {
                                                      "SwimTime",  "KidKey",   "Age",      "MeetName", "MeetDate",
                                                      "Firstname", "Lastname", "Sex",      "CourseKey"};
     constexpr std::size_t timeColumn = 5;
-    // A leg whose stroke, or whose relay's club, has no row is not listed.
+    // A leg whose stroke, or whose relay's club or meet, has no row is not listed.
     auto stroke = m_db.prepare(qStrokeName);
     stroke.bindValues(q.strokeKey);
     if (!stroke.step())
@@ -300,46 +379,44 @@ db::RecordSet FastestTimes::rankRelays(const RankingQuery& q) {
     const db::Value strokeKey = std::int64_t{q.strokeKey};
     const db::Value distance = std::int64_t{q.distance};
     const db::Value courseKey = std::int64_t{q.courseKey};
-
-    std::map<db::Value, std::optional<std::pair<db::Value, db::Value>>> clubs;
-    auto club = m_db.prepare(qClubOfRelay);
-    const auto clubOf = [&](const db::Value& key) -> const std::optional<std::pair<db::Value, db::Value>>& {
-        auto found = clubs.find(key);
-        if (found == clubs.end()) {
-            club.reset();
-            club.bind(1, key);
-            std::optional<std::pair<db::Value, db::Value>> codeAndName;
-            if (club.step())
-                codeAndName.emplace(club.getValue(0), club.getValue(1));
-            found = clubs.emplace(key, std::move(codeAndName)).first;
-        }
-        return found->second;
-    };
+    const bool everyAge = q.minAge <= 0 && q.maxAge >= 99;
+    RelayClubs clubs(m_db);
+    const RelayMeets meets(m_db);
 
     auto rows = m_db.prepare(hasIndex(relayLegIndex) ? qRelays() : qRelaysWithoutLegIndex());
     rows.bindValues(q.sex, q.distance, q.courseKey, q.minAge, q.maxAge, q.strokeKey);
     std::vector<std::vector<db::Value>> shown;
     std::vector<LegOrder> order;
     std::vector<double> times;
-    // The legs of one relay come one after another and share its club.
+    // The legs of one relay come one after another and share its club and meet.
     std::optional<std::int64_t> relay;
-    const std::optional<std::pair<db::Value, db::Value>>* team = nullptr;
+    const RelayClubs::Club* team = nullptr;
+    const RelayMeets::Meet* meet = nullptr;
     while (rows.step()) {
         const std::int64_t eventKey = rows.getInt(9);
         if (relay != eventKey) {
-            team = &clubOf(rows.getValue(0));
+            team = clubs.find(rows.getValue(0));
+            meet = meets.find(rows.getValue(5));
             relay = eventKey;
         }
-        if (!*team)
+        if (!team || !meet)
+            continue;
+        db::Value age = legAge(rows.getValue(3), rows.getValue(4), meet->day);
+        if (!everyAge && !ageBetween(age, q.minAge, q.maxAge))
             continue;
         std::vector<db::Value> leg;
         leg.reserve(columns.size());
         leg.push_back(strokeKey);
         leg.push_back(distance);
-        leg.push_back((*team)->first);
-        leg.push_back((*team)->second);
+        leg.push_back(team->code);
+        leg.push_back(team->name);
         leg.push_back(strokeName);
-        for (int column = 1; column <= 8; ++column)
+        leg.push_back(rows.getValue(1));
+        leg.push_back(rows.getValue(2));
+        leg.push_back(std::move(age));
+        leg.push_back(meet->name);
+        leg.push_back(meet->date);
+        for (int column = 6; column <= 8; ++column)
             leg.push_back(rows.getValue(column));
         leg.push_back(courseKey);
         times.push_back(db::asReal(leg[timeColumn]));

@@ -35,11 +35,6 @@ std::string swimAge() {
     return ageAt("Swimmers.Birthday", "Meets.MeetDate", storedAge("Events.Age", "Events.SwimmerKey", "Events.MeetKey"));
 }
 
-// The age of a relay leg's swimmer at the relay's meet.
-std::string legAge() {
-    return ageAt("Swimmers.Birthday", "Meets.MeetDate", storedAge("NULL", "Relay.KidKey", "Events.MeetKey"));
-}
-
 // Candidate swims, fastest first. Only the lower bound of 0 limits the time: the no-time,
 // disqualified and scratch codes pass and sort behind real times. The age is taken at each swim's
 // own meet, from the birthday, or for a swimmer without one from the age stored with the swim;
@@ -183,34 +178,34 @@ const std::string& qTop25() {
 const char* const qPlaceBound =
     "SELECT minOfSwimTime FROM temp.tmpMinTime ORDER BY minOfSwimTime LIMIT 1 OFFSET ?1 - 1";
 
-// Relay legs whose swimmer is of the sex and age asked for. The Events index on stroke, distance,
-// course and time hands the relays over in time order without a sort; each relay's meet is read
-// once, before its legs, which the Relay index on event, leg and swimmer gives without reading the
-// Relay rows. Every leg's swimmer is looked up for the sex, half of them for a sex that is not
-// listed: the Swimmers index that begins with the key and holds what a leg shows (sex, birthday,
-// names) is a narrower tree than the table and spares reading whole swimmer rows. SQLite would
-// take the table by its key, so the index is named. The relay team's club (ClubKey) and the
-// stroke's name are looked up by the caller, once each rather than once a leg. Relays that share
-// a time come in no set order: the caller orders them by the last three columns (relay swim, leg,
-// leg row), which keeps each relay's legs together. A sort by all four in here copied every wide
-// row through a sorter and took a third of the ranking's time.
+// Relay legs whose swimmer is of the sex asked for. The Events index on stroke, distance, course
+// and time hands the relays over in time order without a sort, and the Relay index on event, leg
+// and swimmer gives their legs without reading the Relay rows. Every leg's swimmer is looked up
+// for the sex, half of them for a sex that is not listed: the Swimmers index that begins with the
+// key and holds what a leg shows (sex, birthday, names) is a narrower tree than the table and
+// spares reading whole swimmer rows. SQLite would take the table by its key, so the index is
+// named. The caller takes the age (from the birthday at the meet's date, or StoredAge, the age
+// the result file gave, for a swimmer without one), the meet's name and date, the club (ClubKey)
+// and the stroke's name from tables of its own, read once rather than once a relay or a leg.
+// Relays that share a time come in no set order: the caller orders them by the last three
+// columns (relay swim, leg, leg row), which keeps each relay's legs together. A sort by all four
+// in here copied every wide row through a sorter and took a third of the ranking's time.
 namespace {
 
 std::string relays(const std::string& swimmers) {
-    return "SELECT Events.ClubKey AS ClubKey, Events.SwimTime AS SwimTime, Relay.KidKey AS KidKey, " + legAge() +
-           " AS Age, Meets.MeetName AS MeetName,"
-           " Meets.MeetDate AS MeetDate, Swimmers.Firstname AS Firstname, Swimmers.Lastname AS Lastname,"
-           " Swimmers.Sex AS Sex, Events.EventKey AS EventKey, Relay.LegNumber AS LegNumber,"
-           " Relay.RelayKey AS RelayKey "
+    return "SELECT Events.ClubKey AS ClubKey, Events.SwimTime AS SwimTime, Relay.KidKey AS KidKey,"
+           " Swimmers.Birthday AS Birthday, CASE WHEN Swimmers.Birthday IS NULL THEN " +
+           storedAge("NULL", "Relay.KidKey", "Events.MeetKey") +
+           " END AS StoredAge, Events.MeetKey AS MeetKey, Swimmers.Firstname AS Firstname,"
+           " Swimmers.Lastname AS Lastname, Swimmers.Sex AS Sex, Events.EventKey AS EventKey,"
+           " Relay.LegNumber AS LegNumber, Relay.RelayKey AS RelayKey "
            "FROM Events "
-           "CROSS JOIN Meets ON Meets.MeetKey = Events.MeetKey "
            "CROSS JOIN Relay ON Relay.EventKey = Events.EventKey "
            "CROSS JOIN " +
            swimmers +
            " ON Swimmers.SwimmerKey = Relay.KidKey "
            "WHERE Events.StrokeKey = ?6 AND Events.Distance = ?2 AND Events.CourseKey = ?3"
-           " AND Events.SwimTime > 0 AND Events.SwimTime < 10000 AND Swimmers.Sex = ?1 AND " +
-           ageWithin(legAge(), "?4", "?5") + " ORDER BY Events.SwimTime";
+           " AND Events.SwimTime > 0 AND Events.SwimTime < 10000 AND Swimmers.Sex = ?1 ORDER BY Events.SwimTime";
 }
 
 } // namespace
@@ -227,7 +222,8 @@ const std::string& qRelaysWithoutLegIndex() {
     return sql;
 }
 
-// A relay team's club, and a stroke's name.
+// A relay team's club, a stroke's name, and the meets.
+const char* const qMeetsOfRelays = "SELECT MeetKey, MeetName, MeetDate FROM Meets";
 const char* const qClubOfRelay = "SELECT ClubCode, ClubName FROM Clubs WHERE ClubKey = ?1";
 const char* const qStrokeName = "SELECT strokeName FROM Strokes WHERE strokeKey = ?1";
 

@@ -44,8 +44,9 @@ const std::string& qTop25();
 extern const char* const qPlaceBound;
 // The places without birthdays, as the ranking grid shows them.
 const std::string& qGrid();
-// The relay legs, in time order: the relay team's ClubKey, SwimTime, KidKey, Age, MeetName,
-// MeetDate, Firstname, Lastname, Sex; then EventKey, LegNumber and RelayKey, by which relays of
+// The relay legs of the sex, distance, course and stroke (?4 and ?5 not used), in time order: the
+// relay team's ClubKey, SwimTime, KidKey, Birthday, StoredAge (for a swimmer without a birthday),
+// MeetKey, Firstname, Lastname, Sex; then EventKey, LegNumber and RelayKey, by which relays of
 // equal times are still to be ordered. qRelays reads the swimmers through relayLegIndex, which a
 // file opened only for reading may lack; qRelaysWithoutLegIndex gives the same rows without it.
 const std::string& qRelays();
@@ -53,6 +54,8 @@ const std::string& qRelaysWithoutLegIndex();
 extern const char* const relayLegIndex;
 // The club of a relay team (?1 its key) and the name of a stroke (?1 its key).
 extern const char* const qClubOfRelay;
+// Every meet: MeetKey, MeetName, MeetDate.
+extern const char* const qMeetsOfRelays;
 extern const char* const qStrokeName;
 
 // SQL text of the age rule every ranking and the zone entry share. storedAge: the age a result file

@@ -169,7 +169,8 @@ std::vector<std::vector<db::Value>> allRows(db::RecordSet rows) {
 }
 
 // Relays whose times repeat (so that the order of equal times matters), legs of both sexes, of
-// swimmers with and without a birthday, leg rows stored out of leg order, two legs with one leg
+// swimmers with and without a birthday (and one that is no date), meets without a date or row,
+// leg rows stored out of leg order, two legs with one leg
 // number or none, teams of no stored club, a stroke of no stored row, codes and
 // zeros: each relay ranking lists exactly the legs of the full ranking, in the same order, with
 // the relay index on event and leg and without it (a file opened only for reading may lack it).
@@ -188,12 +189,20 @@ TEST_F(RankingSearchTest, EveryRelayRankingListsTheLegsOfTheFullRanking) {
                 m_db.execute("UPDATE Events SET Age = ?1 WHERE EventKey = ?2", pick(4) == 0 ? 0 : 9 + pick(8), own);
             }
     }
+    // A birthday that is no real date gives no age.
+    m_db.execute("UPDATE Swimmers SET Birthday = '2001-19-39' WHERE SwimmerKey = ?1", kids[4]);
     const db::Key team = swimmer("Team", "Relay", "", std::nullopt, clubA);
+    // Relays at a meet without a date (no age from a birthday) and at a meet of no stored row.
+    m_db.execute("INSERT INTO Meets (MeetName, CourseKey) VALUES ('Undated', 1)");
+    const db::Key undated = m_db.lastInsertKey();
+    // A file from before the relations were kept can hold swims of a meet no longer stored.
+    const db::Key noMeet = 998;
+    m_db.execute("PRAGMA foreign_keys = OFF");
     const db::Key noClub = 999;
     const double codes[] = {0, 10000, 20000};
     for (int r = 0; r < 150; ++r) {
         const db::Key stroke = pick(2) ? db::StrokeKey::FreeRelay : db::StrokeKey::MedleyRelay;
-        const db::Key at = pick(2) ? spring : summer;
+        const db::Key at = pick(20) == 0 ? undated : pick(20) == 0 ? noMeet : pick(2) ? spring : summer;
         const db::Key teamClub = pick(20) == 0 ? noClub : pick(2) ? clubA : clubB;
         const double time = pick(15) == 0 ? codes[pick(3)] : 120.0 + pick(8) * 0.5;
         const db::Key eventKey = swim(team, at, stroke, 200, time, 1 + pick(2), teamClub);
@@ -206,6 +215,7 @@ TEST_F(RankingSearchTest, EveryRelayRankingListsTheLegsOfTheFullRanking) {
                          kids[static_cast<std::size_t>(pick(60))],
                          pick(30) == 0 ? db::Value{} : db::Value{std::int64_t{leg}});
     }
+    m_db.execute("PRAGMA foreign_keys = ON");
     // A stroke key of no stored stroke lists nothing.
     swim(team, spring, 99, 200, 120.0, 1, clubA);
     m_db.execute("INSERT INTO Relay (EventKey, KidKey, LegNumber) VALUES (last_insert_rowid(), ?1, 1)", kids[1]);
