@@ -4,6 +4,8 @@
 
 #include "db/Value.h"
 
+#include <vector>
+
 namespace wavelog::db {
 class dBase;
 }
@@ -17,6 +19,14 @@ public:
     // the end of an import, so that the order of swims and relays in the file does not matter.
     // Lead-offs of swimmers with a birthday keep no age: compute-ages and the rankings use it.
     static void fillLeadOffs(db::dBase& db, db::Key meetKey);
+
+    // The same for the given lead-off rows alone. When the meet held no rows before the import,
+    // the rows the import stored are all the meet has, so its own lead-offs are all there is to
+    // fill, and they are found by key instead of by a walk over every row of the meet.
+    static void fillLeadOffs(db::dBase& db, const std::vector<db::Key>& leadOffRows);
+
+    // Whether the meet holds any row of Events.
+    static bool meetHoldsRows(db::dBase& db, db::Key meetKey);
 };
 
 } // namespace wavelog::import

@@ -25,15 +25,25 @@ ImportSummary ImportFrame::run(ImportFormat& format) {
     if (!findOrAddMeet(meet))
         return m_summary;
     m_interaction.meetChosen(text::trimBlanks(m_options.meetName), meet.date);
+    const bool meetWasEmpty = !FileAge::meetHoldsRows(m_db, m_meetKey);
     chooseClubs(format);
     format.storeRecords(*this);
     matchUnmatched(format);
     format.finish();
-    FileAge::fillLeadOffs(m_db, m_meetKey);
+    fillLeadOffAges(meetWasEmpty);
     for (const auto& problem : format.problems())
         m_interaction.warning(problem);
     m_interaction.progress({}, 1.0);
     return m_summary;
+}
+
+// In a meet that held nothing before, the lead-offs this import stored are all the meet has; a meet
+// imported into again may hold earlier lead-offs that the swims of this file give an age to.
+void ImportFrame::fillLeadOffAges(bool meetWasEmpty) {
+    if (meetWasEmpty)
+        FileAge::fillLeadOffs(m_db, m_leadOffs);
+    else
+        FileAge::fillLeadOffs(m_db, m_meetKey);
 }
 
 // A course chosen against the file's own is said: the user may have chosen it by mistake, and the

@@ -59,12 +59,15 @@ public:
     std::pair<std::size_t, bool> noteUnmatched(UnmatchedEntry entry);
     // Whether Close of the matching (not Assign) gave the entry its swimmer; false outside it.
     bool addedAtClose(const UnmatchedEntry& entry) const;
+    // Notes a relay lead-off row the format stored, whose age the end of the import may fill.
+    void noteLeadOff(db::Key eventKey) { m_leadOffs.push_back(eventKey); }
 
 private:
     bool findOrAddMeet(const FileMeet& meet);
     void noteCourse(const ImportFormat& format);
     void chooseClubs(ImportFormat& format);
     void matchUnmatched(ImportFormat& format);
+    void fillLeadOffAges(bool meetWasEmpty);
 
     db::dBase& m_db;
     const ImportOptions& m_options;
@@ -77,6 +80,7 @@ private:
     std::vector<UnmatchedEntry> m_unmatched;
     std::unordered_map<std::string, std::size_t> m_unmatchedIds; // by what sameSwimmerAs compares
     const MatchingSession* m_matching = nullptr;
+    std::vector<db::Key> m_leadOffs;
 };
 
 } // namespace wavelog::import

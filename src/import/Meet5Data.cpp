@@ -433,7 +433,7 @@ void Meet5Data::storeLeg(const WaitingLeg& leg, db::Key swimmerKey) {
         return;
     db::SwimRow row = *leg.leadOff;
     row.swimmerKey = swimmerKey;
-    m_events.add(row);
+    m_frame->noteLeadOff(m_events.add(row));
     ++summary().leadOffs;
 }
 

@@ -511,7 +511,7 @@ void SdifImporter::storeLeg(db::Key relayKey, int legNumber, db::Key swimmerKey,
     if (!leadOff)
         return;
     leadOff->swimmerKey = swimmerKey;
-    m_events.add(*leadOff);
+    m_frame->noteLeadOff(m_events.add(*leadOff));
     ++summary().leadOffs;
 }
 

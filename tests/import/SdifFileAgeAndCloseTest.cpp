@@ -98,6 +98,40 @@ TEST_F(SdifFileAgeAndCloseTest, SwimsOfSwimmersWithoutABirthdayKeepTheFilesAge) 
     }
 }
 
+// OLD, stored without a birthday, leads off a relay before his own swim gives his age: in the same
+// file, or in a second file of the same meet imported after the relays' file.
+TEST_F(SdifFileAgeAndCloseTest, LeadOffsTakeTheFilesAgeWhereverTheSwimComes) {
+    const db::Key abc = club("ABC", "Abc Aquatics");
+    const db::Key old = swimmer("OLD", "OTTO", abc);
+    swimmer("KNOWN", "KIM", abc, "2010-01-01");
+    const std::vector<std::string> relay = {c1("KVABC"), e0(200, '6', "1:45.00"), g0("OLD, OTTO", 1, {"25.10"}),
+                                            g0("KNOWN, KIM", 1, {})};
+    const std::vector<std::string> swim = {c1("KVABC"), d0WithAge({.name = "OLD, OTTO", .finals = "55.00"}, "17")};
+    const auto join = [](std::vector<std::string> first, const std::vector<std::string>& then) {
+        first.insert(first.end(), then.begin(), then.end());
+        return first;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::vector<std::string>> files;
+    } cases[] = {
+        {"relay first, one file", {join(join({a0(), kB1}, relay), swim)}},
+        {"relays' file, then the swims' file", {join({a0(), kB1}, relay), join({a0(), kB1}, swim)}},
+    };
+    interaction.duplicateAnswer = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"Relay", "Events", "Meets"})
+            db.execute(std::string("DELETE FROM ") + table);
+        for (std::size_t f = 0; f < c.files.size(); ++f)
+            import(write(c.files[f], "part" + std::to_string(f) + ".cl2"));
+        EXPECT_EQ(count("Meets"), 1);
+        EXPECT_EQ(db::asInt(db.scalar("SELECT Age FROM Events WHERE SwimmerKey = ?1 AND SplitEventKey > 0", old)), 17);
+        EXPECT_EQ(count("Events", "SplitEventKey > 0 AND Age IS NULL"), 0);
+        EXPECT_EQ(count("Events", "SplitEventKey > 0"), 1);
+    }
+}
+
 TEST_F(SdifFileAgeAndCloseTest, CloseLeavesTheDatabaseAsAddUnmatchedDoes) {
     club("ABC", "Abc Aquatics");
     club("XYZ", "Xyz High School");
