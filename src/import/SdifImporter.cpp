@@ -73,8 +73,9 @@ UnmatchedEntry unmatchedEntry(const std::string& name, const std::string& club, 
 } // namespace
 
 SdifImporter::SdifImporter(db::dBase& db, std::string path, SdifHeading heading)
-    : m_db(db), m_path(std::move(path)), m_heading(std::move(heading)), m_events(db), m_relay(db), m_swimmers(db),
-      m_clubs(m_swimmers.clubs()), m_relayTeams(db, m_swimmers), m_deferred(db) {}
+    : m_db(db), m_path(std::move(path)), m_heading(std::move(heading)), m_events(db), m_relay(db),
+      m_swimmers(db, people::LookupScope::OneImport), m_clubs(m_swimmers.clubs()), m_relayTeams(db, m_swimmers),
+      m_deferred(db) {}
 
 ImportFileHeading SdifImporter::heading() const {
     const auto date = m_heading.date.valid() ? std::optional(m_heading.date) : std::nullopt;

@@ -79,7 +79,7 @@ bool moveToFirst(db::RecordSet& rows, const SwimmerFacts& facts, auto matches) {
 
 } // namespace
 
-Swimmers::Swimmers(db::dBase& db) : m_db(db), m_clubs(db) {}
+Swimmers::Swimmers(db::dBase& db, LookupScope scope) : m_db(db), m_clubs(db), m_scope(scope) {}
 
 db::RecordSet Swimmers::findSwimmer(const std::string& last, const std::string& first, const std::string& clubCode,
                                     std::string& initials, long birthCode, const std::string& ussId, bool& found,
@@ -112,7 +112,7 @@ db::RecordSet Swimmers::match(const std::string& last, const std::string& first,
         // One candidate is taken only from the import's own club (the code as given, untrimmed) and
         // with the same first name: a namesake in another club is a different swimmer.
         found = text::equalsNoCase(text::trimBlanks(rows.text("Firstname")), text::trimBlanks(first)) &&
-                rows.integer("ClubKey") == m_clubs.findKey(clubCode) && !contradicts(rows, facts);
+                rows.integer("ClubKey") == clubKeyOf(clubCode) && !contradicts(rows, facts);
     } else {
         found = choose(rows, first, facts);
     }
@@ -178,7 +178,27 @@ db::RecordSet Swimmers::findByUSS(std::string& initials, long birthCode, const s
 }
 
 db::RecordSet Swimmers::byInitials(const std::string& initials, long birthCode) {
+    // Blank initials find only the swimmers stored with blank initials, which most files lack.
+    if (initials.empty() && !blankInitialsStored())
+        return {};
     return m_db.openRecord(kByInitialsSql, initials, birthCode);
+}
+
+db::Key Swimmers::clubKeyOf(const std::string& code) {
+    if (m_scope == LookupScope::Standing)
+        return m_clubs.findKey(code);
+    const auto [known, isNew] = m_clubKeys.try_emplace(code, 0);
+    if (isNew)
+        known->second = m_clubs.findKey(code);
+    return known->second;
+}
+
+bool Swimmers::blankInitialsStored() {
+    if (m_scope == LookupScope::Standing)
+        return true; // asked by the look-up itself
+    if (!m_blankInitials)
+        m_blankInitials = !m_db.openRecord("SELECT 1 FROM Swimmers WHERE Initials = '' LIMIT 1").empty();
+    return *m_blankInitials;
 }
 
 db::RecordSet Swimmers::findByLastnameAndClub(std::string_view last, std::string_view clubCode) {

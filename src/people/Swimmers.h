@@ -8,8 +8,10 @@
 #include "db/Value.h"
 #include "people/Clubs.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace wavelog::db {
 class dBase;
@@ -27,10 +29,17 @@ struct SwimmerFacts {
     std::string ussId = {};
 };
 
+// How long what the look-ups read may be kept. Standing: nothing is kept, every look-up asks the
+// file. OneImport: for the record pass and matching of one import, during which no club is added
+// or renamed and no swimmer is stored with blank initials (the imports store none: initials they
+// are not given stay null), the club key of each code and whether any stored swimmer has blank
+// initials are read once.
+enum class LookupScope { Standing, OneImport };
+
 class Swimmers {
 public:
     // The session must outlive this object.
-    explicit Swimmers(db::dBase& db);
+    explicit Swimmers(db::dBase& db, LookupScope scope = LookupScope::Standing);
 
     // The club store this instance looks club codes up in.
     Clubs& clubs() { return m_clubs; }
@@ -106,12 +115,17 @@ private:
                         std::string& initials, long birthCode, const std::string& ussId, bool& found,
                         const SwimmerFacts& facts);
     db::RecordSet byInitials(const std::string& initials, long birthCode);
+    db::Key clubKeyOf(const std::string& code);
+    bool blankInitialsStored();
     static bool choose(db::RecordSet& candidates, const std::string& first, const SwimmerFacts& facts);
     void byAlias(db::RecordSet& rows, const std::string& last, const std::string& first, const SwimmerFacts& facts,
                  bool& found);
 
     db::dBase& m_db;
     Clubs m_clubs;
+    LookupScope m_scope;
+    std::unordered_map<std::string, db::Key> m_clubKeys; // by code as passed, for OneImport
+    std::optional<bool> m_blankInitials;                 // for OneImport
 };
 
 } // namespace wavelog::people

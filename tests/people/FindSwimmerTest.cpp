@@ -58,6 +58,10 @@ const std::vector<FindCase> kCases = {
      {{"SMITH", "JOHN", {}, A, {}, "JQS", 70490}},
      {"OTHER", "NAME", "A", "JQS", 70491, ""},
      -1},
+    {"BlankInitialsFindTheSwimmerStoredWithThem",
+     {{"DOE", "JANE", {}, B}, {"SMITH", "JOHN", {}, A, {}, "", 70490}},
+     {"OTHER", "NAME", "B", "  ", 70490, ""},
+     1},
     {"NulInInitialsSearchesBlankInitials",
      {{"SMITH", "JOHN", {}, A, {}, "   ", 70490}},
      {"OTHER", "NAME", "B", std::string("J\0\0", 3), 70490, ""},
@@ -159,29 +163,35 @@ TEST_P(FindSwimmerTest, TiesTheImportToTheRightSwimmer) {
     for (const auto& s : c.stored)
         keys.push_back(store(s));
 
-    Swimmers swimmers(m_db);
-    std::string initials = c.import.initials;
-    SwimmerFacts facts;
-    facts.birthday = c.import.birthday;
-    facts.sex = c.import.sex;
-    bool found = true;
-    db::RecordSet rows = swimmers.findSwimmer(c.import.last, c.import.first, c.import.club, initials, c.import.cbirth,
-                                              c.import.ussId, found, facts);
-
-    if (c.expectedRow < 0) {
-        EXPECT_FALSE(found);
-        // Past the end after the passes; a single rejected candidate is left current.
-        if (rows.count() > 1) {
-            EXPECT_TRUE(rows.eof());
+    // An import's look-ups keep club keys and what blank initials find: they answer as the others.
+    for (const LookupScope scope : {LookupScope::Standing, LookupScope::OneImport}) {
+        SCOPED_TRACE(scope == LookupScope::Standing ? "standing" : "one import");
+        Swimmers swimmers(m_db, scope);
+        // Asked twice, so that the second look-up of a kept scope answers from what it kept.
+        for (int time = 0; time < 2; ++time) {
+            std::string initials = c.import.initials;
+            SwimmerFacts facts;
+            facts.birthday = c.import.birthday;
+            facts.sex = c.import.sex;
+            bool found = true;
+            db::RecordSet rows = swimmers.findSwimmer(c.import.last, c.import.first, c.import.club, initials,
+                                                      c.import.cbirth, c.import.ussId, found, facts);
+            if (c.expectedRow < 0) {
+                EXPECT_FALSE(found);
+                // Past the end after the passes; a single rejected candidate is left current.
+                if (rows.count() > 1) {
+                    EXPECT_TRUE(rows.eof());
+                }
+                continue;
+            }
+            ASSERT_TRUE(found);
+            ASSERT_FALSE(rows.eof());
+            EXPECT_EQ(rows.integer("SwimmerKey"), keys[static_cast<std::size_t>(c.expectedRow)]);
+            // The importers read these from whichever look-up answered.
+            EXPECT_TRUE(rows.hasColumn("Birthday"));
+            EXPECT_EQ(rows.integer("ClubKey"), c.stored[static_cast<std::size_t>(c.expectedRow)].clubKey);
         }
-        return;
     }
-    ASSERT_TRUE(found);
-    ASSERT_FALSE(rows.eof());
-    EXPECT_EQ(rows.integer("SwimmerKey"), keys[static_cast<std::size_t>(c.expectedRow)]);
-    // The importers read these from whichever look-up answered.
-    EXPECT_TRUE(rows.hasColumn("Birthday"));
-    EXPECT_EQ(rows.integer("ClubKey"), c.stored[static_cast<std::size_t>(c.expectedRow)].clubKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FindSwimmerTest, ::testing::ValuesIn(kCases),
@@ -252,28 +262,31 @@ protected:
 };
 
 TEST_F(QueryPlanTest, FindSwimmerSearchesIndexesWithAtMostFourQueries) {
-    Swimmers swimmers(m_db);
-    StatementLog log(m_db);
-    const Import imports[] = {
-        {"SMITH", "JOHN", "A", "", 0, "120190ABCDEF"}, // USS ID, then initials, then names
-        {"SMITH", "JONNY", "B", "JQS", 70490, ""},     // initials, then last name alone
-        {"SMITH", "JOHN", "A", "", 0, ""},
-        {"DOE", "JANE", "A", "", 0, ""}, // one candidate: its club is looked up
-        {"JONES", "MARY", "A", "", 0, ""},
-    };
-    std::vector<std::string> all;
-    for (const auto& i : imports) {
-        log.clear();
-        std::string initials = i.initials;
-        bool found = false;
-        swimmers.findSwimmer(i.last, i.first, i.club, initials, i.cbirth, i.ussId, found);
-        const auto queries = log.statements();
-        EXPECT_LE(queries.size(), 4u) << i.last << ", " << i.first;
-        all.insert(all.end(), queries.begin(), queries.end());
+    for (const LookupScope scope : {LookupScope::Standing, LookupScope::OneImport}) {
+        SCOPED_TRACE(scope == LookupScope::Standing ? "standing" : "one import");
+        Swimmers swimmers(m_db, scope);
+        StatementLog log(m_db);
+        const Import imports[] = {
+            {"SMITH", "JOHN", "A", "", 0, "120190ABCDEF"}, // USS ID, then initials, then names
+            {"SMITH", "JONNY", "B", "JQS", 70490, ""},     // initials, then last name alone
+            {"SMITH", "JOHN", "A", "", 0, ""},
+            {"DOE", "JANE", "A", "", 0, ""}, // one candidate: its club is looked up
+            {"JONES", "MARY", "A", "", 0, ""},
+        };
+        std::vector<std::string> all;
+        for (const auto& i : imports) {
+            log.clear();
+            std::string initials = i.initials;
+            bool found = false;
+            swimmers.findSwimmer(i.last, i.first, i.club, initials, i.cbirth, i.ussId, found);
+            const auto queries = log.statements();
+            EXPECT_LE(queries.size(), 4u) << i.last << ", " << i.first;
+            all.insert(all.end(), queries.begin(), queries.end());
+        }
+        EXPECT_GE(all.size(), 4u);
+        for (const auto& sql : all)
+            EXPECT_EQ(tableScans(m_db, sql), std::vector<std::string>{}) << sql;
     }
-    EXPECT_GE(all.size(), 4u);
-    for (const auto& sql : all)
-        EXPECT_EQ(tableScans(m_db, sql), std::vector<std::string>{}) << sql;
 }
 
 TEST_F(QueryPlanTest, ListingLookUpsSearchIndexes) {
