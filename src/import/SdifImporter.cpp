@@ -223,13 +223,15 @@ void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, 
         passOver(PassOver::NotASwim);
         return;
     }
-    if (!chooseD0(m_options.choice, d0)) {
+    // The time is chosen once: the swim is stored with it.
+    const std::optional<StoredSwim> swim = swimOf(d0);
+    if (!swim) {
         passOver(PassOver::NoTime);
         return;
     }
     if (m_lastName && *m_lastName == name) {
         if (m_found) {
-            m_lastSwim = storeSwim(d0, m_swimmerKey, m_birthday, m_clubKey);
+            m_lastSwim = storeSwim(d0, *swim, m_swimmerKey, m_birthday, m_clubKey);
         } else {
             // Waits for the entry of the swimmer's first record; without one (that record was of
             // another LSC) it waits for nothing.
@@ -261,7 +263,7 @@ void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, 
         m_found = true;
         m_swimmerKey = static_cast<db::Key>(row.integer("SwimmerKey"));
         m_birthday = row.date("Birthday");
-        m_lastSwim = storeSwim(d0, m_swimmerKey, m_birthday, m_clubKey);
+        m_lastSwim = storeSwim(d0, *swim, m_swimmerKey, m_birthday, m_clubKey);
         return;
     }
     if (!m_options.addUnmatched) {
@@ -287,7 +289,7 @@ void SdifImporter::handleSwimmer(const SdifRecord& d0, const std::string& name, 
         ++summary().swimmersAddedWithoutBirthday;
     m_found = true;
     m_birthday = facts.birthday;
-    m_lastSwim = storeSwim(d0, m_swimmerKey, m_birthday, m_clubKey);
+    m_lastSwim = storeSwim(d0, *swim, m_swimmerKey, m_birthday, m_clubKey);
 }
 
 std::size_t SdifImporter::noteUnmatched(UnmatchedEntry entry, Lookup lookup) {
@@ -324,24 +326,29 @@ std::optional<SdifImporter::StoredSwim> SdifImporter::swimOf(const SdifRecord& d
 
 std::optional<SdifImporter::StoredSwim> SdifImporter::storeSwim(const SdifRecord& d0, db::Key swimmerKey,
                                                                 const db::Date& birthday, db::Key clubKey) {
-    std::optional<StoredSwim> swim = swimOf(d0);
+    const std::optional<StoredSwim> swim = swimOf(d0);
     if (!swim)
         return std::nullopt;
+    return storeSwim(d0, *swim, swimmerKey, birthday, clubKey);
+}
+
+SdifImporter::StoredSwim SdifImporter::storeSwim(const SdifRecord& d0, StoredSwim swim, db::Key swimmerKey,
+                                                 const db::Date& birthday, db::Key clubKey) {
     db::SwimRow row;
-    row.strokeKey = swim->strokeKey;
-    row.distance = swim->distance;
-    row.courseKey = swim->courseKey;
+    row.strokeKey = swim.strokeKey;
+    row.distance = swim.distance;
+    row.courseKey = swim.courseKey;
     row.swimmerKey = swimmerKey;
     row.meetKey = m_meetKey;
     row.clubKey = clubKey;
-    row.swimTime = swim->time;
-    row.attached = swim->attached;
+    row.swimTime = swim.time;
+    row.attached = swim.attached;
     row.age = ageAtMeet(birthday, d0);
-    row.swimType = swim->swimType;
+    row.swimType = swim.swimType;
     row.splitEventKey = 0;
-    swim->eventKey = m_events.add(row);
+    swim.eventKey = m_events.add(row);
     if (!birthday.valid() && row.age > 0)
-        swim->fileAge = row.age;
+        swim.fileAge = row.age;
     ++summary().individualSwims;
     return swim;
 }

@@ -115,6 +115,9 @@ private:
     int ageAtMeet(const db::Date& birthday, const SdifRecord& d0) const;
     std::optional<StoredSwim> storeSwim(const SdifRecord& d0, db::Key swimmerKey, const db::Date& birthday,
                                         db::Key clubKey);
+    // Stores the swim whose time was chosen already.
+    StoredSwim storeSwim(const SdifRecord& d0, StoredSwim swim, db::Key swimmerKey, const db::Date& birthday,
+                         db::Key clubKey);
     bool isSwimEvent(const SdifRecord& d0) const;
 
     db::dBase& m_db;
