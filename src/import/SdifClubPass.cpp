@@ -13,10 +13,8 @@ namespace wavelog::import {
 std::vector<FileClub> SdifClubPass::unknownFileClubs(const std::string& path, people::Clubs& clubs) {
     std::vector<FileClub> found;
     SdifReader reader(path);
-    while (reader.readRecord()) {
+    while (reader.readRecordOf("C1")) {
         const SdifRecord& c1 = reader.current();
-        if (!c1.is("C1"))
-            continue;
         const TeamCode team = SdifFields::clubFromTeamCode(c1);
         const std::string code = text::trimBlanks(team.club);
         if (std::any_of(found.begin(), found.end(), [&](const auto& club) { return club.details.code == code; }))

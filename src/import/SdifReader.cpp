@@ -59,6 +59,8 @@ bool SdifReader::fillChunk() {
 // counted, a NUL byte reads as a blank (fixed-width fields of some exporters are NUL-filled, and
 // text with NULs must not reach the database), and no more than kKeep bytes are held.
 void SdifReader::keep(std::string& line, const char* begin, const char* end, bool& leading) {
+    if (m_passingOver)
+        return;
     if (leading) {
         while (begin != end && (*begin == ' ' || *begin == '\0')) {
             m_lineHadNul = m_lineHadNul || *begin == '\0';
@@ -68,6 +70,22 @@ void SdifReader::keep(std::string& line, const char* begin, const char* end, boo
             return;
         leading = false;
     }
+    // A line of another code than the one looked for is known by its first bytes (as they read,
+    // NULs as blanks); the first line is kept whole, since a byte-order mark may stand before its code.
+    if (!m_wantedCode.empty() && !m_atStart && line.size() < m_wantedCode.size()) {
+        const std::size_t missing = m_wantedCode.size() - line.size();
+        const char* codeEnd = begin + std::min(missing, static_cast<std::size_t>(end - begin));
+        append(line, begin, codeEnd);
+        begin = codeEnd;
+        if (line.size() == m_wantedCode.size() && line != m_wantedCode) {
+            m_passingOver = true;
+            return;
+        }
+    }
+    append(line, begin, end);
+}
+
+void SdifReader::append(std::string& line, const char* begin, const char* end) {
     const std::size_t room = kKeep - std::min(kKeep, line.size());
     const std::size_t count = std::min(room, static_cast<std::size_t>(end - begin));
     const std::size_t from = line.size();
@@ -81,6 +99,7 @@ void SdifReader::keep(std::string& line, const char* begin, const char* end, boo
 bool SdifReader::readLine(std::string& line) {
     line.clear();
     m_lineHadNul = false;
+    m_passingOver = false;
     bool any = false;
     bool leading = true;
     for (;;) {
@@ -134,6 +153,15 @@ bool SdifReader::readRecord() {
         return true;
     }
     return false;
+}
+
+bool SdifReader::readRecordOf(std::string_view code) {
+    m_wantedCode = code;
+    bool found = false;
+    while (!found && readRecord())
+        found = m_current.is(code);
+    m_wantedCode = {};
+    return found;
 }
 
 bool SdifReader::peekRecord() {

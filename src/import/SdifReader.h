@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wavelog::import {
@@ -25,10 +26,15 @@ public:
     bool peekRecord();
     // Hands the current record back to be read again; at most ten records wait at once.
     void pushBack();
+    // Makes the next record of that code current, as readRecord would reach it, passing over the
+    // lines of other records after their first bytes: for a pass that looks at one kind of record.
+    // Returns false at the end of the file.
+    bool readRecordOf(std::string_view code);
 
     const SdifRecord& current() const { return m_current; }
     const std::string& path() const { return m_path; }
-    // How many records read so far held NUL bytes (read as blanks).
+    // How many records read so far held NUL bytes (read as blanks); of the lines readRecordOf
+    // passes over, only the bytes it read count.
     long nulRecords() const { return m_nulRecords; }
 
     // The share of the file's bytes read so far, 0 to 1.
@@ -42,6 +48,7 @@ private:
     bool readLine(std::string& line);
     bool fillChunk();
     void keep(std::string& line, const char* begin, const char* end, bool& leading);
+    void append(std::string& line, const char* begin, const char* end);
 
     std::string m_path;
     std::ifstream m_in;
@@ -55,6 +62,9 @@ private:
     long m_line = 0;
     bool m_atStart = true;
     bool m_lineHadNul = false;
+    // The code readRecordOf looks for, and whether the line being read is of another one.
+    std::string_view m_wantedCode;
+    bool m_passingOver = false;
     long m_nulRecords = 0;
     SdifRecord m_current;
     std::vector<SdifRecord> m_pushedBack;

@@ -97,6 +97,45 @@ TEST_F(SdifReaderTest, LinesAcrossChunkBoundaries) {
     }
 }
 
+// Reading only the records of one code finds them as reading every record does: the same records,
+// whole, with their line numbers, whatever the line ends, indents, NULs and chunk boundaries.
+TEST_F(SdifReaderTest, RecordsOfOneCodeReadAsAmongAllRecords) {
+    using namespace std::string_literals;
+    constexpr std::size_t chunk = SdifReader::kChunkSize;
+    const std::string c1Line = "C1" + std::string(150, 'c') + "END";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"CR LF", "A0\r\nC1abc\r\nD0x\r\n  C1def\r\nZ0\r\n"},
+        {"LF and CR alone", "A0\nC1abc\rD0x\r\n\nC1\n"},
+        {"the first line", "C1first\r\nC2no\r\nC1second"},
+        {"after a byte-order mark", "\xEF\xBB\xBF"
+                                    "C1bom\r\nC1next\r\n"},
+        {"NULs before and in the code", "\0\0C1nul\r\nC\0x\r\n\0C\0\r\nC1\0tail\r\n"s},
+        {"codes that only begin alike", "A0\r\nC\r\nC11\r\nc1\r\n C 1\r\nC1\r\n"},
+        {"a long line of another code", "A0" + std::string(400, 'x') + "\r\n" + c1Line + "\r\n"},
+        {"code split over two chunks",
+         std::string(chunk - 1, ' ') + "C1split\r\n" + "D0" + std::string(chunk, 'y') + "\r\n" + c1Line},
+        {"line of another code over two chunks",
+         "A0\r\n" + std::string(chunk - 10, 'z') + "\r\nD0" + std::string(300, 'd') + "\r\n" + c1Line + "\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = write(c.bytes);
+        std::vector<std::pair<std::string, long>> all, ofCode;
+        SdifReader every(path);
+        while (every.readRecord())
+            if (every.current().is("C1"))
+                all.emplace_back(every.current().raw({1, 160}), every.current().lineNumber());
+        SdifReader some(path);
+        while (some.readRecordOf("C1"))
+            ofCode.emplace_back(some.current().raw({1, 160}), some.current().lineNumber());
+        EXPECT_FALSE(all.empty());
+        EXPECT_EQ(ofCode, all);
+    }
+}
+
 TEST_F(SdifReaderTest, PeekAndPushBack) {
     SdifReader reader(write(joinLines({a0(), d0({.name = "A, B"}), d3("ID1"), z0()})));
     ASSERT_TRUE(reader.readRecord());
