@@ -181,10 +181,10 @@ void SdifImporter::handleC1(const SdifRecord& c1) {
 void SdifImporter::handleD0(SdifReader& reader) {
     const SdifRecord d0 = reader.current();
     const double fraction = reader.fraction();
-    const std::string rawName(d0.raw(sdif::D0::name));
-    if (rawName != m_previousD0Name) {
+    if (const std::string_view rawName = d0.raw(sdif::D0::name); rawName != m_previousD0Name) {
         // A swimmer's USS ID is the D3 that directly follows the swimmer's first D0.
         m_previousD0Name = rawName;
+        m_previousD0Text = text::trimBlanks(d0.text(sdif::D0::name));
         m_ussId.clear();
         if (reader.peekRecord() && reader.current().is("D3"))
             m_ussId = reader.current().text(sdif::D3::ussId);
@@ -198,7 +198,7 @@ void SdifImporter::handleD0(SdifReader& reader) {
         return;
     }
     m_legCounter = 0;
-    handleSwimmer(d0, text::trimBlanks(d0.text(sdif::D0::name)), fraction);
+    handleSwimmer(d0, m_previousD0Text, fraction);
 }
 
 bool SdifImporter::isSwimEvent(const SdifRecord& d0) const {

@@ -139,8 +139,10 @@ private:
     std::string m_fileClubCode; // the C1's own code, before any alias
     db::Key m_clubKey = 0;
 
-    // The previous D0's name columns (for the D3 look-ahead) and the last handled swimmer's name.
+    // The previous D0's name columns (for the D3 look-ahead) as they stand and as text, trimmed, and
+    // the last handled swimmer's name.
     std::string m_previousD0Name;
+    std::string m_previousD0Text;
     std::string m_ussId;
     std::optional<std::string> m_lastName;
     bool m_found = false;
