@@ -68,9 +68,50 @@ std::optional<db::Key> courseFromLetter(char letter) {
 } // namespace
 
 std::optional<double> SdifFields::parseTime(std::string_view field) {
-    // Read for every time and split of the file, so without building a string: the field's bytes
-    // without the first colon go into a buffer on the stack (a string only for a field wider than
-    // any time field).
+    // Read for every time and split of the file, so the field is read where it stands: its text is
+    // the field without its first colon, and the time is the decimal number that text begins with
+    // after its blanks. Up to 15 digits the value is the digits as a whole number divided by a power
+    // of ten, as decimalValue reads them; longer numbers are read as text.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const std::size_t colon = field.find(':');
+    const std::size_t size = colon == std::string_view::npos ? field.size() : field.size() - 1;
+    const auto at = [&](std::size_t i) { return field[i < colon ? i : i + 1]; };
+    std::size_t i = 0;
+    while (i < size && at(i) == ' ')
+        ++i;
+    if (i < size && at(i) == '-')
+        return std::nullopt; // never above 0
+    if (i < size && at(i) == '+')
+        ++i;
+    std::int64_t whole = 0;
+    int digits = 0;
+    int decimals = 0;
+    const auto readDigits = [&](bool afterPoint) {
+        for (; i < size && isDigit(at(i)); ++i) {
+            if (++digits <= 15)
+                whole = whole * 10 + (at(i) - '0');
+            decimals += afterPoint ? 1 : 0;
+        }
+    };
+    readDigits(false);
+    if (i < size && at(i) == '.') {
+        ++i;
+        readDigits(true);
+    }
+    if (digits > 15)
+        return parseLongTime(field);
+    if (digits == 0)
+        return std::nullopt;
+    const double value = static_cast<double>(whole) / kPowers[decimals];
+    if (!(value > 0))
+        return std::nullopt;
+    return value;
+}
+
+// A time of more digits than a whole number holds exactly: the field's bytes without the first
+// colon go into a buffer on the stack (a string only for a field wider than any time field).
+std::optional<double> SdifFields::parseLongTime(std::string_view field) {
     constexpr std::size_t kMaxWidth = 32;
     char buffer[kMaxWidth];
     std::string wide;

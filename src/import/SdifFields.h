@@ -60,6 +60,9 @@ public:
 
     // The leading whole number of a field after its leading blanks (" 100" is 100); 0 when none.
     static long number(std::string_view field);
+
+private:
+    static std::optional<double> parseLongTime(std::string_view field);
 };
 
 } // namespace wavelog::import

@@ -20,9 +20,33 @@ TEST(SdifFields, TimeRule) {
         std::optional<double> time;
     };
     const Case cases[] = {
-        {" 1:02.34", 102.34},       {"   59.99", 59.99},        {"10:05.20", 1005.20},      {"  :30.00", 30.00},
-        {"     .50", 0.50},         {"        ", std::nullopt}, {"     DQ", std::nullopt},  {"    NS  ", std::nullopt},
-        {"    0.00", std::nullopt}, {"   -5.00", std::nullopt}, {"      NT", std::nullopt}, {"  47.40x", 47.40},
+        {" 1:02.34", 102.34},
+        {"   59.99", 59.99},
+        {"10:05.20", 1005.20},
+        {"  :30.00", 30.00},
+        {"     .50", 0.50},
+        {"        ", std::nullopt},
+        {"     DQ", std::nullopt},
+        {"    NS  ", std::nullopt},
+        {"    0.00", std::nullopt},
+        {"   -5.00", std::nullopt},
+        {"      NT", std::nullopt},
+        {"  47.40x", 47.40},
+        // Only the first colon goes; what follows the leading number does not count.
+        {"1:2:3.45", 12.0},
+        {" 1 :02.34", 1.0},
+        {"  +5.00 ", 5.0},
+        {"   +.   ", std::nullopt},
+        {"    .   ", std::nullopt},
+        {"  -:5.00", std::nullopt},
+        {"      5.", 5.0},
+        {"       :", std::nullopt},
+        {"  1.2.3 ", 1.2},
+        {" : 59.10", 59.10},
+        {"59.10:  ", 59.10},
+        {"  +-5.00", std::nullopt},
+        {"00:00.01", 0.01},
+        {"  1:0:00", 10.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field);
