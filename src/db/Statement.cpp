@@ -117,15 +117,24 @@ std::string Statement::getText(int column) const {
 }
 
 Value Statement::getValue(int column) const {
-    switch (sqlite3_column_type(m_stmt, column)) {
+    // The column's value is looked up once and read through it, rather than once for its type and
+    // again for its contents. SQLite calls such a value unprotected: safe to read only while no
+    // other thread uses the connection, which a session never shares (it is opened without
+    // SQLite's own lock for that reason).
+    sqlite3_value* value = sqlite3_column_value(m_stmt, column);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
-        return getInt(column);
+        return static_cast<std::int64_t>(sqlite3_value_int64(value));
     case SQLITE_FLOAT:
-        return getReal(column);
+        return sqlite3_value_double(value);
     case SQLITE_NULL:
         return {};
-    default:
-        return getText(column);
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        if (!text)
+            return std::string();
+        return std::string(text, static_cast<std::size_t>(sqlite3_value_bytes(value)));
+    }
     }
 }
 
