@@ -391,11 +391,7 @@ void dBase::addMissingIndexes() {
     // another program's import nor fail on a read-only file.
     const auto missing = SchemaTables::missingIndexes(
         {[this](std::string_view table) { return tableExists(table); },
-         [this](std::string_view index) {
-             return firstText(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?1 COLLATE NOCASE",
-                              index)
-                 .has_value();
-         },
+         [this](std::string_view index) { return indexExists(index); },
          [this](std::string_view table, std::string_view column) { return columnExists(table, column); }});
     if (missing.sql.empty())
         return;
@@ -554,6 +550,12 @@ Key dBase::lastInsertKey() const {
 
 bool dBase::tableExists(std::string_view table) const {
     return m_db && hasTable(m_db, table);
+}
+
+bool dBase::indexExists(std::string_view index) const {
+    return m_db &&
+           firstText(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ?1 COLLATE NOCASE", index)
+               .has_value();
 }
 
 bool dBase::columnExists(std::string_view table, std::string_view column) const {

@@ -116,6 +116,9 @@ public:
     // Table and column names compare without regard to letter case.
     bool tableExists(std::string_view table) const;
     bool columnExists(std::string_view table, std::string_view column) const;
+    // Whether the file holds the named index: a file opened only for reading may lack the newer
+    // look-up indexes, which a writing open adds.
+    bool indexExists(std::string_view index) const;
     std::vector<std::string> tableNames() const;
 
     // Adds the look-up indexes of the schema that the open file lacks (a file made by an older

@@ -39,10 +39,8 @@ public:
     // are packed; the no-time codes (10000 and up) pass and rank behind every real time.
     db::RecordSet rankIndividual(const RankingQuery& query);
 
-    // The relay ranking: one row per leg whose swimmer is of the sex and age asked for, fastest relay
-    // first, the legs of one relay together in leg order. Columns: StrokeKey, Distance, ClubCode,
-    // Clubname, strokeName, SwimTime, KidKey, Age, MeetName, MeetDate, Firstname, Lastname, Sex,
-    // CourseKey.
+    // The relay ranking of RelayRanking: one row per leg whose swimmer is of the sex and age asked
+    // for, fastest relay first, the legs of one relay together in leg order.
     db::RecordSet rankRelays(const RankingQuery& query);
 
     // The course key the meet-event rankings use (1 YDS, 2 LCM, 3 SCM); opening a meet sets it.
@@ -82,8 +80,6 @@ public:
 
 private:
     void prepareWorkTables();
-    // Whether the file holds the named index: a file opened only for reading may lack the newer ones.
-    bool hasIndex(const char* name);
     void fillWorkTables(const RankingQuery& query);
     // The candidate search that suits the query: from the event's swims fastest first, or from the
     // few swimmers who can be of age; bound, ready to step.
